@@ -1,0 +1,43 @@
+// Numeric and text helpers shared by the preset calculations and C-text writers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// printf-style formatting that always uses the "C" locale, so generated C and
+// XML carry a decimal point whatever locale the process runs in.
+std::string strfmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void strappendf(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Reads the leading decimal floating-point number of `text` under the "C"
+// locale. `end` (optional) receives the number of characters used; 0 means no
+// number was found and the result is 0.0.
+double parse_real(const char* text, std::size_t* end = nullptr);
+
+// False for NaN, so a non-finite input always counts as out of range.
+inline bool in_range(double x, double low, double high) { return x >= low && x <= high; }
+inline bool in_range(long long x, long long low, long long high) { return x >= low && x <= high; }
+
+// The single checked conversion from a computed real to a 32-bit register
+// word. The value is truncated toward zero; anything non-finite or outside
+// [-2^31, 2^32) fails, leaves `word` 0 and returns false. Negative values give
+// their two's complement, as the chip's signed RAM words expect.
+bool checked_word(double value, uint32_t& word);
+
+// The same for signed 32-bit results: [-2^31, 2^31).
+bool checked_int32(double value, int32_t& result);
+
+// Rounds by the first decimal: the tenths digit (trunc(10 x) mod 10) below 5
+// gives floor(x), otherwise ceil(x).
+double round_first_decimal(double x);
+
+// Adds 0x20000000 when bit 27 of a 28-bit value is set.
+uint32_t extend_28bit_sign(uint32_t value);
+
+double abs_value(double x);
+
+// Appends "\t{name, 0xVALUEL, /*real*/\r\n".
+void append_register_line(std::string& text, const char* name, uint32_t value, double real);
+
+// Upper-cases ASCII letters in place.
+void to_upper_ascii(std::string& text);

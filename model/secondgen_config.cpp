@@ -1,0 +1,99 @@
+#include "model/secondgen_config.h"
+
+#include "model/xml_attr.h"
+
+#include <climits>
+#include <tinyxml.h>
+
+const char* vantrel_secondgen_config::device_name(device_type index)
+{
+    switch (index) {
+    case 0: return "Lv6430";
+    case 1: return "Lv6451x";
+    case 2: return "Lv6462x";
+    default: return "Unknown";
+    }
+}
+
+void vantrel_secondgen_config::gen_decl(std::string& text) { text += device_name(); }
+void vantrel_secondgen_config::gen_c_body(std::string&) {}
+void vantrel_secondgen_config::gen_script_text(std::string&) {}
+
+void vantrel_secondgen_config::save_xml(TiXmlElement* element, const std::string&)
+{
+    const secondgen_common& c = common();
+    xml_write_integer(element, "part_num", c.part_num);
+    xml_write_integer(element, "dcdcBomOpt", c.dcdcBomOpt);
+    xml_write_integer(element, "batt_type", c.batt_type);
+    xml_write_real(element, "vbatr_requested", c.vbatr_requested);
+    xml_write_real(element, "vbath_requested", c.vbath_requested);
+    xml_write_integer(element, "ac_sense_opt", c.ac_sense_opt);
+    xml_write_integer(element, "irq1", c.irq1);
+    xml_write_integer(element, "irq2", c.irq2);
+    xml_write_integer(element, "irq3", c.irq3);
+    xml_write_integer(element, "irq4", c.irq4);
+    xml_write_real(element, "pwr_thresh", c.pwr_thresh);
+    xml_write_real(element, "thermal_tau", c.thermal_tau);
+    xml_write_integer(element, "low_power_ckbx", c.low_power_ckbx);
+    xml_write_integer(element, "gpio", c.gpio);
+    xml_write_integer(element, "gpioCfg1", c.gpioCfg1);
+    xml_write_integer(element, "gpioCfg2", c.gpioCfg2);
+    xml_write_integer(element, "gpioCfg3", c.gpioCfg3);
+    xml_write_integer(element, "coarse_sensor_ckbx", c.coarse_sensor_ckbx);
+}
+
+void vantrel_secondgen_config::load_xml(TiXmlElement* element, unsigned xml_version)
+{
+    read_common(element, xml_version, common());
+}
+
+uint8_t read_byte_attr(TiXmlElement* element, const char* name, uint8_t fallback, uint8_t& valid)
+{
+    long long value = xml_read_integer(element, name);
+    if (value < 0 || value > 255) {
+        valid = 0;
+        return fallback;
+    }
+    return static_cast<uint8_t>(value);
+}
+
+int32_t read_int32_attr(TiXmlElement* element, const char* name, int32_t fallback, uint8_t& valid)
+{
+    long long value = xml_read_integer(element, name);
+    if (value < INT32_MIN || value > INT32_MAX) {
+        valid = 0;
+        return fallback;
+    }
+    return static_cast<int32_t>(value);
+}
+
+void vantrel_secondgen_config::read_common(TiXmlElement* element, unsigned xml_version,
+                                           secondgen_common& c)
+{
+    // Missing attributes read 0, as they always have; the block's defaults
+    // only stand in for values too wide for their field.
+    const secondgen_common defaults = c;
+    if (xml_version < 2) {
+        c.ac_sense_opt = read_int32_attr(element, "acSenseOpt", defaults.ac_sense_opt, valid);
+    } else {
+        c.part_num = read_int32_attr(element, "part_num", defaults.part_num, valid);
+        c.batt_type = read_int32_attr(element, "batt_type", defaults.batt_type, valid);
+        c.ac_sense_opt = read_int32_attr(element, "ac_sense_opt", defaults.ac_sense_opt, valid);
+        c.pwr_thresh = xml_read_real(element, "pwr_thresh");
+        c.thermal_tau = xml_read_real(element, "thermal_tau");
+        c.low_power_ckbx = read_int32_attr(element, "low_power_ckbx", defaults.low_power_ckbx, valid);
+        c.coarse_sensor_ckbx =
+            read_int32_attr(element, "coarse_sensor_ckbx", defaults.coarse_sensor_ckbx, valid);
+    }
+    c.dcdcBomOpt = read_int32_attr(element, "dcdcBomOpt", defaults.dcdcBomOpt, valid);
+    c.vbatr_requested = xml_read_real(element, "vbatr_requested");
+    c.vbath_requested = xml_read_real(element, "vbath_requested");
+    c.irq1 = read_byte_attr(element, "irq1", defaults.irq1, valid);
+    c.irq2 = read_byte_attr(element, "irq2", defaults.irq2, valid);
+    c.irq3 = read_byte_attr(element, "irq3", defaults.irq3, valid);
+    c.irq4 = read_byte_attr(element, "irq4", defaults.irq4, valid);
+    c.gpio = read_byte_attr(element, "gpio", defaults.gpio, valid);
+    c.gpioCfg1 = read_byte_attr(element, "gpioCfg1", defaults.gpioCfg1, valid);
+    c.gpioCfg2 = read_byte_attr(element, "gpioCfg2", defaults.gpioCfg2, valid);
+    c.gpioCfg3 = read_byte_attr(element, "gpioCfg3", defaults.gpioCfg3, valid);
+}

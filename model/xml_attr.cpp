@@ -1,0 +1,71 @@
+#include "model/xml_attr.h"
+
+#include "model/num_util.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <tinyxml.h>
+
+double xml_read_real(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    return text ? parse_real(text) : 0.0;
+}
+
+long long xml_read_integer(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    if (!text)
+        return 0;
+    errno = 0;
+    char* end = nullptr;
+    long long value = std::strtoll(text, &end, 10);
+    if (end == text)
+        return 0;
+    // strtoll saturates on overflow, which stays out of every field's range.
+    return value;
+}
+
+bool xml_read_flag(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    return text && std::string(text) == "y";
+}
+
+std::string xml_read_text(const TiXmlElement* element, const char* name)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    return text ? std::string(text) : std::string();
+}
+
+void xml_write_integer(TiXmlElement* element, const char* name, long long value)
+{
+    element->SetAttribute(name, strfmt("%lld", value).c_str());
+}
+
+std::string real_to_text(double value)
+{
+    std::string text;
+    for (int precision = 6; precision <= 17; ++precision) {
+        text = strfmt("%.*g", precision, value);
+        if (parse_real(text.c_str()) == value)
+            break;
+    }
+    return text;
+}
+
+void xml_write_real(TiXmlElement* element, const char* name, double value)
+{
+    element->SetAttribute(name, real_to_text(value).c_str());
+}
+
+void xml_write_flag(TiXmlElement* element, const char* name, bool value)
+{
+    element->SetAttribute(name, value ? "y" : "n");
+}
+
+void xml_write_text(TiXmlElement* element, const char* name, const std::string& value)
+{
+    element->SetAttribute(name, value.c_str());
+}

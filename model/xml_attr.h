@@ -1,0 +1,27 @@
+// Reading and writing preset attributes on TinyXML elements.
+//
+// Readers never fail: a missing attribute, or one that does not start with a
+// number, reads as 0. Integers are returned at full width so that callers can
+// range-check them before narrowing; reals may come back non-finite ("nan",
+// "1e999"), which every range check treats as out of range.
+#pragma once
+
+#include <string>
+
+class TiXmlElement;
+
+double xml_read_real(const TiXmlElement* element, const char* name);
+long long xml_read_integer(const TiXmlElement* element, const char* name);
+bool xml_read_flag(const TiXmlElement* element, const char* name);
+// The attribute's text, or "" when it is missing.
+std::string xml_read_text(const TiXmlElement* element, const char* name);
+
+void xml_write_integer(TiXmlElement* element, const char* name, long long value);
+// Writes the shortest text that reads back to the same double ("136",
+// "137.36"), with a point as decimal separator whatever the locale.
+void xml_write_real(TiXmlElement* element, const char* name, double value);
+void xml_write_flag(TiXmlElement* element, const char* name, bool value);
+void xml_write_text(TiXmlElement* element, const char* name, const std::string& value);
+
+// The shortest "%.*g" text of `value` that parses back to it.
+std::string real_to_text(double value);

@@ -1,0 +1,187 @@
+#include "model/num_util.h"
+#include "model/secondgen_config.h"
+#include "model/vantrel_config.h"
+#include "model/xml_attr.h"
+#include "settings_fixture.h"
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <tinyxml.h>
+
+namespace {
+
+class plain_preset : public vantrel_config {
+public:
+    void gen_decl(std::string& text) override { empty_text(text); }
+    void gen_c_body(std::string&) override {}
+    void gen_script_text(std::string&) override {}
+    void save_xml(TiXmlElement*, const std::string&) override {}
+    void load_xml(TiXmlElement*, unsigned) override {}
+};
+
+using base_test = device_settings_test;
+
+TEST_F(base_test, new_preset_is_valid_and_takes_current_device)
+{
+    use_device(2);
+    plain_preset preset;
+    EXPECT_EQ(preset.valid, 1);
+    EXPECT_EQ(preset.device_index, 2);
+}
+
+TEST_F(base_test, check_strings_is_true_when_either_is_empty)
+{
+    plain_preset preset;
+    EXPECT_TRUE(preset.check_strings("", "b"));
+    EXPECT_TRUE(preset.check_strings("a", ""));
+    EXPECT_FALSE(preset.check_strings("a", "b"));
+}
+
+TEST_F(base_test, header_defs_leave_text_alone_by_default)
+{
+    plain_preset preset;
+    std::string text = "abc";
+    preset.gen_header_defs(text);
+    EXPECT_EQ(text, "abc");
+}
+
+TEST(secondgen, device_name_by_index)
+{
+    EXPECT_STREQ(vantrel_secondgen_config::device_name(0), "Lv6430");
+    EXPECT_STREQ(vantrel_secondgen_config::device_name(1), "Lv6451x");
+    EXPECT_STREQ(vantrel_secondgen_config::device_name(2), "Lv6462x");
+    EXPECT_STREQ(vantrel_secondgen_config::device_name(3), "Unknown");
+    EXPECT_STREQ(vantrel_secondgen_config::device_name(-1), "Unknown");
+}
+
+TEST(xml_readers, missing_and_unparsable_attributes_read_zero)
+{
+    TiXmlElement e("p");
+    e.SetAttribute("i", "abc");
+    e.SetAttribute("r", "x1.5");
+    e.SetAttribute("n", "12abc");
+    e.SetAttribute("big", "85536");
+    e.SetAttribute("huge", "99999999999999999999");
+    e.SetAttribute("neg", "-7");
+    EXPECT_EQ(xml_read_real(&e, "absent"), 0.0);
+    EXPECT_EQ(xml_read_real(&e, "r"), 0.0);
+    EXPECT_EQ(xml_read_integer(&e, "absent"), 0);
+    EXPECT_EQ(xml_read_integer(&e, "i"), 0);
+    EXPECT_EQ(xml_read_integer(&e, "n"), 12);
+    EXPECT_EQ(xml_read_integer(&e, "big"), 85536); // full width, not narrowed
+    EXPECT_GT(xml_read_integer(&e, "huge"), 4294967295LL);
+    EXPECT_EQ(xml_read_integer(&e, "neg"), -7);
+}
+
+TEST(xml_readers, flag_is_exactly_y)
+{
+    TiXmlElement e("p");
+    e.SetAttribute("a", "y");
+    e.SetAttribute("b", "Y");
+    e.SetAttribute("c", "yes");
+    EXPECT_TRUE(xml_read_flag(&e, "a"));
+    EXPECT_FALSE(xml_read_flag(&e, "b"));
+    EXPECT_FALSE(xml_read_flag(&e, "c"));
+    EXPECT_FALSE(xml_read_flag(&e, "absent"));
+}
+
+TEST(xml_readers, non_finite_reals_come_back_non_finite)
+{
+    TiXmlElement e("p");
+    e.SetAttribute("nan", "nan");
+    e.SetAttribute("inf", "1e999");
+    EXPECT_TRUE(std::isnan(xml_read_real(&e, "nan")));
+    EXPECT_TRUE(std::isinf(xml_read_real(&e, "inf")));
+    EXPECT_FALSE(in_range(xml_read_real(&e, "nan"), 0.0, 1.0));
+}
+
+TEST(xml_writers, reals_round_trip_and_ignore_the_locale)
+{
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    TiXmlElement e("p");
+    xml_write_real(&e, "a", 136.0);
+    xml_write_real(&e, "b", 137.36);
+    xml_write_real(&e, "c", 0.1);
+    xml_write_real(&e, "d", 123456789.123);
+    xml_write_integer(&e, "i", -5);
+    EXPECT_STREQ(e.Attribute("a"), "136");
+    EXPECT_STREQ(e.Attribute("b"), "137.36");
+    EXPECT_STREQ(e.Attribute("c"), "0.1");
+    EXPECT_STREQ(e.Attribute("d"), "123456789.123");
+    EXPECT_STREQ(e.Attribute("i"), "-5");
+    EXPECT_EQ(xml_read_real(&e, "b"), 137.36);
+    EXPECT_EQ(strfmt("%0.2f", 2.5), "2.50");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!german)
+        GTEST_LOG_(INFO) << "de_DE locale not installed; checked under the default locale";
+}
+
+TEST(num_util, round_by_first_decimal)
+{
+    struct { double x, expected; } cases[] = {
+        {3.49, 3}, {3.5, 4}, {-3.2, -4}, {2.45, 2}, {2.5, 3}, {7.0, 7}, {-2.0, -2},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(round_first_decimal(c.x), c.expected) << c.x;
+}
+
+TEST(num_util, extend_28bit_sign)
+{
+    EXPECT_EQ(extend_28bit_sign(0x7FFFFFFu), 0x7FFFFFFu);
+    EXPECT_EQ(extend_28bit_sign(0x8000000u), 0x28000000u);
+    EXPECT_EQ(extend_28bit_sign(0u), 0u);
+}
+
+TEST(num_util, checked_word_refuses_what_a_cast_cannot_hold)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct { double x; bool ok; uint32_t word; } cases[] = {
+        {0.0, true, 0u},
+        {12.9, true, 12u},
+        {-1.0, true, 0xFFFFFFFFu},
+        {-2147483648.0, true, 0x80000000u},
+        {4294967295.0, true, 0xFFFFFFFFu},
+        {4294967296.0, false, 0u},
+        {-2147483649.0, false, 0u},
+        {std::nan(""), false, 0u},
+        {inf, false, 0u},
+        {-inf, false, 0u},
+    };
+    for (auto& c : cases) {
+        uint32_t word = 77;
+        EXPECT_EQ(checked_word(c.x, word), c.ok) << c.x;
+        EXPECT_EQ(word, c.word) << c.x;
+    }
+    int32_t i = 5;
+    EXPECT_FALSE(checked_int32(2147483648.0, i));
+    EXPECT_EQ(i, 0);
+    EXPECT_TRUE(checked_int32(-2147483648.0, i));
+    EXPECT_EQ(i, INT32_MIN);
+}
+
+TEST(num_util, register_line_and_long_formats)
+{
+    std::string text;
+    append_register_line(text, "RINGFR", 0x7EFEu, 1.5);
+    EXPECT_EQ(text, "\t{RINGFR, 0x7EFEL, /*1.500000*/\r\n");
+    std::string big = strfmt("%f", 1e300); // longer than any small buffer
+    EXPECT_EQ(big.size(), 301u + 7u);
+    std::string upper = "lv6451x";
+    to_upper_ascii(upper);
+    EXPECT_EQ(upper, "LV6451X");
+}
+
+TEST(general_settings_record, starts_at_zero)
+{
+    general_settings fresh;
+    EXPECT_EQ(fresh.bom_option, 0);
+    EXPECT_EQ(fresh.hvic_option, 0);
+    EXPECT_EQ(fresh.part_number, 0);
+    EXPECT_EQ(fresh.max_vbat, 0);
+    EXPECT_EQ(fresh.rail_type, 0);
+}
+
+} // namespace
