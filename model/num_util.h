@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 // printf-style formatting that always uses the "C" locale, so generated C and
 // XML carry a decimal point whatever locale the process runs in.
@@ -16,7 +17,11 @@ double parse_real(const char* text, std::size_t* end = nullptr);
 
 // False for NaN, so a non-finite input always counts as out of range.
 inline bool in_range(double x, double low, double high) { return x >= low && x <= high; }
-inline bool in_range(long long x, long long low, long long high) { return x >= low && x <= high; }
+template <typename T, typename = std::enable_if_t<std::is_integral_v<T>>>
+inline bool in_range(T x, long long low, long long high)
+{
+    return static_cast<long long>(x) >= low && static_cast<long long>(x) <= high;
+}
 
 // The single checked conversion from a computed real to a 32-bit register
 // word. The value is truncated toward zero; anything non-finite or outside

@@ -1,0 +1,432 @@
+#include "model/lv6451x_config.h"
+
+#include "model/name_table.h"
+#include "model/num_util.h"
+#include "model/vantrel_tables.h"
+#include "model/xml_attr.h"
+
+#include <cmath>
+#include <tinyxml.h>
+
+lv6451x_settings::lv6451x_settings()
+{
+    common.part_num = 2;
+    common.batt_type = 0;
+    common.dcdcBomOpt = 0;
+    common.vbatr_requested = 136.0;
+    common.vbath_requested = 60.0;
+    common.ac_sense_opt = 0;
+    common.irq1 = 0;
+    common.irq2 = 0;
+    common.irq3 = 3;
+    common.irq4 = 0;
+    common.pwr_thresh = 2000.0;
+    common.thermal_tau = 1500.0;
+    common.low_power_ckbx = 1;
+    common.coarse_sensor_ckbx = 0;
+}
+
+lv6451x_config::lv6451x_config(int device) : vantrel_secondgen_config()
+{
+    device_index = device;
+    valid = 1;
+    publish_settings();
+    saved_copy = working_copy;
+}
+
+void lv6451x_config::publish_settings()
+{
+    const secondgen_common& c = working_copy.common;
+    device_general_settings.bom_option = c.dcdcBomOpt;
+    device_general_settings.part_number = c.part_num;
+    // max_vbatr only ever holds one of the converter limits, so it fits.
+    device_general_settings.max_vbat = static_cast<int32_t>(max_vbatr);
+}
+
+namespace {
+
+// The largest ringing battery voltage the converter and part allow.
+double converter_limit(int32_t converter, int32_t part, int32_t range)
+{
+    switch (converter) {
+    case 0: return part == 2 ? 136.0 : 110.0;
+    case 1: return 95.0;
+    case 2: return range == 1 ? 110.0 : 85.0;
+    default: return 85.0;
+    }
+}
+
+// Battery voltage word; a value the word cannot hold clears valid.
+int32_t battery_word(double volts, uint8_t& valid)
+{
+    int32_t word = 0;
+    if (!checked_int32(volts / lv6451x_config::volts_per_lsb, word))
+        valid = 0;
+    return word;
+}
+
+} // namespace
+
+int lv6451x_config::calc_params()
+{
+    lv6451x_settings& s = working_copy;
+    secondgen_common& c = s.common;
+
+    valid = 1;
+    s.dcdc_bom_out = c.dcdcBomOpt;
+    max_vbatr = converter_limit(c.dcdcBomOpt, c.part_num, s.vdc_range_opt);
+
+    if (c.part_num == 3) {
+        s.daa_enable_out = 1;
+        s.daa_cntl_out = s.daaEnabled;
+    } else {
+        s.daaEnabled = 0;
+        s.daa_enable_out = 0;
+        s.daa_cntl_out = 0;
+    }
+
+    // The 1% margin lets a nominal 136 V request through unclamped.
+    if (max_vbatr * 1.01 >= c.vbatr_requested) {
+        s.vbatr_out = c.vbatr_requested;
+        vbatr_clamped = 0;
+    } else {
+        s.vbatr_out = c.vbatr_requested = max_vbatr;
+        vbatr_clamped = 1;
+    }
+    if (max_vbatr * 1.01 >= c.vbath_requested) {
+        s.vbath_out = c.vbath_requested;
+    } else {
+        s.vbath_out = c.vbath_requested = max_vbatr;
+        valid = 0;
+    }
+    s.vbatr_reg = battery_word(s.vbatr_out, valid);
+    s.vbath_reg = battery_word(s.vbath_out, valid);
+
+    s.zcal_out = s.zcal_en_opt;
+    s.pulse_meter_out = s.ac_sensing_opt;
+    if (c.dcdcBomOpt == 1) {
+        s.gate_drive_out = 0;
+        s.gate_drive = 0;
+    } else {
+        s.gate_drive_out = s.gate_drive;
+    }
+    s.irq_out[0] = c.irq1;
+    s.irq_out[1] = c.irq2;
+    s.irq_out[2] = c.irq3;
+    s.irq_out[3] = c.irq4;
+
+    if (!in_range(c.pwr_thresh, 0.0, 20000.0)) {
+        c.pwr_thresh = 2100.0;
+        valid = 0;
+    }
+    if (!in_range(c.thermal_tau, 0.0, 150000.0)) {
+        c.thermal_tau = 1500.0;
+        valid = 0;
+    }
+    // Both stay within 31 bits for every in-range input.
+    checked_int32(std::trunc(c.pwr_thresh / 0.000419095), s.p_th_hvic);
+    checked_int32(std::trunc(std::floor(std::exp(-1000.0 / (c.thermal_tau * 800.0)) * 1048576.0) * 128.0),
+                  s.coeff_p_hvic);
+
+    s.enhance = c.low_power_ckbx ? 48 : 32;
+    s.gpio_out[0] = c.gpio;
+    s.gpio_out[1] = c.gpioCfg1;
+    s.gpio_out[2] = c.gpioCfg2;
+    s.gpio_out[3] = c.gpioCfg3;
+    s.vdc_range_out = s.vdc_range_opt;
+
+    publish_settings();
+    fill_registers();
+    return 0;
+}
+
+void lv6451x_config::fill_registers()
+{
+    lv6451x_settings& s = working_copy;
+    const secondgen_common& c = s.common;
+    lv6451x_registers& r = s.regs;
+
+    r.DEVICE_KEY = 0x70u + static_cast<uint32_t>(c.part_num);
+    r.I_OITHRESH = 1100;
+    r.I_OITHRESH_LO = 900;
+    r.I_OITHRESH_HI = 1700;
+    r.V_OVTHRESH = 136000;
+    r.V_UVTHRESH = 5000;
+    r.V_UVHYST = 1000;
+    r.DCDC_FSW_VTHLO = 0;
+    r.DCDC_FSW_VHYST = 0;
+    r.P_TH_HVIC = static_cast<uint32_t>(s.p_th_hvic);
+    r.COEF_P_HVIC = static_cast<uint32_t>(s.coeff_p_hvic);
+    r.BAT_HYST = 536864;
+    r.VBATH_EXPECT = static_cast<uint32_t>(s.vbath_reg);
+    r.VBATR_EXPECT = static_cast<uint32_t>(s.vbatr_reg);
+    r.PWRSAVE_TIMER = 0xFFF0000;
+    r.OFFHOOK_THRESH = 0x1999A00;
+    r.VBAT_TRACK_MIN = 0xF00000;
+    r.VBAT_TRACK_MIN_RNG = 0xF00000;
+    r.DCDC_FSW_NORM = r.DCDC_FSW_NORM_LO = r.DCDC_FSW_RINGING = r.DCDC_FSW_RINGING_LO = 0x200000;
+    r.DCDC_DIN_LIM = 0xD980000;
+    r.DCDC_VOUT_LIM = 0xC00000;
+    r.DCDC_ANA_SCALE = 0xADD5500;
+    r.THERM_DBI = 0x800000;
+    r.VOV_DCDC_SLOPE = 0xFFFFFF;
+    r.VOV_DCDC_OS = 10586423;
+    r.VOV_RING_BAT_DCDC = 10586423;
+    r.VOV_RING_BAT_MAX = 14982053;
+    r.DCDC_VERR = 0x1018900;
+    r.DCDC_VERR_HYST = 0x80C480;
+    r.PD_UVLO = 0x400000;
+    r.PD_OVLO = 0x400000;
+    r.PD_OCLO = 0x200000;
+    r.PD_SWDRV = 0x400000;
+    r.DCDC_UVPOL = 0;
+    r.DCDC_RNGTYPE = 0x200000;
+    r.DCDC_ANA_TOFF = 0x300000;
+    r.DCDC_ANA_TONMIN = 0x100000;
+    r.DCDC_ANA_TONMAX = 0xFFC000;
+
+    if (c.dcdcBomOpt == 1) {
+        r.VBAT_TRACK_MIN = 0xC00000;
+        r.VBAT_TRACK_MIN_RNG = 0x1800000;
+        r.DCDC_RNGTYPE = 0;
+        r.DCDC_ANA_TOFF = 0x600000;
+        r.DCDC_ANA_TONMIN = 0x400000;
+        r.DCDC_ANA_TONMAX = 0x1500000;
+    } else if (c.dcdcBomOpt == 2) {
+        r.VBAT_TRACK_MIN = 0xC00000;
+        r.VBAT_TRACK_MIN_RNG = 0x1800000;
+        r.DCDC_RNGTYPE = 0x200000;
+        r.DCDC_ANA_TOFF = 0x300000;
+        r.DCDC_ANA_TONMIN = 0x200000;
+        r.DCDC_ANA_TONMAX = s.vdc_range_opt != 0 ? 0xD00000 : 0x1F00000;
+    }
+    if (s.eng_override) {
+        r.I_OITHRESH = static_cast<uint32_t>(s.i_oithresh);
+        r.I_OITHRESH_LO = static_cast<uint32_t>(s.i_oithresh_lo);
+        r.I_OITHRESH_HI = static_cast<uint32_t>(s.i_oithresh_hi);
+        r.V_OVTHRESH = static_cast<uint32_t>(s.v_ovthresh);
+        r.V_UVTHRESH = static_cast<uint32_t>(s.v_uvthresh);
+        r.V_UVHYST = static_cast<uint32_t>(s.v_uvhyst);
+        r.DCDC_ANA_TOFF = static_cast<uint32_t>(s.toff_max);
+        r.DCDC_ANA_TONMIN = static_cast<uint32_t>(s.tonmin);
+        r.DCDC_ANA_TONMAX = static_cast<uint32_t>(s.tonmax);
+    }
+
+    r.IRQEN1 = s.irq_out[0];
+    r.IRQEN2 = s.irq_out[1];
+    r.IRQEN3 = s.irq_out[2];
+    r.IRQEN4 = s.irq_out[3];
+    r.ENHANCE = static_cast<uint32_t>(s.enhance);
+    r.DAA_CNTL = static_cast<uint32_t>(s.daa_cntl_out);
+    r.AUTO = 63;
+    r.GPIO_OE = (c.gpio >> 4) & 6u;
+    r.GPIO_ANA = (c.gpioCfg1 >> 4) & 6u;
+    r.GPIO_DIR = c.gpioCfg1 & 6u;
+    r.GPIO_MAN = (c.gpioCfg2 >> 4) & 6u;
+    r.GPIO_POL = c.gpioCfg2 & 6u;
+    r.GPIO_OD = c.gpioCfg3 & 6u;
+    r.BATSELMAP = 0;
+}
+
+namespace {
+
+void line(std::string& text, const std::string& value, const char* name)
+{
+    strappendf(text, "%-24s    /* %s */\r\n", value.c_str(), name);
+}
+
+void byte_line(std::string& text, uint32_t value, const char* name)
+{
+    line(text, strfmt("0x%02X,", value), name);
+}
+
+void word_line(std::string& text, uint32_t value, const char* name)
+{
+    line(text, strfmt("0x%08XL,", value), name);
+}
+
+void enum_line(std::string& text, const char* value, const char* name)
+{
+    line(text, strfmt("%s,", value), name);
+}
+
+void count_line(std::string& text, uint32_t value, const char* name, const char* unit)
+{
+    int number = static_cast<int32_t>(value);
+    strappendf(text, "%-24s    /* %s (%d%s) */\r\n", strfmt("%dL,", number).c_str(), name, number, unit);
+}
+
+void volts_line(std::string& text, uint32_t value, const char* name, double volts)
+{
+    strappendf(text, "%-24s    /* %s (%0.2f%s) */\r\n", strfmt("0x%08XL,", value).c_str(), name,
+               volts, "V");
+}
+
+} // namespace
+
+void lv6451x_config::gen_c_body(std::string& text)
+{
+    calc_params();
+    const lv6451x_settings& s = working_copy;
+    const lv6451x_registers& r = s.regs;
+
+    text += "#include \"vantrel.h\"\r\n#include \"lv6451x.h\"\r\n\r\n"
+            "Lv6451x_General_Cfg Lv6451x_General_Configuration  = {\r\n";
+    byte_line(text, r.DEVICE_KEY, "DEVICE_KEY");
+    enum_line(text, table_at(lv6451x_dcdc_bom_names, s.dcdc_bom_out), "BOM_OPT");
+    enum_line(text, table_at(gate_driver_names, s.gate_drive_out), "GDRV_OPTION");
+    enum_line(text, table_at2(lv6451x_vdc_range_names, s.dcdc_bom_out, s.vdc_range_out), "VDC_RANGE_OPT");
+    enum_line(text, table_at(vdaa_enable_names, s.daa_enable_out), "DAA_ENABLE");
+    enum_line(text, table_at(auto_zcal_names, s.zcal_out), "ZCAL_ENABLE");
+    enum_line(text, table_at(bom_option_names, s.pulse_meter_out), "PM_BOM");
+    count_line(text, r.I_OITHRESH, "I_OITHRESH", "mA");
+    count_line(text, r.I_OITHRESH_LO, "I_OITHRESH_LO", "mA");
+    count_line(text, r.I_OITHRESH_HI, "I_OITHRESH_HI", "mA");
+    count_line(text, r.V_OVTHRESH, "V_OVTHRESH", "mV");
+    count_line(text, r.V_UVTHRESH, "V_UVTHRESH", "mV");
+    count_line(text, r.V_UVHYST, "V_UVHYST", "mV");
+    word_line(text, r.DCDC_FSW_VTHLO, "DCDC_FSW_VTHLO");
+    word_line(text, r.DCDC_FSW_VHYST, "DCDC_FSW_VHYST");
+    word_line(text, r.P_TH_HVIC, "P_TH_HVIC");
+    word_line(text, r.COEF_P_HVIC, "COEF_P_HVIC");
+    word_line(text, r.BAT_HYST, "BAT_HYST");
+    volts_line(text, r.VBATH_EXPECT, "VBATH_EXPECT", s.vbath_out);
+    volts_line(text, r.VBATR_EXPECT, "VBATR_EXPECT", s.vbatr_out);
+    word_line(text, r.PWRSAVE_TIMER, "PWRSAVE_TIMER");
+    word_line(text, r.OFFHOOK_THRESH, "OFFHOOK_THRESH");
+    word_line(text, r.VBAT_TRACK_MIN, "VBAT_TRACK_MIN");
+    word_line(text, r.VBAT_TRACK_MIN_RNG, "VBAT_TRACK_MIN_RNG");
+    word_line(text, r.DCDC_FSW_NORM, "DCDC_FSW_NORM");
+    word_line(text, r.DCDC_FSW_NORM_LO, "DCDC_FSW_NORM_LO");
+    word_line(text, r.DCDC_FSW_RINGING, "DCDC_FSW_RINGING");
+    word_line(text, r.DCDC_FSW_RINGING_LO, "DCDC_FSW_RINGING_LO");
+    word_line(text, r.DCDC_DIN_LIM, "DCDC_DIN_LIM");
+    word_line(text, r.DCDC_VOUT_LIM, "DCDC_VOUT_LIM");
+    word_line(text, r.DCDC_ANA_SCALE, "DCDC_ANA_SCALE");
+    word_line(text, r.THERM_DBI, "THERM_DBI");
+    word_line(text, r.VOV_DCDC_SLOPE, "VOV_DCDC_SLOPE");
+    word_line(text, r.VOV_DCDC_OS, "VOV_DCDC_OS");
+    word_line(text, r.VOV_RING_BAT_DCDC, "VOV_RING_BAT_DCDC");
+    word_line(text, r.VOV_RING_BAT_MAX, "VOV_RING_BAT_MAX");
+    word_line(text, r.DCDC_VERR, "DCDC_VERR");
+    word_line(text, r.DCDC_VERR_HYST, "DCDC_VERR_HYST");
+    word_line(text, r.PD_UVLO, "PD_UVLO");
+    word_line(text, r.PD_OVLO, "PD_OVLO");
+    word_line(text, r.PD_OCLO, "PD_OCLO");
+    word_line(text, r.PD_SWDRV, "PD_SWDRV");
+    word_line(text, r.DCDC_UVPOL, "DCDC_UVPOL");
+    word_line(text, r.DCDC_RNGTYPE, "DCDC_RNGTYPE");
+    word_line(text, r.DCDC_ANA_TOFF, "DCDC_ANA_TOFF");
+    word_line(text, r.DCDC_ANA_TONMIN, "DCDC_ANA_TONMIN");
+    word_line(text, r.DCDC_ANA_TONMAX, "DCDC_ANA_TONMAX");
+    byte_line(text, r.IRQEN1, "IRQEN1");
+    byte_line(text, r.IRQEN2, "IRQEN2");
+    byte_line(text, r.IRQEN3, "IRQEN3");
+    byte_line(text, r.IRQEN4, "IRQEN4");
+    byte_line(text, r.ENHANCE, "ENHANCE");
+    byte_line(text, r.DAA_CNTL, "DAA_CNTL");
+    byte_line(text, r.AUTO, "AUTO");
+    text += "};\r\n\r\n";
+
+    text += "Lv6451x_GPIO_Cfg Lv6451x_GPIO_Configuration = {\r\n";
+    strappendf(text, "0x%02X,     /* GPIO_OE */\r\n", r.GPIO_OE);
+    strappendf(text, "0x%02X,     /* GPIO_ANA */\r\n", r.GPIO_ANA);
+    strappendf(text, "0x%02X,     /* GPIO_DIR */\r\n", r.GPIO_DIR);
+    strappendf(text, "0x%02X,     /* GPIO_MAN */\r\n", r.GPIO_MAN);
+    strappendf(text, "0x%02X,     /* GPIO_POL */\r\n", r.GPIO_POL);
+    strappendf(text, "0x%02X,     /* GPIO_OD */\r\n", r.GPIO_OD);
+    strappendf(text, "0x%02X     /* BATSELMAP */\r\n", r.BATSELMAP);
+    text += "};\r\n";
+
+    text += "Lv6451x_CI_Cfg Lv6451x_CI_Presets [] = {\r\n"
+            "{0}\r\n"
+            "};\r\n"
+            "Lv6451x_audioGain_Cfg Lv6451x_audioGain_Presets [] = {\r\n"
+            "{0x1377080L,0, 0x0L, 0x0L, 0x0L, 0x0L},\r\n"
+            "{0x80C3180L,0, 0x0L, 0x0L, 0x0L, 0x0L}\r\n"
+            "};\r\n";
+}
+
+void lv6451x_config::gen_header_defs(std::string& text)
+{
+    text += "#define\tLV6451X\r\n";
+    to_upper_ascii(text);
+}
+
+void lv6451x_config::save_xml(TiXmlElement* element, const std::string& name)
+{
+    vantrel_secondgen_config::save_xml(element, name);
+    const lv6451x_settings& s = working_copy;
+    xml_write_integer(element, "daaEnabled", s.daaEnabled);
+    xml_write_integer(element, "vdc_range_opt", s.vdc_range_opt);
+    xml_write_integer(element, "gate_drive", s.gate_drive);
+    xml_write_integer(element, "zcal_en_opt", s.zcal_en_opt);
+    // Not among the original attributes: without it the pulse-metering BOM
+    // choice was lost on every save and load.
+    xml_write_integer(element, "ac_sensing_opt", s.ac_sensing_opt);
+}
+
+void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
+{
+    const lv6451x_settings defaults;
+    working_copy = defaults;
+    valid = 1;
+    lv6451x_settings& s = working_copy;
+    secondgen_common& c = s.common;
+    read_common(element, xml_version, c);
+
+    s.daaEnabled = read_int32_attr(element, "daaEnabled", defaults.daaEnabled, valid);
+    if (xml_version > 4) {
+        s.vdc_range_opt = read_int32_attr(element, "vdc_range_opt", defaults.vdc_range_opt, valid);
+    } else {
+        // Older files folded the input range into the converter choice.
+        switch (c.dcdcBomOpt) {
+        case 0:
+        case 1: break;
+        case 2: c.dcdcBomOpt = 2; s.vdc_range_opt = 0; break;
+        case 3:
+        case 4: c.dcdcBomOpt = 2; s.vdc_range_opt = 1; break;
+        default: c.dcdcBomOpt = -1; break;
+        }
+    }
+    s.ac_sensing_opt = read_int32_attr(element, "ac_sensing_opt", defaults.ac_sensing_opt, valid);
+
+    auto fix = [this](bool ok, int32_t& field, int32_t fallback) {
+        if (!ok) {
+            field = fallback;
+            valid = 0;
+        }
+    };
+    fix(in_range(c.dcdcBomOpt, 0, 2), c.dcdcBomOpt, 0);
+    fix(in_range(c.part_num, 0, 3), c.part_num, 0);
+    fix(c.batt_type == 0, c.batt_type, 0);
+    fix(in_range(s.ac_sensing_opt, 0, 1), s.ac_sensing_opt, 0);
+    fix(s.daaEnabled == 0 || s.daaEnabled == 1, s.daaEnabled, 0);
+    fix(table_has2(lv6451x_vdc_range_names, c.dcdcBomOpt, s.vdc_range_opt), s.vdc_range_opt,
+        defaults.vdc_range_opt);
+    if (!std::isfinite(c.vbatr_requested)) {
+        c.vbatr_requested = defaults.common.vbatr_requested;
+        valid = 0;
+    }
+    if (!std::isfinite(c.vbath_requested)) {
+        c.vbath_requested = defaults.common.vbath_requested;
+        valid = 0;
+    }
+
+    if (xml_version > 6) {
+        s.gate_drive = read_int32_attr(element, "gate_drive", defaults.gate_drive, valid);
+        s.zcal_en_opt = read_int32_attr(element, "zcal_en_opt", defaults.zcal_en_opt, valid);
+        fix(table_has(gate_driver_names, s.gate_drive), s.gate_drive, defaults.gate_drive);
+        fix(table_has(auto_zcal_names, s.zcal_en_opt), s.zcal_en_opt, defaults.zcal_en_opt);
+    } else {
+        bool driver = c.dcdcBomOpt == 0 || (c.dcdcBomOpt == 2 && s.vdc_range_opt == 0);
+        s.gate_drive = driver ? 1 : 0;
+        s.zcal_en_opt = 1;
+    }
+
+    if (valid)
+        calc_params();
+    else
+        publish_settings();
+    saved_copy = working_copy;
+}
