@@ -1,0 +1,270 @@
+#include "model/dcfeed.h"
+
+#include "model/num_util.h"
+#include "model/secondgen_config.h"
+#include "model/xml_attr.h"
+
+#include <cmath>
+#include <tinyxml.h>
+
+// ---- vantrel_dcfeed ------------------------------------------------------
+
+void vantrel_dcfeed::gen_decl(std::string& text) { empty_text(text); }
+void vantrel_dcfeed::gen_c_body(std::string& text) { empty_text(text); }
+void vantrel_dcfeed::gen_script_text(std::string& text) { empty_text(text); }
+void vantrel_dcfeed::save_xml(TiXmlElement*, const std::string&) {}
+void vantrel_dcfeed::load_xml(TiXmlElement*, unsigned) {}
+
+// ---- secondgen_dcfeed ----------------------------------------------------
+
+namespace {
+
+// Least vov_bat with rail type 0 (A) and non-zero (B), least vov_gnd (G), by
+// device index 0..2.
+constexpr double min_vov_bat_std[] = {3.99, 3.99, 4.99};
+constexpr double min_vov_bat_rail[] = {0.0, 0.0, 5.99};
+constexpr double min_vov_gnd_table[] = {3.99, 3.99, 3.99};
+
+template <std::size_t N>
+double device_minimum(const double (&table)[N], device_type device)
+{
+    if (device >= 0 && static_cast<std::size_t>(device) < N)
+        return table[device];
+    // A device without its own limits must meet all of them.
+    double strictest = table[0];
+    for (double value : table)
+        strictest = value > strictest ? value : strictest;
+    return strictest;
+}
+
+// One RAM word from a computed value: the checked conversion, then the 28-bit
+// sign extension. Clears `ok` when the value has no 32-bit word.
+int32_t ram_word(double value, bool& ok)
+{
+    uint32_t word = 0;
+    if (!checked_word(value, word))
+        ok = false;
+    return static_cast<int32_t>(extend_28bit_sign(word));
+}
+
+// A slope magnitude in whole ohms is at least 160; NaN and infinite slopes
+// (a zero current step) fail.
+bool slope_at_least_160(double slope)
+{
+    return std::isfinite(slope) && std::floor(abs_value(slope)) >= 160.0;
+}
+
+bool delta_in_range(double delta) { return std::isfinite(delta) && abs_value(delta) <= 2.4755; }
+
+uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
+
+} // namespace
+
+double secondgen_dcfeed::min_vov_bat_for(device_type device, int32_t rail_type)
+{
+    return rail_type != 0 ? device_minimum(min_vov_bat_rail, device)
+                          : device_minimum(min_vov_bat_std, device);
+}
+
+double secondgen_dcfeed::min_vov_gnd_for(device_type device)
+{
+    return device_minimum(min_vov_gnd_table, device);
+}
+
+secondgen_dcfeed::secondgen_dcfeed()
+    : vov_bat(5.0), v_vlim(48.0), v_rfeed(43.0), v_ilim(34.0), i_vlim(0.0), i_rfeed(15.0),
+      i_ilim(20.0), v_scale(68.1), i_scale(55.0176), kdc(4903.0), vov_gnd(4.0), vcm_oh(27.0),
+      lcronhk(10.0), lcroffhk(12.0), lcrdbi(5.0), longhith(8.0), longloth(7.0), longdbi(5.0),
+      lcrmask(150.0), lcrmask_polrev(80.0), lcrmask_state(200.0), lcrmask_linecap(200.0),
+      min_vov_bat(min_vov_bat_for(device_index, 0)), min_vov_gnd(min_vov_gnd_for(device_index))
+{
+}
+
+void secondgen_dcfeed::prepare() {}
+
+int secondgen_dcfeed::calc_ram_values(dcfeed_ram_values& out)
+{
+    prepare();
+    min_vov_bat = min_vov_bat_for(device_index, device_general_settings.rail_type);
+    min_vov_gnd = min_vov_gnd_for(device_index);
+
+    // Rules are checked from the weakest to the strongest; a later broken
+    // rule replaces an earlier one. Comparisons are written so that NaN fails.
+    int code = dcfeed_ok;
+    if (!(vov_bat >= min_vov_bat) || !std::isfinite(vov_bat))
+        code = dcfeed_vov_bat_low;
+    if (!(vov_gnd >= min_vov_gnd) || !std::isfinite(vov_gnd))
+        code = dcfeed_vov_gnd_low;
+
+    const double current_sum = v_ilim * 1000.0 / kdc + i_ilim;
+    if (!std::isfinite(current_sum) || current_sum > 55.0)
+        code = dcfeed_current_too_high;
+    else if (!slope_at_least_160((v_rfeed - v_vlim) / (i_rfeed / 1000.0)))
+        code = dcfeed_rfeed_slope_low;
+    else if (!slope_at_least_160((v_ilim - v_rfeed) / ((i_ilim - i_rfeed) / 1000.0)))
+        code = dcfeed_ilim_slope_low;
+
+    const double g0 = 1000.0 / kdc;
+    const double g1 = i_rfeed / (v_rfeed - v_vlim) + g0;
+    const double g2 = (i_ilim - i_rfeed) / (v_ilim - v_rfeed) + g0;
+    const double ic = i_rfeed - v_rfeed * (i_ilim - i_rfeed) / (v_ilim - v_rfeed);
+    const double d1 = 1.0 / (g1 - g2);
+    const double d2 = 1.0 / (g1 - g0);
+
+    const double s_slope = (i_scale / v_scale) / 16777216.0;
+    const double s_volt = v_scale / 134217728.0;
+    const double s_cur = i_scale / 16777216.0;
+    const double s_delta = (v_scale / i_scale) / 134217728.0;
+
+    bool words_ok = true;
+    out.SLOPE_VLIM = ram_word(std::floor(g1 / s_slope), words_ok);
+    out.SLOPE_RFEED = ram_word(std::floor(g2 / s_slope), words_ok);
+    out.SLOPE_ILIM = ram_word(std::floor(g0 / s_slope), words_ok);
+    out.SLOPE_DELTA1 = ram_word(std::floor(d1 / s_delta), words_ok);
+    out.SLOPE_DELTA2 = ram_word(std::floor(d2 / s_delta), words_ok);
+    out.V_VLIM = ram_word(std::floor(v_vlim / s_volt), words_ok);
+    out.V_RFEED = ram_word(std::floor(v_rfeed / s_volt), words_ok);
+    out.V_ILIM = ram_word(std::floor(v_ilim / s_volt), words_ok);
+    out.CONST_RFEED = ram_word(std::floor(ic / s_cur), words_ok);
+    out.CONST_ILIM = ram_word(std::floor(i_ilim / s_cur), words_ok);
+    out.I_VLIM = ram_word(std::floor(v_vlim / (kdc / 1000.0) / s_cur), words_ok);
+
+    if (!delta_in_range(d1))
+        code = dcfeed_delta1_high;
+    else if (!delta_in_range(d2))
+        code = dcfeed_delta2_high;
+
+    const double volt_step = 268435456.0 / 250.0;
+    out.VCM_OH = ram_word(volt_step * vcm_oh, words_ok);
+    out.VOV_GND = ram_word(volt_step * vov_gnd, words_ok);
+    out.VOV_BAT = ram_word(volt_step * vov_bat, words_ok);
+
+    out.LCRONHK = ram_word(lcronhk / 1.676e-6, words_ok);
+    out.LCROFFHK = ram_word(lcroffhk / 1.676e-6, words_ok);
+    out.LONGHITH = ram_word(longhith / 1.676e-6, words_ok);
+    out.LONGLOTH = ram_word(longloth / 1.676e-6, words_ok);
+
+    // Times count 1.25 ms ticks in bits 13 and up; computed in double so a
+    // count too large for the word fails instead of losing its top bits.
+    auto ticks = [&](double ms) { return ram_word(std::trunc(ms / 1.25) * 8192.0, words_ok); };
+    out.LCRDBI = ticks(lcrdbi);
+    out.LONGDBI = ticks(longdbi);
+    out.LCRMASK = ticks(lcrmask);
+    out.LCRMASK_POLREV = ticks(lcrmask_polrev);
+    out.LCRMASK_STATE = ticks(lcrmask_state);
+    out.LCRMASK_LINECAP = ticks(lcrmask_linecap);
+
+    if (code == dcfeed_ok && !words_ok)
+        code = dcfeed_word_range;
+    valid = code == dcfeed_ok ? 1 : 0;
+    return code;
+}
+
+void secondgen_dcfeed::gen_decl(std::string& text)
+{
+    const char* name = vantrel_secondgen_config::device_name(device_index);
+    text = strfmt("%s_DCfeed_Cfg %s_DCfeed_Presets[] = ", name, name);
+}
+
+void secondgen_dcfeed::gen_c_body(std::string& text)
+{
+    dcfeed_ram_values r;
+    calc_ram_values(r);
+    text = "{\r\n";
+    strappendf(text, "0x%08XL,\t/* SLOPE_VLIM */\r\n", bits(r.SLOPE_VLIM));
+    strappendf(text, "0x%08XL,\t/* SLOPE_RFEED */\r\n", bits(r.SLOPE_RFEED));
+    strappendf(text, "0x%08XL,\t/* SLOPE_ILIM */\r\n", bits(r.SLOPE_ILIM));
+    strappendf(text, "0x%08XL,\t/* SLOPE_DELTA1 */\r\n", bits(r.SLOPE_DELTA1));
+    strappendf(text, "0x%08XL,\t/* SLOPE_DELTA2 */\r\n", bits(r.SLOPE_DELTA2));
+    strappendf(text, "0x%08XL,\t/* V_VLIM (%.3f v) */\r\n", bits(r.V_VLIM), v_vlim);
+    strappendf(text, "0x%08XL,\t/* V_RFEED (%.3f v) */\r\n", bits(r.V_RFEED), v_rfeed);
+    strappendf(text, "0x%08XL,\t/* V_ILIM  (%.3f v) */\r\n", bits(r.V_ILIM), v_ilim);
+    strappendf(text, "0x%08XL,\t/* CONST_RFEED (%.3f mA) */\r\n", bits(r.CONST_RFEED), i_rfeed);
+    strappendf(text, "0x%08XL,\t/* CONST_ILIM (%.3f mA) */\r\n", bits(r.CONST_ILIM), i_ilim);
+    strappendf(text, "0x%08XL,\t/* I_VLIM (%.3f mA) */\r\n", bits(r.I_VLIM), i_vlim);
+    strappendf(text, "0x%08XL,\t/* LCRONHK (%.3f mA) */\r\n", bits(r.LCRONHK), lcronhk);
+    strappendf(text, "0x%08XL,\t/* LCROFFHK (%.3f mA) */\r\n", bits(r.LCROFFHK), lcroffhk);
+    strappendf(text, "0x%08XL,\t/* LCRDBI (%.3f ms) */\r\n", bits(r.LCRDBI), lcrdbi);
+    strappendf(text, "0x%08XL,\t/* LONGHITH (%.3f mA) */\r\n", bits(r.LONGHITH), longhith);
+    strappendf(text, "0x%08XL,\t/* LONGLOTH (%.3f mA) */\r\n", bits(r.LONGLOTH), longloth);
+    strappendf(text, "0x%08XL,\t/* LONGDBI (%.3f ms) */\r\n", bits(r.LONGDBI), longdbi);
+    strappendf(text, "0x%08XL,\t/* LCRMASK (%.3f ms) */\r\n", bits(r.LCRMASK), lcrmask);
+    strappendf(text, "0x%08XL,\t/* LCRMASK_POLREV (%.3f ms) */\r\n", bits(r.LCRMASK_POLREV),
+               lcrmask_polrev);
+    strappendf(text, "0x%08XL,\t/* LCRMASK_STATE (%.3f ms) */\r\n", bits(r.LCRMASK_STATE),
+               lcrmask_state);
+    strappendf(text, "0x%08XL,\t/* LCRMASK_LINECAP (%.3f ms) */\r\n", bits(r.LCRMASK_LINECAP),
+               lcrmask_linecap);
+    strappendf(text, "0x%08XL,\t/* VCM_OH (%.3f v) */\r\n", bits(r.VCM_OH), vcm_oh);
+    strappendf(text, "0x%08XL,\t/* VOV_BAT (%.3f v) */\r\n", bits(r.VOV_BAT), vov_bat);
+    strappendf(text, "0x%08XL,\t/* VOV_GND (%.3f v) */\r\n", bits(r.VOV_GND), vov_gnd);
+    text += "}";
+}
+
+void secondgen_dcfeed::gen_script_text(std::string& text) { empty_text(text); }
+
+void secondgen_dcfeed::save_xml(TiXmlElement* element, const std::string&)
+{
+    xml_write_real(element, "v_vlim", v_vlim);
+    xml_write_real(element, "v_rfeed", v_rfeed);
+    xml_write_real(element, "v_ilim", v_ilim);
+    xml_write_real(element, "i_rfeed", i_rfeed);
+    xml_write_real(element, "i_ilim", i_ilim);
+    xml_write_real(element, "vov_bat", vov_bat);
+    xml_write_real(element, "vov_gnd", vov_gnd);
+    xml_write_real(element, "vcm_oh", vcm_oh);
+    xml_write_real(element, "lcronhk", lcronhk);
+    xml_write_real(element, "lcroffhk", lcroffhk);
+    xml_write_real(element, "lcrdbi", lcrdbi);
+    xml_write_real(element, "longhith", longhith);
+    xml_write_real(element, "longloth", longloth);
+    xml_write_real(element, "longdbi", longdbi);
+    xml_write_real(element, "lcrmask", lcrmask);
+    xml_write_real(element, "lcrmask_polrev", lcrmask_polrev);
+    xml_write_real(element, "lcrmask_state", lcrmask_state);
+    xml_write_real(element, "lcrmask_linecap", lcrmask_linecap);
+    xml_write_real(element, "i_vlim", i_vlim);
+}
+
+void secondgen_dcfeed::load_xml(TiXmlElement* element, unsigned xml_version)
+{
+    // Files of version 1 had no i_vlim; the current value stays.
+    if (xml_version > 1)
+        i_vlim = xml_read_real(element, "i_vlim");
+    v_vlim = xml_read_real(element, "v_vlim");
+    v_rfeed = xml_read_real(element, "v_rfeed");
+    v_ilim = xml_read_real(element, "v_ilim");
+    i_rfeed = xml_read_real(element, "i_rfeed");
+    i_ilim = xml_read_real(element, "i_ilim");
+    vov_bat = xml_read_real(element, "vov_bat");
+    vov_gnd = xml_read_real(element, "vov_gnd");
+    vcm_oh = xml_read_real(element, "vcm_oh");
+    lcronhk = xml_read_real(element, "lcronhk");
+    lcroffhk = xml_read_real(element, "lcroffhk");
+    lcrdbi = xml_read_real(element, "lcrdbi");
+    longhith = xml_read_real(element, "longhith");
+    longloth = xml_read_real(element, "longloth");
+    longdbi = xml_read_real(element, "longdbi");
+    lcrmask = xml_read_real(element, "lcrmask");
+    lcrmask_polrev = xml_read_real(element, "lcrmask_polrev");
+    lcrmask_state = xml_read_real(element, "lcrmask_state");
+    lcrmask_linecap = xml_read_real(element, "lcrmask_linecap");
+    dcfeed_ram_values scratch;
+    calc_ram_values(scratch);
+}
+
+// ---- lv6430_dcfeed -------------------------------------------------------
+
+lv6430_dcfeed::lv6430_dcfeed()
+{
+    vov_bat = 4.0;
+    v_vlim = 46.0;
+    v_rfeed = 42.8;
+    v_ilim = 33.2;
+    i_vlim = 0.0;
+    i_rfeed = 20.0;
+    i_ilim = 40.0;
+    lcrmask = 80.0;
+    // The minimums stay those the base constructor took for the current device.
+    device_index = 0;
+}
