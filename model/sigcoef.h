@@ -1,0 +1,58 @@
+// The signal coefficient calculator: turns tone, FSK, pulse-metering and
+// ringing parameters into the fixed-point oscillator words of the chips'
+// signal generators. It keeps the shape of the command-line calculator it
+// grew from (an argument count and arguments in command-line order), but
+// returns its words in a record and writes its console text to a string.
+//
+// No input is bounded here; callers bound frequencies and amplitudes. What
+// the calculator does check is its own arithmetic: a quantised cosine of -1
+// (a tone at or very near half the sample rate) or a transition gain over a
+// zero sine term (an FSK frequency of 84 Hz or less) would divide by zero, and
+// a word may not fit its 16 bits. Each routine then reports failure instead of
+// handing back a masked or undefined word.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Quantisers on n bits, S = 2^(n-1).
+double quant_trunc(double x, int bits);  // floor(x S) / S
+double quant_round(double x, int bits);  // nearest multiple of 1/S, an exact half rounds down
+// floor(x S) and the rounded form as signed 32-bit words. False when the
+// value is not finite or does not fit 32 bits; `word` is then 0.
+bool to_fixed(double x, int bits, int32_t& word);
+bool to_fixed_round(double x, int bits, int32_t& word);
+
+// Arguments in command-line order.
+struct sigcoef_params {
+    double program = 0.0; // place of the program name; not read
+    // 0 sinusoidal ring, 1 pulse metering, 2 trapezoidal ring, 3 FSK; any
+    // other value is a tone frequency in Hz.
+    double mode = 0.0;
+    double first = 0.0;  // ring/pulse metering/FSK: frequency (FSK: space); tone: amplitude V rms
+    double second = 0.0; // ring: amplitude V; pulse metering, FSK: amplitude V rms
+    double third = 0.0;  // sine ring: DC offset; trapezoid: crest factor; FSK: mark frequency
+    double fourth = 0.0; // trapezoid: DC offset
+};
+
+// Each word holds a 16-bit value. FSK mode fills all six, pulse-metering mode
+// freq0 and amp0; a failed calculation leaves all six 0.
+struct sigcoef_result {
+    uint32_t freq0 = 0;
+    uint32_t amp0 = 0;
+    uint32_t freq1 = 0;
+    uint32_t amp1 = 0;
+    uint32_t fsk01 = 0;
+    uint32_t fsk10 = 0;
+};
+
+// Oscillator words of one tone oscillator (8 kHz sample rate) from its
+// frequency in Hz and peak amplitude in V. True on success; on failure both
+// words are 0.
+bool tone_osc_coefs(double freq, double amp, int16_t* freq_word, int16_t* amp_word);
+
+// The calculator's main entry. `arg_count` counts the command-line words
+// including the program name. The console text is appended to `output` when
+// it is given. True when every word was computed and fits its 16 bits.
+bool sigcoef_main(int arg_count, const sigcoef_params& params, sigcoef_result& result,
+                  std::string* output = nullptr);
