@@ -1,0 +1,264 @@
+#include "model/tone.h"
+
+#include "model/num_util.h"
+#include "model/secondgen_config.h"
+#include "model/sigcoef.h"
+#include "model/xml_attr.h"
+
+#include <cmath>
+#include <tinyxml.h>
+
+namespace {
+
+const tone_settings& tone_defaults()
+{
+    static const tone_settings defaults = [] {
+        tone_settings s;
+        s.amp_1 = -18.0;
+        s.amp_2 = -18.0;
+        s.freq_1 = 350.0;
+        s.freq_2 = 440.0;
+        s.ta_1 = 2000;
+        s.ta_2 = 2000;
+        s.ti_1 = 4000;
+        s.ti_2 = 4000;
+        s.routing_1 = 2;
+        s.routing_2 = 2;
+        s.zero_1 = 1;
+        s.zero_2 = 1;
+        return s;
+    }();
+    return defaults;
+}
+
+bool time_in_range(long long ms) { return in_range(ms, 0, vantrel_tone_config::max_time); }
+
+// A frequency from a file: the editor's range, else the default.
+double read_freq(TiXmlElement* element, const char* name, double fallback, uint8_t& valid)
+{
+    const double value = xml_read_real(element, name);
+    if (in_range(value, 0.0, vantrel_tone_config::max_freq))
+        return value;
+    valid = 0;
+    return fallback;
+}
+
+// A level from a file; the calculation bounds connected oscillators, but a
+// non-finite level is never kept.
+double read_level(TiXmlElement* element, const char* name, double fallback, uint8_t& valid)
+{
+    const double value = xml_read_real(element, name);
+    if (std::isfinite(value))
+        return value;
+    valid = 0;
+    return fallback;
+}
+
+int32_t checked_time(long long ms, int32_t fallback, uint8_t& valid)
+{
+    if (time_in_range(ms))
+        return static_cast<int32_t>(ms);
+    valid = 0;
+    return fallback;
+}
+
+// Old files hold times as reals, truncated toward zero.
+int32_t read_real_time(TiXmlElement* element, const char* name, int32_t fallback, uint8_t& valid)
+{
+    const double ms = std::trunc(xml_read_real(element, name));
+    if (in_range(ms, 0.0, static_cast<double>(vantrel_tone_config::max_time)))
+        return static_cast<int32_t>(ms);
+    valid = 0;
+    return fallback;
+}
+
+int32_t read_choice(TiXmlElement* element, const char* name, long long max, uint8_t& valid)
+{
+    const long long value = xml_read_integer(element, name);
+    if (in_range(value, 0, max))
+        return static_cast<int32_t>(value);
+    valid = 0;
+    return 0;
+}
+
+// Tick count of a time in ms (125 us ticks); only its low 16 bits reach the
+// timer bytes, so the wrap of an out-of-range time is harmless here.
+uint32_t ticks(int32_t ms) { return static_cast<uint32_t>(ms) * 8u; }
+uint8_t low_byte(uint32_t count) { return static_cast<uint8_t>(count & 0xFFu); }
+uint8_t high_byte(uint32_t count) { return static_cast<uint8_t>((count >> 8) & 0xFFu); }
+
+uint32_t ram_word(int16_t coefficient)
+{
+    return static_cast<uint32_t>(static_cast<uint16_t>(coefficient)) << 13;
+}
+
+bool oscillator_in_range(int32_t routing, double freq, double dbm)
+{
+    // A disconnected oscillator is not heard, so its level is not bounded.
+    return routing == 0 || (freq != 0.0 && in_range(dbm, -30.0, 3.0));
+}
+
+} // namespace
+
+double dbm_to_vrms(double dbm) { return std::pow(10.0, dbm / 20.0) * std::sqrt(0.6); }
+
+vantrel_tone_config::vantrel_tone_config() { set_defaults(); }
+
+void vantrel_tone_config::set_defaults()
+{
+    working_copy = tone_defaults();
+    saved_copy = working_copy;
+}
+
+int vantrel_tone_config::calc_ram_values()
+{
+    tone_settings& s = working_copy;
+    tone_registers& r = s.tone_regs;
+
+    const double peak_1 = std::sqrt(2.0) * dbm_to_vrms(s.amp_1);
+    const double peak_2 = std::sqrt(2.0) * dbm_to_vrms(s.amp_2);
+    int16_t f1 = 0, a1 = 0, f2 = 0, a2 = 0;
+    const bool coefs_1 = tone_osc_coefs(s.freq_1, peak_1, &f1, &a1);
+    const bool coefs_2 = tone_osc_coefs(s.freq_2, peak_2, &f2, &a2);
+
+    r.OSC1FREQ = ram_word(f1);
+    r.OSC1AMP = ram_word(a1);
+    r.OSC1PHAS = 0;
+    r.OSC2FREQ = ram_word(f2);
+    r.OSC2AMP = ram_word(a2);
+    r.OSC2PHAS = 0;
+
+    r.O1TALO = low_byte(ticks(s.ta_1));
+    r.O1TAHI = high_byte(ticks(s.ta_1));
+    r.O1TILO = low_byte(ticks(s.ti_1));
+    r.O1TIHI = high_byte(ticks(s.ti_1));
+    r.O2TALO = low_byte(ticks(s.ta_2));
+    r.O2TAHI = high_byte(ticks(s.ta_2));
+    r.O2TILO = low_byte(ticks(s.ti_2));
+    r.O2TIHI = high_byte(ticks(s.ti_2));
+
+    const uint32_t mode = static_cast<uint32_t>(s.routing_1) | (static_cast<uint32_t>(s.zero_1) << 2) |
+                          (static_cast<uint32_t>(s.routing_2) << 4) |
+                          (static_cast<uint32_t>(s.zero_2) << 6);
+    r.OMODE = static_cast<uint8_t>(mode & 0xFFu);
+
+    copy_results();
+
+    valid = 1;
+    if (!oscillator_in_range(s.routing_1, s.freq_1, s.amp_1) ||
+        !oscillator_in_range(s.routing_2, s.freq_2, s.amp_2))
+        valid = 0;
+    // Words that could not be formed are 0 and must not pass as valid.
+    if (!coefs_1 || !coefs_2)
+        valid = 0;
+    // A cadence of 8192 ms or more would wrap into a short one.
+    if (!time_in_range(s.ta_1) || !time_in_range(s.ti_1) || !time_in_range(s.ta_2) ||
+        !time_in_range(s.ti_2))
+        valid = 0;
+    return 0;
+}
+
+int vantrel_tone_config::copy_results()
+{
+    working_copy.tone_regs_out = working_copy.tone_regs;
+    working_copy.tone_regs_out.OSC1PHAS = 0;
+    working_copy.tone_regs_out.OSC2PHAS = 0;
+    return 0;
+}
+
+void vantrel_tone_config::gen_decl(std::string& text)
+{
+    const char* name = vantrel_secondgen_config::device_name(device_index);
+    text = strfmt("%s_Tone_Cfg %s_Tone_Presets[] = ", name, name);
+}
+
+void vantrel_tone_config::gen_c_body(std::string& text)
+{
+    calc_ram_values();
+    const tone_settings& s = working_copy;
+    const tone_registers& r = s.tone_regs_out;
+    text = "{\r\n\t{\r\n";
+    strappendf(text, "\t0x%08XL,\t /* OSC1FREQ (%.3f Hz) */\r\n", r.OSC1FREQ, s.freq_1);
+    strappendf(text, "\t0x%08XL,\t /* OSC1AMP (%.3f dBm) */\r\n", r.OSC1AMP, s.amp_1);
+    strappendf(text, "\t0x%08XL,\t /* OSC1PHAS (%.3f rad) */\r\n", r.OSC1PHAS, 0.0);
+    strappendf(text, "\t0x%02X,\t\t\t /* O1TALO (%d ms) */\r\n", r.O1TALO, s.ta_1);
+    strappendf(text, "\t0x%02X,\t\t\t /* O1TAHI */\r\n", r.O1TAHI);
+    strappendf(text, "\t0x%02X,\t\t\t /* O1TILO (%d ms) */\r\n", r.O1TILO, s.ti_1);
+    strappendf(text, "\t0x%02X\t\t\t /* O1TIHI */\r\n", r.O1TIHI);
+    text += "\t},\r\n\t{\r\n";
+    strappendf(text, "\t0x%08XL,\t /* OSC2FREQ (%.3f Hz) */\r\n", r.OSC2FREQ, s.freq_2);
+    strappendf(text, "\t0x%08XL,\t /* OSC2AMP (%.3f dBm) */\r\n", r.OSC2AMP, s.amp_2);
+    strappendf(text, "\t0x%08XL,\t /* OSC2PHAS (%.3f rad) */\r\n", r.OSC2PHAS, 0.0);
+    strappendf(text, "\t0x%02X,\t\t\t /* O2TALO (%d ms) */\r\n", r.O2TALO, s.ta_2);
+    strappendf(text, "\t0x%02X,\t\t\t /* O2TAHI */\r\n", r.O2TAHI);
+    strappendf(text, "\t0x%02X,\t\t\t /* O2TILO (%d ms) */\r\n", r.O2TILO, s.ti_2);
+    strappendf(text, "\t0x%02X \t\t\t /* O2TIHI */\r\n", r.O2TIHI);
+    text += "\t},\r\n";
+    strappendf(text, "\t0x%02X \t\t\t /* OMODE */\r\n", r.OMODE);
+    text += "}";
+}
+
+void vantrel_tone_config::save_xml(TiXmlElement* element, const std::string&)
+{
+    const tone_settings& s = working_copy;
+    xml_write_real(element, "amp_1", s.amp_1);
+    xml_write_real(element, "amp_2", s.amp_2);
+    xml_write_real(element, "freq_1", s.freq_1);
+    xml_write_real(element, "freq_2", s.freq_2);
+    xml_write_integer(element, "ta_1", s.ta_1);
+    xml_write_integer(element, "ta_2", s.ta_2);
+    xml_write_integer(element, "ti_1", s.ti_1);
+    xml_write_integer(element, "ti_2", s.ti_2);
+    xml_write_integer(element, "routing_1", s.routing_1);
+    xml_write_integer(element, "routing_2", s.routing_2);
+    xml_write_integer(element, "zero_1", s.zero_1);
+    xml_write_integer(element, "zero_2", s.zero_2);
+}
+
+void vantrel_tone_config::load_old_keys(TiXmlElement* element)
+{
+    const tone_settings& d = tone_defaults();
+    tone_settings& s = working_copy;
+    s.amp_1 = read_level(element, "amp1", d.amp_1, valid);
+    s.amp_2 = read_level(element, "amp2", d.amp_2, valid);
+    s.freq_1 = read_freq(element, "freq1", d.freq_1, valid);
+    s.freq_2 = read_freq(element, "freq2", d.freq_2, valid);
+    s.ta_1 = read_real_time(element, "time_on1", d.ta_1, valid);
+    s.ta_2 = read_real_time(element, "time_on2", d.ta_2, valid);
+    s.ti_1 = read_real_time(element, "time_off1", d.ti_1, valid);
+    s.ti_2 = read_real_time(element, "time_off2", d.ti_2, valid);
+    s.routing_1 = (xml_read_flag(element, "tx1") ? 1 : 0) + 2 * (xml_read_flag(element, "rx1") ? 1 : 0);
+    s.routing_2 = (xml_read_flag(element, "tx2") ? 1 : 0) + 2 * (xml_read_flag(element, "rx2") ? 1 : 0);
+    s.zero_1 = xml_read_flag(element, "z1") ? 1 : 0;
+    s.zero_2 = xml_read_flag(element, "z2") ? 1 : 0;
+}
+
+void vantrel_tone_config::load_new_keys(TiXmlElement* element)
+{
+    const tone_settings& d = tone_defaults();
+    tone_settings& s = working_copy;
+    s.amp_1 = read_level(element, "amp_1", d.amp_1, valid);
+    s.amp_2 = read_level(element, "amp_2", d.amp_2, valid);
+    s.freq_1 = read_freq(element, "freq_1", d.freq_1, valid);
+    s.freq_2 = read_freq(element, "freq_2", d.freq_2, valid);
+    s.ta_1 = checked_time(xml_read_integer(element, "ta_1"), d.ta_1, valid);
+    s.ta_2 = checked_time(xml_read_integer(element, "ta_2"), d.ta_2, valid);
+    s.ti_1 = checked_time(xml_read_integer(element, "ti_1"), d.ti_1, valid);
+    s.ti_2 = checked_time(xml_read_integer(element, "ti_2"), d.ti_2, valid);
+    s.routing_1 = read_choice(element, "routing_1", 3, valid);
+    s.routing_2 = read_choice(element, "routing_2", 3, valid);
+    s.zero_1 = read_choice(element, "zero_1", 1, valid);
+    s.zero_2 = read_choice(element, "zero_2", 1, valid);
+}
+
+void vantrel_tone_config::load_xml(TiXmlElement* element, unsigned xml_version)
+{
+    valid = 1;
+    if (xml_version < 2)
+        load_old_keys(element);
+    else
+        load_new_keys(element);
+    if (valid == 1)
+        calc_ram_values();
+    saved_copy = working_copy;
+}
