@@ -1,0 +1,111 @@
+#include "model/vdaa_hybrid.h"
+
+#include "model/echomod.h"
+#include "model/num_util.h"
+#include "model/xml_attr.h"
+
+#include <vector>
+
+vdaa_hyb_config::vdaa_hyb_config()
+{
+    valid = 1;
+}
+
+void vdaa_hyb_config::calc_hybrid_coefs()
+{
+    vdaa_hybrid_settings& s = working_copy;
+    double taps[8] = {};
+    int result = echomod_bad_argument;
+    if (s.gauge_sel < sizeof vdaa_awg_table) {
+        s.awg = vdaa_awg_table[s.gauge_sel];
+        const double length_kft = s.units_sel == 0 ? s.length / 1000.0 : s.length / 304.8;
+        // About 384 KiB of scratch space, only for the call.
+        std::vector<double> work1(echomod_work_size), work2(echomod_work_size),
+            work3(echomod_work_size);
+        result = echomod_calc_hook(s.acim, s.r1_line, s.r2_line, s.c_line * 1e-9, s.eian,
+                                   length_kft, s.awg, taps, work1.data(), work2.data(),
+                                   work3.data(), 0.0);
+    }
+    if (result != echomod_ok) {
+        for (uint8_t& h : s.hyb)
+            h = 0;
+        valid = 0;
+        return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        int32_t value = 0;
+        if (!checked_int32(taps[i], value))
+            valid = 0;
+        s.hyb[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFF);
+    }
+}
+
+void vdaa_hyb_config::gen_decl(std::string& text)
+{
+    text = "vdaa_Hybrid_Cfg Vdaa_Hybrid_Presets[] =";
+}
+
+void vdaa_hyb_config::gen_c_body(std::string& text)
+{
+    text = "    {\r\n";
+    for (unsigned i = 1; i <= 7; ++i)
+        strappendf(text, "    %4d,    /* HYB%u */\r\n", saved_copy.hyb[i - 1], i);
+    strappendf(text, "    %4d    /* HYB%u */\r\n", saved_copy.hyb[7], 8u);
+    text += "    }";
+}
+
+void vdaa_hyb_config::save_xml(TiXmlElement* element)
+{
+    const vdaa_hybrid_settings& s = saved_copy;
+    xml_write_integer(element, "acim", s.acim);
+    xml_write_integer(element, "r1_line", s.r1_line);
+    xml_write_integer(element, "r2_line", s.r2_line);
+    xml_write_integer(element, "c_line", s.c_line);
+    xml_write_integer(element, "custom_sel", s.custom_sel);
+    xml_write_integer(element, "eian", s.eian);
+    xml_write_integer(element, "length", s.length);
+    xml_write_integer(element, "gauge_sel", s.gauge_sel);
+    xml_write_integer(element, "units_sel", s.units_sel);
+}
+
+namespace {
+
+// Reads an attribute and checks it at full width; out of range gives 0.
+template <typename T>
+T read_checked(const TiXmlElement* element, const char* name, long long high, uint8_t& valid)
+{
+    const long long value = xml_read_integer(element, name);
+    if (!in_range(value, 0LL, high)) {
+        valid = 0;
+        return 0;
+    }
+    return static_cast<T>(value);
+}
+
+} // namespace
+
+void vdaa_hyb_config::load_xml(TiXmlElement* element)
+{
+    valid = 1;
+    vdaa_hybrid_settings& s = saved_copy;
+    s.units_sel = read_checked<uint8_t>(element, "units_sel", 1, valid);
+    s.gauge_sel = read_checked<uint8_t>(element, "gauge_sel", 2, valid);
+    s.custom_sel = read_checked<uint8_t>(element, "custom_sel", 1, valid);
+    s.acim = read_checked<uint8_t>(element, "acim", 15, valid);
+    s.r1_line = read_checked<uint16_t>(element, "r1_line", 10000, valid);
+    s.r2_line = read_checked<uint16_t>(element, "r2_line", 10000, valid);
+    s.c_line = read_checked<uint16_t>(element, "c_line", 10000, valid);
+    s.length = read_checked<uint16_t>(element, "length", 20000, valid);
+    s.eian = read_checked<uint8_t>(element, "eian", 10, valid);
+    s.awg = vdaa_awg_table[s.gauge_sel];
+
+    working_copy = saved_copy;
+    // An invalid preset keeps the coefficients it had.
+    if (!valid)
+        return;
+    if (working_copy.custom_sel == 1)
+        working_copy.eian = 10;
+    calc_hybrid_coefs();
+    for (int i = 0; i < 8; ++i)
+        saved_copy.hyb[i] = working_copy.hyb[i];
+}

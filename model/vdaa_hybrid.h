@@ -1,0 +1,44 @@
+// Voice-DAA hybrid (echo cancellation) preset: a line model and the eight
+// hybrid coefficients computed from it.
+#pragma once
+
+#include "model/vantrel_config.h"
+
+#include <cstdint>
+
+// Wire gauge in AWG by gauge choice.
+inline constexpr uint8_t vdaa_awg_table[] = {22, 24, 26};
+
+struct vdaa_hybrid_settings {
+    uint8_t acim = 0;       // AC termination 0..15
+    uint16_t r1_line = 600; // custom line R1, ohms, 0..10000
+    uint16_t r2_line = 0;   // custom line R2, ohms, 0..10000
+    uint16_t c_line = 0;    // custom line C, nF, 0..10000
+    uint8_t custom_sel = 0; // 1: custom line model
+    uint8_t eian = 0;       // line model 0..10; 10 is the custom line
+    uint16_t length = 500;  // 0..20000, feet or metres by units_sel
+    uint8_t gauge_sel = 1;  // index into vdaa_awg_table
+    uint8_t awg = 24;       // vdaa_awg_table[gauge_sel]
+    uint8_t units_sel = 0;  // 0 feet, 1 metres
+    uint8_t hyb[8] = {};    // HYB1..HYB8
+};
+
+class vdaa_hyb_config : public vdaa_config {
+public:
+    vdaa_hyb_config();
+
+    vdaa_hybrid_settings working_copy;
+    vdaa_hybrid_settings saved_copy;
+
+    // Computes the coefficients of working_copy from its line model through
+    // echomod_calc_hook. The caller sets eian to 10 for a custom line first.
+    // When the layer fails or gives a value that is not a finite 32-bit
+    // number, the coefficient concerned is 0 (all of them on a failure) and
+    // `valid` is cleared; otherwise `valid` is left as it is.
+    void calc_hybrid_coefs();
+
+    void gen_decl(std::string& text) override;
+    void gen_c_body(std::string& text) override;
+    void save_xml(TiXmlElement* element) override;
+    void load_xml(TiXmlElement* element) override;
+};

@@ -1,0 +1,169 @@
+#include "model/echomod.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct line {
+    double acim, r1, r2, c, eian, length_kft, awg;
+};
+
+struct result {
+    int status;
+    double taps[8];
+};
+
+result run(const line& l)
+{
+    std::vector<double> w1(echomod_work_size), w2(echomod_work_size), w3(echomod_work_size);
+    result r{};
+    for (double& t : r.taps)
+        t = 99.0; // must be overwritten
+    r.status = echomod_calc(l.acim, l.r1, l.r2, l.c, l.eian, l.length_kft, l.awg, r.taps,
+                            w1.data(), w2.data(), w3.data(), 0.0);
+    return r;
+}
+
+TEST(echomod, matched_lines_give_no_echo)
+{
+    const line cases[] = {
+        {0, 600, 0, 0, 10, 0, 24},          // custom 600 ohms against 600
+        {1, 900, 0, 0, 10, 3.0, 26},        // custom 900 against 900; no cable on custom lines
+        {2, 270, 750, 150e-9, 10, 0, 22},   // complex custom line against the same network
+        {0, 0, 0, 0, 0, 0, 24},             // zero-length cable to the 600-ohm far end
+    };
+    for (const line& l : cases) {
+        const result r = run(l);
+        EXPECT_EQ(r.status, echomod_ok);
+        for (double t : r.taps)
+            EXPECT_EQ(t, 0.0) << "acim " << l.acim << " r1 " << l.r1;
+    }
+}
+
+// A resistive line of twice (half) the termination reflects +1/3 (-1/3) at
+// every frequency: one tap of 128 / 3 = 42.67, rounded to 43.
+TEST(echomod, two_to_one_resistive_mismatch_gives_one_first_tap)
+{
+    struct mismatch {
+        line l;
+        double first_tap;
+    };
+    const mismatch cases[] = {
+        {{0, 1200, 0, 0, 10, 0, 24}, 43.0},
+        {{0, 300, 0, 0, 10, 0, 24}, -43.0},
+        {{1, 1800, 0, 0, 10, 0, 24}, 43.0},
+        {{1, 450, 0, 0, 10, 0, 24}, -43.0},
+    };
+    for (const mismatch& m : cases) {
+        const result r = run(m.l);
+        ASSERT_EQ(r.status, echomod_ok);
+        EXPECT_EQ(r.taps[0], m.first_tap) << "r1 " << m.l.r1;
+        for (int i = 1; i < 8; ++i)
+            EXPECT_EQ(r.taps[i], 0.0) << "tap " << i << " r1 " << m.l.r1;
+    }
+}
+
+TEST(echomod, a_short_and_an_open_line_saturate_the_first_tap)
+{
+    // Reflection -1 (short) is exactly -128; an open line is nearly +1.
+    result r = run({0, 0, 0, 0, 10, 0, 24});
+    ASSERT_EQ(r.status, echomod_ok);
+    EXPECT_EQ(r.taps[0], -128.0);
+    r = run({0, 1e6, 0, 0, 10, 0, 24});
+    ASSERT_EQ(r.status, echomod_ok);
+    EXPECT_EQ(r.taps[0], 127.0);
+}
+
+TEST(echomod, a_cable_changes_the_echo_of_a_matched_far_end)
+{
+    const result r = run({0, 0, 0, 0, 0, 12.0, 26});
+    ASSERT_EQ(r.status, echomod_ok);
+    bool any = false;
+    for (double t : r.taps)
+        any = any || t != 0.0;
+    EXPECT_TRUE(any);
+}
+
+TEST(echomod, outputs_are_finite_bytes_across_the_input_extremes)
+{
+    for (double acim : {0.0, 7.0, 15.0})
+        for (double r : {0.0, 10000.0})
+            for (double c : {0.0, 1e-5})
+                for (double eian : {0.0, 2.0, 9.0, 10.0})
+                    for (double length : {0.0, 20000 / 304.8})
+                        for (double awg : {22.0, 26.0}) {
+                            const result res = run({acim, r, r, c, eian, length, awg});
+                            ASSERT_EQ(res.status, echomod_ok);
+                            for (double t : res.taps) {
+                                ASSERT_TRUE(std::isfinite(t));
+                                ASSERT_EQ(t, std::trunc(t));
+                                ASSERT_FALSE(t == 0.0 && std::signbit(t));
+                                ASSERT_GE(t, -128.0);
+                                ASSERT_LE(t, 127.0);
+                            }
+                        }
+}
+
+TEST(echomod, inputs_it_cannot_model_fail_with_zero_outputs)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const line good{0, 600, 0, 0, 0, 1, 24};
+    std::vector<line> bad;
+    for (double v : {-1.0, 16.0, 0.5, nan, inf}) {
+        line l = good;
+        l.acim = v;
+        bad.push_back(l);
+    }
+    for (double v : {-1.0, 11.0, 2.5, nan}) {
+        line l = good;
+        l.eian = v;
+        bad.push_back(l);
+    }
+    for (double v : {23.0, 0.0, nan}) {
+        line l = good;
+        l.awg = v;
+        bad.push_back(l);
+    }
+    for (double v : {-1.0, 201.0, inf, nan}) {
+        line l = good;
+        l.length_kft = v;
+        bad.push_back(l);
+    }
+    for (double v : {-1.0, 2e6, nan}) {
+        line l = good;
+        l.r1 = v;
+        bad.push_back(l);
+        l = good;
+        l.r2 = v;
+        bad.push_back(l);
+    }
+    for (double v : {-1e-9, 1.0, nan}) {
+        line l = good;
+        l.c = v;
+        bad.push_back(l);
+    }
+    for (const line& l : bad) {
+        const result r = run(l);
+        EXPECT_EQ(r.status, echomod_bad_argument);
+        for (double t : r.taps)
+            EXPECT_EQ(t, 0.0);
+    }
+}
+
+TEST(echomod, missing_scratch_arrays_fail_with_zero_outputs)
+{
+    double taps[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    std::vector<double> w(echomod_work_size);
+    EXPECT_EQ(echomod_calc(0, 600, 0, 0, 0, 1, 24, taps, w.data(), nullptr, w.data(), 0.0),
+              echomod_bad_argument);
+    for (double t : taps)
+        EXPECT_EQ(t, 0.0);
+    EXPECT_EQ(echomod_calc(0, 600, 0, 0, 0, 1, 24, nullptr, w.data(), w.data(), w.data(), 0.0),
+              echomod_bad_argument);
+}
+
+} // namespace
