@@ -1,0 +1,379 @@
+#include "model/project_xml.h"
+
+#include "model/file_util.h"
+#include "model/gen_preset_names.h"
+#include "model/name_table.h"
+#include "model/vantrel_tables.h"
+#include "model/xml_attr.h"
+
+#include <climits>
+#include <cstring>
+#include <tinyxml.h>
+
+namespace {
+
+constexpr const char old_general_section[] = "GENERAL";
+constexpr const char defaults_section[] = "DEFAULTS";
+constexpr const char testin_section[] = "Test_In";
+constexpr const char testin_element[] = "VANTREL_TEST_IN_CONFIG";
+
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_general_item(const std::string& name)
+{
+    return name == general_item_name || name == vdaa_general_item_name || name == old_general_section;
+}
+
+// The declaration and the PROJECT root with its version attributes.
+TiXmlElement* start_document(TiXmlDocument& doc)
+{
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "", ""));
+    auto* root = new TiXmlElement("PROJECT");
+    root->SetAttribute("Generator", project_generator);
+    root->SetAttribute("ToolVersion", project_tool_version);
+    root->SetAttribute("XML_VERSION", project_xml_version);
+    doc.LinkEndChild(root);
+    return root;
+}
+
+// First element of a section: a comment or text before it does not hide it.
+TiXmlElement* first_in_section(TiXmlElement* root, const char* section)
+{
+    TiXmlElement* holder = root ? root->FirstChildElement(section) : nullptr;
+    return holder ? holder->FirstChildElement() : nullptr;
+}
+
+// Leading decimal digits of `text`; none gives 0. Saturates instead of
+// overflowing on absurdly long numbers.
+long leading_number(const std::string& text)
+{
+    long value = 0;
+    for (char c : text) {
+        if (!is_ascii_digit(c))
+            break;
+        if (value < 100000000)
+            value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool parse_document(TiXmlDocument& doc, const std::string& text)
+{
+    doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    return !doc.Error();
+}
+
+} // namespace
+
+bool is_vdaa_category(const std::string& name) { return name.find("Vdaa_") != std::string::npos; }
+
+bool is_element_name(const std::string& name)
+{
+    if (name.empty() || !(is_ascii_letter(name[0]) || name[0] == '_'))
+        return false;
+    for (char c : name)
+        if (!(is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || c == '-' || c == '.'))
+            return false;
+    return true;
+}
+
+// ---- Saving ----------------------------------------------------------------
+
+bool build_project_document(const project_description& project, TiXmlDocument& doc, std::string* error)
+{
+    const std::string device_name = table_at(device_names, project.device);
+    if (device_name.empty()) {
+        if (error)
+            *error = "Unknown device";
+        return false;
+    }
+    for (const project_category& category : project.categories)
+        for (const project_preset& preset : category.presets)
+            if (!is_element_name(preset.name)) {
+                if (error)
+                    *error = "The preset name \"" + preset.name + "\" in " + category.name +
+                             " cannot be stored; rename it (letters, digits and \"_\", not starting "
+                             "with a digit) and save again.";
+                return false;
+            }
+
+    doc.Clear();
+    TiXmlElement* root = start_document(doc);
+    constexpr std::size_t section_count = table_count(project_sections);
+    TiXmlElement* sections[section_count];
+    for (std::size_t i = 0; i < section_count; ++i)
+        sections[i] = static_cast<TiXmlElement*>(root->LinkEndChild(new TiXmlElement(project_sections[i])));
+    auto section_named = [&](const std::string& name) -> TiXmlElement* {
+        for (std::size_t i = 0; i < section_count; ++i)
+            if (name == project_sections[i])
+                return sections[i];
+        return nullptr;
+    };
+
+    // The generic preset names share the element of the general parameters.
+    auto* general = new TiXmlElement(device_name);
+    if (project.general_config)
+        project.general_config->save_xml(general, "unknown");
+    if (project.preset_names)
+        project.preset_names->save_xml(general, "untitled");
+    section_named(general_item_name)->LinkEndChild(general);
+
+    if (project.vdaa_general) {
+        auto* vdaa = new TiXmlElement(device_name);
+        project.vdaa_general->save_xml(vdaa);
+        section_named(vdaa_general_item_name)->LinkEndChild(vdaa);
+    }
+
+    TiXmlElement* defaults = section_named(defaults_section);
+    for (const project_category& category : project.categories) {
+        TiXmlElement* section = section_named(category.name);
+        const bool vdaa_category = is_vdaa_category(category.name);
+        for (const project_preset& preset : category.presets) {
+            const bool line_preset = preset.config && !vdaa_category;
+            const bool vdaa_preset = !line_preset && preset.vdaa && vdaa_category;
+            if (!line_preset && !vdaa_preset)
+                continue;
+            // A category without a section of its own has nowhere to go.
+            if (!section)
+                continue;
+            auto* element = new TiXmlElement(preset.name);
+            if (line_preset)
+                preset.config->save_xml(element, "unknown");
+            else
+                preset.vdaa->save_xml(element);
+            section->LinkEndChild(element);
+            if (preset.is_default) {
+                auto* entry = new TiXmlElement(category.name);
+                entry->SetAttribute("default", preset.name);
+                defaults->LinkEndChild(entry);
+            }
+        }
+    }
+    return true;
+}
+
+std::string document_text(const TiXmlDocument& doc)
+{
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return printer.Str();
+}
+
+bool project_to_text(const project_description& project, std::string& text, std::string* error)
+{
+    TiXmlDocument doc;
+    if (!build_project_document(project, doc, error))
+        return false;
+    text = document_text(doc);
+    return true;
+}
+
+bool save_project(const project_description& project, const std::string& path, std::string* error)
+{
+    std::string text;
+    return project_to_text(project, text, error) && write_file_whole(path, text, error);
+}
+
+// ---- Loading ---------------------------------------------------------------
+
+preset_maker factory_for(device_type device)
+{
+    return [device](const std::string& category) { return create_preset_object(device, category); };
+}
+
+unsigned project_file_version(const TiXmlElement* root)
+{
+    const char* generator = root ? root->Attribute("Generator") : nullptr;
+    const char* tool_version = root ? root->Attribute("ToolVersion") : nullptr;
+    if (!generator || !tool_version)
+        return 0;
+    if (std::strcmp(generator, project_generator) != 0 && std::strcmp(generator, "APITool") != 0)
+        return 0;
+
+    // A part counts only when a dot follows it: "3" has no major number and
+    // "2.5" no minor one.
+    const std::string version(tool_version);
+    long major = 0, minor = 0;
+    const std::size_t first_dot = version.find('.');
+    if (first_dot != std::string::npos) {
+        major = leading_number(version.substr(0, first_dot));
+        const std::size_t second_dot = version.find('.', first_dot + 1);
+        if (second_dot != std::string::npos)
+            minor = leading_number(version.substr(first_dot + 1, second_dot - first_dot - 1));
+    }
+    if (major < 2)
+        return 1;
+    if (major == 2 && minor < 4)
+        return 2;
+    if (!root->Attribute("XML_VERSION"))
+        return 0;
+    long long value = xml_read_integer(root, "XML_VERSION");
+    return value >= 0 && value <= INT_MAX ? static_cast<unsigned>(value) : 0;
+}
+
+project_load_result load_project_document(TiXmlDocument& doc, project_description& target,
+                                          const preset_maker& make)
+{
+    project_load_result result;
+    TiXmlElement* root = doc.RootElement();
+    if (!root)
+        return result;
+    result.xml_version = project_file_version(root);
+    const bool old_layout = result.xml_version <= 1;
+    const std::string device_name = table_at(device_names, target.device);
+
+    // Check the whole file before anything is read into the caller's objects.
+    TiXmlElement* general = first_in_section(root, old_layout ? old_general_section : general_item_name);
+    if (general) {
+        const std::string name = general->Value();
+        const bool lv6430_alias = old_layout && target.device == 0 && name == "Lv6430";
+        if (device_name.empty() || (name != device_name && !lv6430_alias)) {
+            result.status = project_load_status::device_mismatch;
+            return result;
+        }
+    }
+    TiXmlElement* vdaa_general = target.vdaa_general ? first_in_section(root, vdaa_general_item_name) : nullptr;
+    if (vdaa_general && device_name != vdaa_general->Value())
+        result.vdaa_device_mismatch = true;
+
+    result.status = project_load_status::loaded;
+    result.all_valid = true;
+    if (general) {
+        if (target.general_config)
+            target.general_config->load_xml(general, result.xml_version);
+        if (target.preset_names)
+            target.preset_names->load_xml(general, result.xml_version);
+        if (target.preset_names && !target.preset_names->valid)
+            result.all_valid = false;
+        if (target.general_config && !target.general_config->valid)
+            result.all_valid = false;
+    } else {
+        result.general_missing = true;
+        result.all_valid = false;
+    }
+    if (vdaa_general)
+        target.vdaa_general->load_xml(vdaa_general);
+
+    TiXmlElement* defaults = root->FirstChildElement(defaults_section);
+    for (const project_category& category : target.categories) {
+        if (is_general_item(category.name))
+            continue;
+        loaded_category loaded;
+        loaded.name = category.name;
+        const bool vdaa_category = is_vdaa_category(category.name);
+        // Only the first DEFAULTS entry of a category counts.
+        TiXmlElement* default_entry = defaults ? defaults->FirstChildElement(category.name) : nullptr;
+        const char* default_name = default_entry ? default_entry->Attribute("default") : nullptr;
+        for (TiXmlElement* element = first_in_section(root, category.name.c_str()); element;
+             element = element->NextSiblingElement()) {
+            loaded_preset preset;
+            preset.name = element->Value();
+            preset.is_default = default_name && preset.name == default_name;
+            preset.objects = make(category.name);
+            if (vdaa_category && preset.objects.vdaa) {
+                preset.objects.vdaa->load_xml(element);
+                preset.valid = preset.objects.vdaa->valid != 0;
+            } else if (!vdaa_category && preset.objects.config) {
+                preset.objects.config->load_xml(element, result.xml_version);
+                preset.valid = preset.objects.config->valid != 0;
+            }
+            if (!preset.valid)
+                loaded.all_valid = result.all_valid = false;
+            loaded.presets.push_back(std::move(preset));
+        }
+        result.categories.push_back(std::move(loaded));
+    }
+
+    // The general objects are judged as they stand, read now or not.
+    result.general_invalid = target.general_config && !target.general_config->valid;
+    result.vdaa_general_invalid = target.vdaa_general && !target.vdaa_general->valid;
+    if (result.general_invalid || result.vdaa_general_invalid)
+        result.all_valid = false;
+    return result;
+}
+
+project_load_result load_project_text(const std::string& text, project_description& target,
+                                      const preset_maker& make)
+{
+    TiXmlDocument doc;
+    if (!parse_document(doc, text))
+        return project_load_result();
+    return load_project_document(doc, target, make);
+}
+
+project_load_result load_project_file(const std::string& path, project_description& target,
+                                      const preset_maker& make)
+{
+    TiXmlDocument doc;
+    if (!doc.LoadFile(path.c_str(), TIXML_DEFAULT_ENCODING))
+        return project_load_result();
+    return load_project_document(doc, target, make);
+}
+
+project_description describe_loaded(const project_description& general, const project_load_result& loaded)
+{
+    project_description project;
+    project.device = general.device;
+    project.general_config = general.general_config;
+    project.preset_names = general.preset_names;
+    project.vdaa_general = general.vdaa_general;
+    for (const loaded_category& category : loaded.categories) {
+        project_category described;
+        described.name = category.name;
+        for (const loaded_preset& preset : category.presets)
+            described.presets.push_back(
+                {preset.name, preset.is_default, preset.objects.config.get(), preset.objects.vdaa.get()});
+        project.categories.push_back(std::move(described));
+    }
+    return project;
+}
+
+// ---- Test-In files ---------------------------------------------------------
+
+bool testin_to_text(tstin_config_base& limits, std::string& text)
+{
+    TiXmlDocument doc;
+    TiXmlElement* root = start_document(doc);
+    auto* section = static_cast<TiXmlElement*>(root->LinkEndChild(new TiXmlElement(testin_section)));
+    auto* element = new TiXmlElement(testin_element);
+    limits.save_xml(element);
+    section->LinkEndChild(element);
+    text = document_text(doc);
+    return true;
+}
+
+bool save_testin(tstin_config_base& limits, const std::string& path, std::string* error)
+{
+    std::string text;
+    return testin_to_text(limits, text) && write_file_whole(path, text, error);
+}
+
+testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits)
+{
+    TiXmlElement* root = doc.RootElement();
+    if (!root)
+        return testin_load_status::unreadable;
+    // Whatever the element is called, its attributes are the limits.
+    TiXmlElement* element = first_in_section(root, testin_section);
+    if (!element)
+        return testin_load_status::no_limits;
+    limits.load_xml(element);
+    return testin_load_status::loaded;
+}
+
+testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits)
+{
+    TiXmlDocument doc;
+    if (!parse_document(doc, text))
+        return testin_load_status::unreadable;
+    return load_testin_document(doc, limits);
+}
+
+testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits)
+{
+    TiXmlDocument doc;
+    if (!doc.LoadFile(path.c_str(), TIXML_DEFAULT_ENCODING))
+        return testin_load_status::unreadable;
+    return load_testin_document(doc, limits);
+}

@@ -1,0 +1,155 @@
+// The project file and the Test-In file: a plain description of the project
+// (what the preset tree holds, in tree order) turned into the XML document
+// and back.
+//
+// Loading reads the whole file and checks it before it changes anything: a
+// file that cannot be parsed, or that was made for another device, leaves
+// the caller's objects exactly as they were. Only then are the general
+// objects read in place and the presets built, as new objects, through the
+// preset factory; the caller swaps them in.
+#pragma once
+
+#include "model/preset_factory.h"
+#include "model/vantrel_config.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TiXmlDocument;
+class TiXmlElement;
+class gen_preset_config;
+
+inline constexpr const char project_generator[] = "Vantrel_API_Config_Tool";
+inline constexpr const char project_tool_version[] = "3.0.0";
+inline constexpr int project_xml_version = 7;
+
+// Section names of the project file, in the order they are written.
+inline constexpr const char* project_sections[] = {
+    "VANTREL_GENERAL_PARAMETERS", "VDAA_GENERAL_PARAMETERS", "DEFAULTS", "Ringing", "DC_Feed",
+    "Tone", "Impedance", "FSK", "PCM", "Pulse_Metering", "Vdaa_Country", "Vdaa_Audio_Gain",
+    "Vdaa_Ring_Validation", "Vdaa_PCM", "Vdaa_Hybrid"};
+
+// One preset item; the objects are borrowed (at most one is set).
+struct project_preset {
+    std::string name;
+    bool is_default = false;
+    vantrel_config* config = nullptr;
+    vdaa_config* vdaa = nullptr;
+};
+
+// One top-level item of the tree: a category with its presets in tree order,
+// or a general item (no presets).
+struct project_category {
+    std::string name;
+    std::vector<project_preset> presets;
+};
+
+// What the tree holds. The objects are borrowed; any may be missing.
+struct project_description {
+    device_type device = 0;
+    vantrel_config* general_config = nullptr;
+    gen_preset_config* preset_names = nullptr;
+    vdaa_config* vdaa_general = nullptr;
+    std::vector<project_category> categories;
+};
+
+// A voice-DAA category holds voice-DAA presets; its name says so.
+bool is_vdaa_category(const std::string& name);
+
+// True when `name` can stand as an XML element name as this tool writes it:
+// a letter or "_" first, then letters, digits and "_".
+bool is_element_name(const std::string& name);
+
+// ---- Saving ----------------------------------------------------------------
+
+// The project document: declaration, PROJECT root and its fifteen sections.
+// Fails (false, `error` set) when a preset's name cannot be an element name,
+// since such a file could not be read back.
+bool build_project_document(const project_description& project, TiXmlDocument& doc,
+                            std::string* error);
+// The document as TinyXML's document writer prints it.
+std::string document_text(const TiXmlDocument& doc);
+bool project_to_text(const project_description& project, std::string& text, std::string* error);
+// Writes the file whole or not at all.
+bool save_project(const project_description& project, const std::string& path, std::string* error);
+
+// ---- Loading ---------------------------------------------------------------
+
+// Makes the object of a new preset of a category.
+using preset_maker = std::function<preset_objects(const std::string& category)>;
+
+// The usual maker: the preset factory for `device`.
+preset_maker factory_for(device_type device);
+
+struct loaded_preset {
+    std::string name;
+    bool is_default = false;
+    bool valid = true; // false: the object read a value out of range
+    preset_objects objects;
+};
+
+struct loaded_category {
+    std::string name;
+    bool all_valid = true;
+    std::vector<loaded_preset> presets;
+};
+
+enum class project_load_status {
+    loaded,
+    unreadable,      // missing, unparsable, or no top-level element
+    device_mismatch, // the general element names another device
+};
+
+struct project_load_result {
+    project_load_status status = project_load_status::unreadable;
+    unsigned xml_version = 0;
+    // Every object read back valid and the general section was there.
+    bool all_valid = false;
+    // The general section was missing or empty: the general objects kept
+    // their settings.
+    bool general_missing = false;
+    // The voice-DAA general element names another device (it is read all
+    // the same).
+    bool vdaa_device_mismatch = false;
+    bool general_invalid = false;
+    bool vdaa_general_invalid = false;
+    // The target's categories in its order (general items excluded), each
+    // with the presets of the file's section of that name.
+    std::vector<loaded_category> categories;
+};
+
+// Reads a project into `target`: its general objects are read in place and
+// its categories say which sections are read; the presets come back as new
+// objects from `make`. On any status but `loaded` nothing was changed.
+project_load_result load_project_document(TiXmlDocument& doc, project_description& target,
+                                          const preset_maker& make);
+project_load_result load_project_text(const std::string& text, project_description& target,
+                                      const preset_maker& make);
+project_load_result load_project_file(const std::string& path, project_description& target,
+                                      const preset_maker& make);
+
+// The loaded presets as a description that borrows them (general objects
+// from `general`), e.g. to save or generate them again.
+project_description describe_loaded(const project_description& general,
+                                    const project_load_result& loaded);
+
+// The version rule: the XML version of a file from its root's Generator,
+// ToolVersion and XML_VERSION attributes.
+unsigned project_file_version(const TiXmlElement* root);
+
+// ---- Test-In files ---------------------------------------------------------
+
+bool testin_to_text(tstin_config_base& limits, std::string& text);
+bool save_testin(tstin_config_base& limits, const std::string& path, std::string* error);
+
+enum class testin_load_status {
+    loaded,
+    unreadable,       // missing, unparsable, or no top-level element
+    no_limits,        // no Test_In section or an empty one: limits kept
+};
+
+testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits);
+testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits);
+testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits);

@@ -1,0 +1,246 @@
+#include "model/source_gen.h"
+
+#include "model/name_table.h"
+#include "model/num_util.h"
+#include "model/vantrel_tables.h"
+
+#include "model/gen_preset_names.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr const char tool_title[] = "Vantrel API Configuration Tool";
+
+std::function<banner_time()>& clock_slot()
+{
+    static std::function<banner_time()> clock;
+    return clock;
+}
+
+// A line of a generated file; `text` may itself hold CR LF sequences.
+void add_line(std::string& file, const std::string& text)
+{
+    file += text;
+    file += "\r\n";
+}
+
+std::string upper(std::string text)
+{
+    to_upper_ascii(text);
+    return text;
+}
+
+std::string device_banner(device_type device, const banner_time& time)
+{
+    return std::string("/*\r\n** ") + banner_notice + "\r\n** " + iso_date(time) + " " + iso_time(time) +
+           "\r\n**\r\n** " + table_at(device_names, device) + " " + tool_title + " Version " +
+           project_tool_version + "\r\n*/\r\n\r\n";
+}
+
+std::string testin_banner(const banner_time& time)
+{
+    return std::string("/*\r\n** ") + banner_notice + "\r\n** " + iso_date(time) + " " + iso_time(time) +
+           "\r\n**\r\n** " + " " + tool_title + " Version " + project_tool_version +
+           "\r\n**\r\n** Test-In Configuration Utility" + "\r\n*/\r\n\r\n";
+}
+
+std::size_t file_name_start(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+// The source and header texts a block of presets goes into.
+struct block_target {
+    std::string* source;
+    std::string* header;
+};
+
+} // namespace
+
+banner_time system_banner_time()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    banner_time time;
+    time.year = local.tm_year + 1900;
+    time.month = local.tm_mon + 1;
+    time.day = local.tm_mday;
+    time.hour = local.tm_hour;
+    time.minute = local.tm_min;
+    time.second = local.tm_sec;
+    return time;
+}
+
+void set_banner_clock(std::function<banner_time()> clock) { clock_slot() = std::move(clock); }
+
+banner_time banner_clock_now() { return clock_slot() ? clock_slot()() : system_banner_time(); }
+
+std::string iso_date(const banner_time& time) { return strfmt("%04d-%02d-%02d", time.year, time.month, time.day); }
+
+std::string iso_time(const banner_time& time)
+{
+    return strfmt("%02d:%02d:%02d", time.hour, time.minute, time.second);
+}
+
+const char* default_header_name(device_type device)
+{
+    static const char* const names[] = {"lv6430_constants.h", "lv6451x_constants.h", "lv6462x_constants.h"};
+    return table_at(names, device);
+}
+
+std::string source_path_for(const std::string& header_path)
+{
+    const std::size_t start = file_name_start(header_path);
+    const std::size_t dot_h = header_path.find(".h", start);
+    if (dot_h == std::string::npos)
+        return header_path + ".c";
+    return header_path.substr(0, dot_h) + ".c";
+}
+
+std::string testin_guard_name(const std::string& header_path)
+{
+    std::string name = header_path.substr(file_name_start(header_path));
+    const std::size_t dot_h = name.find(".h");
+    if (dot_h != std::string::npos)
+        name.erase(dot_h);
+    name += "_h";
+    for (char& c : name) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_')
+            c = '_';
+    }
+    if (name[0] >= '0' && name[0] <= '9')
+        name.insert(0, "_");
+    return upper(name);
+}
+
+bool all_presets_valid(const project_description& project)
+{
+    for (const project_category& category : project.categories) {
+        const bool vdaa_category = is_vdaa_category(category.name);
+        for (const project_preset& preset : category.presets) {
+            if (vdaa_category && preset.vdaa && !preset.vdaa->valid)
+                return false;
+            if (!vdaa_category && preset.config && !preset.config->valid)
+                return false;
+        }
+    }
+    return true;
+}
+
+generated_source generate_device_source(const project_description& project, const banner_time& time)
+{
+    generated_source out;
+    out.has_vdaa = device_has_vdaa_files(project.device);
+    const std::string banner = device_banner(project.device, time);
+    add_line(out.source, banner);
+    add_line(out.header, banner);
+    if (out.has_vdaa) {
+        add_line(out.vdaa_source, banner);
+        add_line(out.vdaa_header, banner);
+    }
+
+    const std::string guard = std::string(table_at(device_names_upper, project.device)) + "_CONSTANTS_H";
+    add_line(out.header, "#ifndef " + guard);
+    add_line(out.header, "#define " + guard + "\r\n");
+    if (out.has_vdaa) {
+        add_line(out.vdaa_header, "#ifndef VDAA_CONSTANTS_H");
+        add_line(out.vdaa_header, "#define VDAA_CONSTANTS_H\r\n");
+    }
+
+    std::string general_text;
+    if (project.general_config)
+        project.general_config->gen_c_body(general_text);
+    add_line(out.source, general_text);
+    if (out.has_vdaa) {
+        std::string vdaa_text;
+        if (project.vdaa_general)
+            project.vdaa_general->gen_c_body(vdaa_text);
+        add_line(out.vdaa_source, vdaa_text);
+    }
+
+    std::string defines;
+    for (const project_category& category : project.categories) {
+        const bool vdaa_category = is_vdaa_category(category.name);
+        // Voice-DAA presets are written only where there are voice-DAA files.
+        const bool wanted = !vdaa_category || out.has_vdaa;
+        const block_target target = vdaa_category ? block_target {&out.vdaa_source, &out.vdaa_header}
+                                                  : block_target {&out.source, &out.header};
+        // The voice-DAA files put three blanks before the last name.
+        const char* last_separator = vdaa_category ? "   /* " : "    /* ";
+        bool opened = false;
+        const std::size_t count = category.presets.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const project_preset& preset = category.presets[i];
+            if (preset.is_default)
+                defines += "#define\tINIT_API_PRESET_" + upper(category.name) + "\t" + preset.name + "\r\n";
+            const bool line_preset = !vdaa_category && preset.config;
+            const bool vdaa_preset = vdaa_category && preset.vdaa;
+            if (!wanted || (!line_preset && !vdaa_preset))
+                continue;
+            if (i == 0) {
+                std::string decl;
+                if (line_preset)
+                    preset.config->gen_decl(decl);
+                else
+                    preset.vdaa->gen_decl(decl);
+                add_line(*target.source, decl + "{");
+                add_line(*target.header, "/** " + category.name + " Presets */");
+                add_line(*target.header, "enum {");
+                opened = true;
+            }
+            std::string enumerator = "\t" + preset.name;
+            std::string body;
+            if (line_preset)
+                preset.config->gen_c_body(body);
+            else
+                preset.vdaa->gen_c_body(body);
+            if (i + 1 < count) {
+                body += ",  /* " + preset.name + " */";
+                enumerator += ",";
+            } else {
+                body += last_separator + preset.name + " */";
+            }
+            add_line(*target.source, body);
+            add_line(*target.header, enumerator);
+        }
+        if (opened) {
+            add_line(*target.source, "};\r\n");
+            add_line(*target.header, "};\r\n");
+        }
+    }
+    // The defines of every category, voice-DAA ones included, go to the
+    // device header.
+    std::string generic_enum;
+    if (project.preset_names && project.preset_names->saved_copy.enable_preset_enum != 0)
+        project.preset_names->gen_c_body(generic_enum);
+    add_line(out.header, generic_enum);
+    add_line(out.header, defines);
+    add_line(out.header, "#endif\r\n");
+    if (out.has_vdaa)
+        add_line(out.vdaa_header, "#endif\r\n");
+    return out;
+}
+
+generated_testin generate_testin_source(tstin_config_base& limits, const std::string& header_path,
+                                        const banner_time& time)
+{
+    generated_testin out;
+    const std::string banner = testin_banner(time);
+    const std::string guard = testin_guard_name(header_path);
+    add_line(out.source, banner);
+    add_line(out.header, banner);
+    std::string body;
+    limits.gen_c_body(body);
+    add_line(out.source, body);
+    add_line(out.header, "#ifndef " + guard + "\r\n#define " + guard + "\r\n\r\n");
+    std::string decl;
+    limits.gen_decl(decl);
+    add_line(out.header, decl);
+    add_line(out.header, "\r\n#endif\r\n");
+    return out;
+}
