@@ -1,0 +1,165 @@
+// Read access to the coefficient database: an SQLite file of precomputed
+// impedance synthesis and gain coefficient sets, keyed by device family,
+// Zref, protection and fuse resistance, EMI capacitor and wideband use.
+//
+// The database is outside input. It is opened read-only, every value that
+// reaches a query is a bound parameter, and a filter value that is not a
+// number makes the query fail instead of becoming SQL.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// The database file a new database choice starts from.
+inline constexpr const char* default_db_name = "cwdb.db";
+
+// Records at or above this resistance stand for an open branch ("INF").
+inline constexpr double open_circuit_ohms = 40000.0;
+
+// One choice of coefficient set. An empty text adds no condition.
+struct coef_filter {
+    std::string zref;  // "R1_R2_C1"; R1 and R2 may be "INF"
+    std::string rprot; // protection resistance, ohms
+    std::string rfuse; // fuse resistance, ohms
+    std::string cemi;  // EMI capacitor, nF
+    bool is_wideband = false;
+};
+
+// One value of the chosen coefficient set.
+struct regmap_entry {
+    int32_t address = 0;
+    bool is_ram = false; // false: a register address
+    int32_t value = 0;
+    std::string name;
+};
+
+// The values still possible under a filter, each in the order the database
+// returns them and written so that it reads back to the stored value.
+struct impedance_lists {
+    std::vector<std::string> zref_values;
+    int32_t zref_count = 0;
+    std::vector<std::string> rprot_values;
+    int32_t rprot_count = 0;
+    std::vector<std::string> rfuse_values;
+    int32_t rfuse_count = 0;
+    std::vector<std::string> cemi_values;
+    int32_t cemi_count = 0;
+    int32_t total_count = 0;
+};
+
+// The first row of coef_wiz_info, by column.
+struct db_info {
+    std::string version;        // column 0, shown to the user
+    std::string column2;        // column 2
+    std::string compat_version; // column 1, "major.minor[.patch]"
+    std::string build_date;     // column 3
+    std::string column4;        // column 4
+};
+
+// A where clause with its parameters: the text holds "?" where the family
+// name (first) and the numbers (then, in order) are bound.
+struct where_clause {
+    std::string text; // "" when there is no filter
+    std::string device_name;
+    std::vector<double> values;
+    // False when a filter text is not a number ("INF" allowed for R1 and R2
+    // of the Zref): every query built from the clause then fails.
+    bool ok = true;
+};
+
+// Status codes.
+enum : int32_t {
+    cwdb_ok = 0,
+    cwdb_patch_differs = -21, // usable
+    cwdb_no_version = -1,     // no version information, or closed
+    cwdb_count_failed = -4,   // a file without the expected tables
+    cwdb_no_memory = -6,
+    cwdb_open_failed = -10,
+    cwdb_incompatible = -20,
+};
+
+class cwfe_util {
+public:
+    // `device_name` is the family name of the current device ("Lv643x",
+    // "Lv6451x", "Lv6462x"); `db_path` the file to open. The outcome is in
+    // status(); a missing file gives cwdb_open_failed and is not created.
+    cwfe_util(const std::string& device_name, const std::string& db_path);
+    ~cwfe_util();
+    cwfe_util(const cwfe_util&) = delete;
+    cwfe_util& operator=(const cwfe_util&) = delete;
+
+    int32_t status() const { return status_; }
+    // Status 0 or -21.
+    bool is_usable() const;
+
+    // Counts `what` ("*", "distinct rfuse", ...) over the records the clause
+    // selects (all records for none): -1 when not usable, -3 when the query
+    // fails or the clause was refused.
+    int32_t get_element_count(const where_clause* where, const std::string& what);
+
+    // The condition of a filter for this object's family; the empty clause
+    // for none.
+    where_clause build_where_clause(const coef_filter* filter) const;
+
+    // Refills and returns the value lists; null when not usable or when a
+    // query fails. The result stays valid until the next call.
+    const impedance_lists* querry_impedances(const coef_filter* filter);
+
+    // Runs `head` ("select distinct rfuse from coef_wiz_coefs ") with the
+    // filter's clause and collects column 0 of the rows stored as reals:
+    // 0, or -3 when the query fails.
+    int32_t get_coef_data(const std::string& head, const coef_filter* filter,
+                          std::vector<std::string>& values);
+
+    // The first row of coef_wiz_info; null when it cannot be read or has
+    // fewer than five columns. Valid until the next call.
+    const db_info* about_db();
+
+    // Compares the stored compatibility version with the one this program
+    // reads and sets status(); true when usable.
+    bool check_version();
+
+    // The register map of the first record the filter selects. False (and
+    // `entries` empty) when not usable, for no filter, when no record or no
+    // register map matches, or when a list cell is empty or not a number.
+    bool querry_prompts(const coef_filter* filter, std::vector<regmap_entry>& entries);
+
+    // Writes a coefficient script of the filter's record. The query runs
+    // first and the file is written whole, so a failure leaves an existing
+    // file as it was. 0 success, -1 not usable, -5 no filter, -3 query
+    // failed, -10 the file cannot be written.
+    int32_t gen_script(const coef_filter* filter, const std::string& file_name);
+
+    // The opened path when usable, otherwise "".
+    std::string db_path_text() const;
+
+    // "INF" when the number in `text` is 40000 or more, otherwise `text`.
+    static std::string inf_text(const std::string& text);
+
+    // The version this program reads.
+    static constexpr const char* accepted_version = "1.1.0";
+
+private:
+    sqlite3* db_ = nullptr;
+    int32_t status_ = cwdb_no_version;
+    impedance_lists lists_;
+    std::string device_name_;
+    std::string db_path_;
+    db_info info_;
+
+    bool collect_zrefs(const where_clause& where, const coef_filter& filter);
+};
+
+// "version: " + version + " build date: " + build date of an open database;
+// "" when its information cannot be read.
+std::string db_about_text(cwfe_util& db);
+
+// Decimal text of a signed 32-bit integer.
+std::string number_text(int32_t value);
+
+// The shortest text that reads back to `value`, without an exponent for
+// whole numbers ("20", "20.7").
+std::string db_value_text(double value);

@@ -1,0 +1,3 @@
+-- Applied on top of cwdb.sql: the coefficient and register-map tables are gone.
+DROP TABLE coef_wiz_coefs;
+DROP TABLE coef_wiz_regmap;
