@@ -90,7 +90,7 @@ def pulse_metering(freq, amp):
 
 
 def pulse_words():
-    for level, f in ((1.0, 1728), (1.0, 1628), (0.5, 1728), (0.1, 1728), (10.0, 1628)):
+    for level, f in ((1.0, 1728), (1.0, 1628), (0.5, 1728), (0.5, 1628), (0.1, 1728), (10.0, 1628)):
         x = level * 1.414 * 8192 * f / 2.5
         print(f"pm thresh {level} V F={f}: {x:.4f} -> {int(x)} 0x{int(x):08X}")
     for ms in (2000, 65535, 65536, 1):
