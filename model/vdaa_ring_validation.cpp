@@ -1,0 +1,158 @@
+#include "model/vdaa_ring_validation.h"
+
+#include "model/name_table.h"
+#include "model/num_util.h"
+#include "model/vantrel_tables.h"
+#include "model/xml_attr.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr uint8_t lowest_frequency = 13;
+constexpr uint8_t highest_frequency = 68;
+// Replacements for an unusable frequency range.
+constexpr uint8_t replacement_fmin = 13;
+constexpr uint8_t replacement_fmax = 65;
+
+// With ring validation the detector modes are the last two names.
+long long rfwe_name_index(const vdaa_ring_validation_settings& s)
+{
+    return s.rngv == 1 ? s.rfwe + 2LL : s.rfwe;
+}
+
+long long rfwe_high(uint8_t rngv)
+{
+    return rngv == 1 ? 1 : 3;
+}
+
+// Half periods of the ring signal in 2 ms units, rounded up after adding a
+// half; the frequency is at least 13 Hz here.
+int half_periods(uint8_t frequency)
+{
+    return static_cast<int>(std::ceil(1.0 / (frequency * 2 * 0.002) + 0.5));
+}
+
+bool frequencies_usable(const vdaa_ring_validation_settings& s)
+{
+    return s.fMin >= lowest_frequency && s.fMin <= highest_frequency &&
+           s.fMax >= lowest_frequency && s.fMax <= highest_frequency && s.fMax >= s.fMin;
+}
+
+} // namespace
+
+vdaa_ringval_config::vdaa_ringval_config()
+{
+    valid = 1;
+}
+
+void vdaa_ringval_config::derive_ring_validation()
+{
+    valid = 1;
+    vdaa_ring_validation_settings& s = working_copy;
+    if (!frequencies_usable(s)) {
+        s.fMin = replacement_fmin;
+        s.fMax = replacement_fmax;
+        valid = 0;
+    }
+    if (s.rfwe > rfwe_high(s.rngv)) {
+        s.rfwe = 0;
+        valid = 0;
+    }
+
+    const int ras = half_periods(s.fMin);
+    s.ras = static_cast<uint8_t>(ras);
+    s.rmx = static_cast<uint8_t>(ras - half_periods(s.fMax));
+
+    if (s.tOff <= 128)
+        s.rto = 1;
+    else if (s.tOff >= 1920)
+        s.rto = 15;
+    else
+        s.rto = static_cast<uint8_t>(s.tOff / 128);
+
+    s.rcc = 7;
+    for (uint8_t i = 1; i <= 7; ++i) {
+        if (vdaa_rcc_steps[i] >= s.tOn) {
+            s.rcc = i - 1;
+            break;
+        }
+    }
+
+    s.rt_hi = s.rt1_2 != 0 && s.rt1_2 != 1 ? 1 : 0;
+    s.rt_lo = s.rt1_2 != 0 ? 1 : 0;
+}
+
+void vdaa_ringval_config::gen_decl(std::string& text)
+{
+    text = "vdaa_Ring_Detect_Cfg Vdaa_Ring_Detect_Presets[] =";
+}
+
+void vdaa_ringval_config::gen_c_body(std::string& text)
+{
+    const vdaa_ring_validation_settings& s = saved_copy;
+    text = "    {\r\n";
+    strappendf(text, "    %s,\r\n", table_at(vdaa_rdly_names, s.rdly));
+    strappendf(text, "    %s,\r\n", table_at(vdaa_rt_names, s.rt1_2));
+    strappendf(text, "    %d,    /* RMX */\r\n", s.rmx);
+    strappendf(text, "    %s,\r\n", table_at(vdaa_rto_names, s.rto));
+    strappendf(text, "    %s,\r\n", table_at(vdaa_rcc_names, s.rcc));
+    strappendf(text, "    %s,\r\n", table_at(vdaa_rngv_names, s.rngv));
+    strappendf(text, "    %d,    /* RAS */\r\n", s.ras);
+    strappendf(text, "    %s,\r\n", table_at(vdaa_rfwe_names, rfwe_name_index(s)));
+    strappendf(text, "    %s, \r\n", table_at(vdaa_rdi_names, s.rdi));
+    strappendf(text, "    %s \r\n", table_at(vdaa_rgdt_names, s.rpol));
+    text += "    }";
+}
+
+void vdaa_ringval_config::save_xml(TiXmlElement* element)
+{
+    const vdaa_ring_validation_settings& s = saved_copy;
+    xml_write_integer(element, "fMin", s.fMin);
+    xml_write_integer(element, "fMax", s.fMax);
+    xml_write_integer(element, "tOn", s.tOn);
+    xml_write_integer(element, "tOff", s.tOff);
+    xml_write_integer(element, "rdly", s.rdly);
+    xml_write_integer(element, "rpol", s.rpol);
+    xml_write_integer(element, "rngv", s.rngv);
+    xml_write_integer(element, "rdi", s.rdi);
+    xml_write_integer(element, "rt1_2", s.rt1_2);
+    xml_write_integer(element, "rfwe", s.rfwe);
+}
+
+void vdaa_ringval_config::load_xml(TiXmlElement* element)
+{
+    valid = 1;
+    vdaa_ring_validation_settings& s = saved_copy;
+    // Every value is checked at full width before it is narrowed.
+    auto read = [&](const char* name, long long low, long long high,
+                    long long replacement) -> long long {
+        const long long value = xml_read_integer(element, name);
+        if (in_range(value, low, high))
+            return value;
+        valid = 0;
+        return replacement;
+    };
+    s.fMin = static_cast<uint8_t>(read("fMin", lowest_frequency, highest_frequency, replacement_fmin));
+    s.fMax = static_cast<uint8_t>(read("fMax", lowest_frequency, highest_frequency, replacement_fmax));
+    if (s.fMax < s.fMin) {
+        s.fMin = replacement_fmin;
+        s.fMax = replacement_fmax;
+        valid = 0;
+    }
+    s.tOn = static_cast<uint16_t>(read("tOn", 0, 8000, 2000));
+    s.tOff = static_cast<uint16_t>(read("tOff", 0, 8000, 4000));
+    s.rdly = static_cast<uint8_t>(read("rdly", 0, 7, 0));
+    s.rpol = static_cast<uint8_t>(read("rpol", 0, 1, 0));
+    s.rngv = static_cast<uint8_t>(read("rngv", 0, 1, 0));
+    s.rdi = static_cast<uint8_t>(read("rdi", 0, 1, 0));
+    s.rt1_2 = static_cast<uint8_t>(read("rt1_2", 0, 2, 0));
+    s.rfwe = static_cast<uint8_t>(read("rfwe", 0, rfwe_high(s.rngv), 0));
+
+    working_copy = saved_copy;
+    // An invalid preset keeps its previous derived values.
+    if (valid) {
+        derive_ring_validation();
+        saved_copy = working_copy;
+    }
+}
