@@ -1,0 +1,86 @@
+#include "model/gen_preset_names.h"
+
+#include "model/num_util.h"
+#include "model/xml_attr.h"
+
+bool is_c_identifier(const std::string& name)
+{
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        return false;
+    for (char ch : name) {
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                        (ch >= '0' && ch <= '9') || ch == '_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+gen_preset_config::gen_preset_config() {}
+
+void gen_preset_config::gen_decl(std::string&) {}
+
+void gen_preset_config::gen_c_body(std::string& text)
+{
+    std::vector<const std::string*> names;
+    for (const std::string& name : saved_copy.preset_names)
+        if (is_c_identifier(name))
+            names.push_back(&name);
+    text.clear();
+    if (names.empty())
+        return;
+    text = "\r\n/** Generic Preset Enumeration */\r\nenum {\r\n";
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        text += "    " + *names[i] + ",\r\n";
+    text += "    " + *names.back() + "\r\n};\r\n";
+}
+
+void gen_preset_config::gen_script_text(std::string&) {}
+
+bool gen_preset_config::check_strings(const std::string&, const std::string&)
+{
+    return false;
+}
+
+void gen_preset_config::save_xml(TiXmlElement* element, const std::string&)
+{
+    xml_write_integer(element, "enable_preset_enum", saved_copy.enable_preset_enum);
+    xml_write_integer(element, "num_presets", static_cast<long long>(saved_copy.preset_names.size()));
+    for (std::size_t i = 0; i < saved_copy.preset_names.size(); ++i)
+        xml_write_text(element, strfmt("gen_preset_%i", static_cast<int>(i)).c_str(),
+                       saved_copy.preset_names[i]);
+}
+
+void gen_preset_config::load_xml(TiXmlElement* element, unsigned xml_version)
+{
+    valid = 1;
+    saved_copy.preset_names.clear();
+    if (xml_version < 2) {
+        saved_copy.enable_preset_enum = 0;
+        return;
+    }
+    long long count = xml_read_integer(element, "num_presets");
+    const long long enable = xml_read_integer(element, "enable_preset_enum");
+    if (in_range(enable, 0LL, 31LL)) {
+        saved_copy.enable_preset_enum = static_cast<int>(enable);
+    } else {
+        saved_copy.enable_preset_enum = 0;
+        valid = 0;
+    }
+    if (!in_range(count, 0LL, static_cast<long long>(max_names))) {
+        count = count < 0 ? 0 : max_names;
+        valid = 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::string name = xml_read_text(element, strfmt("gen_preset_%i", i).c_str());
+        // A missing attribute is an empty row; anything else must be usable
+        // as a C enumerator.
+        if (!name.empty() && !is_c_identifier(name)) {
+            name.clear();
+            valid = 0;
+        }
+        saved_copy.preset_names.push_back(name);
+    }
+}
+
+void gen_preset_config::gen_header_defs(std::string&) {}
