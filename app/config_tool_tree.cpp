@@ -1,0 +1,395 @@
+#include "app/config_tool_tree.h"
+
+#include "app/app_icons.h"
+#include "app/command_ids.h"
+#include "app/editor_dispatch.h"
+#include "app/my_app.h"
+#include "model/gen_preset_names.h"
+#include "model/tstin_config.h"
+#include "model/vdaa_general.h"
+#include "widgets/find_tree.h"
+#include "widgets/tree_config_decorator.h"
+
+#include <wx/app.h>
+#include <wx/imaglist.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include <set>
+#include <vector>
+
+// ---- ConfigToolItemData --------------------------------------------------------
+
+ConfigToolItemData::ConfigToolItemData(const std::string& item_name) : name(item_name) {}
+
+ConfigToolItemData::~ConfigToolItemData() = default;
+
+xml_config* ConfigToolItemData::GetObject() const
+{
+    if (config)
+        return config.get();
+    return vdaa.get();
+}
+
+void ConfigToolItemData::SetObjects(preset_objects objects)
+{
+    wxASSERT_MSG(!GetObject(), "the item already holds a preset object");
+    if (GetObject())
+        return;
+    config = std::move(objects.config);
+    vdaa = std::move(objects.vdaa);
+}
+
+// ---- helpers -------------------------------------------------------------------
+
+bool is_preset_name(const std::string& name)
+{
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        return false;
+    for (char c : name) {
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_')
+            return false;
+    }
+    return true;
+}
+
+bool tree_shows_images()
+{
+    auto* app = dynamic_cast<MyApp*>(wxTheApp);
+    return app ? app->show_images : true;
+}
+
+namespace {
+
+// Shown after the event that raised it, so that the box taking the focus
+// cannot end or restart the label edit that is still in progress.
+void message_after(wxEvtHandler* handler, const wxString& text)
+{
+    handler->CallAfter([text] { wxMessageBox(text, "Message", wxOK | wxCENTRE); });
+}
+
+std::vector<TreeConfigDecorator*> open_editors()
+{
+    std::vector<TreeConfigDecorator*> editors;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* editor = wxDynamicCast(window, TreeConfigDecorator))
+            editors.push_back(editor);
+    return editors;
+}
+
+// Destroys an editor now: its object is about to go. A window already waiting
+// for destruction at idle time is taken out of that queue first.
+void destroy_now(TreeConfigDecorator* editor)
+{
+    editor->SetEditedObject(nullptr);
+    wxPendingDelete.DeleteObject(editor);
+    delete editor;
+}
+
+} // namespace
+
+// ---- ConfigToolTree ------------------------------------------------------------
+
+wxIMPLEMENT_DYNAMIC_CLASS(ConfigToolTree, wxTreeCtrl);
+
+wxBEGIN_EVENT_TABLE(ConfigToolTree, wxTreeCtrl)
+    EVT_TREE_BEGIN_LABEL_EDIT(ID_PRESET_TREE, ConfigToolTree::OnBeginLabelEdit)
+    EVT_TREE_END_LABEL_EDIT(ID_PRESET_TREE, ConfigToolTree::OnEndLabelEdit)
+    EVT_TREE_DELETE_ITEM(ID_PRESET_TREE, ConfigToolTree::OnDeleteItem)
+    EVT_TREE_SET_INFO(ID_PRESET_TREE, ConfigToolTree::OnSetInfo)
+    EVT_TREE_SEL_CHANGED(ID_PRESET_TREE, ConfigToolTree::OnSelChanged)
+    EVT_TREE_SEL_CHANGING(ID_PRESET_TREE, ConfigToolTree::OnSelChanging)
+    EVT_TREE_KEY_DOWN(ID_PRESET_TREE, ConfigToolTree::OnTreeKeyDown)
+    EVT_TREE_ITEM_ACTIVATED(ID_PRESET_TREE, ConfigToolTree::OnItemActivated)
+    EVT_CONTEXT_MENU(ConfigToolTree::OnContextMenu)
+    EVT_TREE_ITEM_RIGHT_CLICK(ID_PRESET_TREE, ConfigToolTree::OnItemRightClick)
+    EVT_RIGHT_DOWN(ConfigToolTree::OnRMouseDown)
+    EVT_RIGHT_UP(ConfigToolTree::OnRMouseUp)
+    EVT_RIGHT_DCLICK(ConfigToolTree::OnRMouseDClick)
+wxEND_EVENT_TABLE()
+
+ConfigToolTree::ConfigToolTree() = default;
+
+ConfigToolTree::ConfigToolTree(wxWindow* parent, wxWindowID id, device_type tree_device, const wxPoint& pos,
+                               const wxSize& size, long style)
+    : wxTreeCtrl(parent, id, pos, size, style, wxDefaultValidator, "treeCtrl"), device(tree_device)
+{
+    names = create_preset_names();
+    testin = create_testin_limits();
+    general = create_general_config(device);
+    vdaa_settings = create_vdaa_general(device);
+    CreateImageList(16);
+    AddDefaultTree();
+}
+
+ConfigToolTree::~ConfigToolTree()
+{
+    // Editors borrow the objects that go with the tree: close them first.
+    CloseAllEditors();
+}
+
+void ConfigToolTree::CloseAllEditors()
+{
+    std::set<const xml_config*> objects = {general.get(), names.get(), vdaa_settings.get(), testin.get()};
+    std::vector<wxTreeItemId> pending;
+    if (GetRootItem().IsOk())
+        pending.push_back(GetRootItem());
+    while (!pending.empty()) {
+        wxTreeItemId item = pending.back();
+        pending.pop_back();
+        if (ConfigToolItemData* data = GetConfigData(item))
+            if (data->GetObject())
+                objects.insert(data->GetObject());
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie))
+            pending.push_back(child);
+    }
+    objects.erase(nullptr);
+    for (TreeConfigDecorator* editor : open_editors())
+        if (objects.count(editor->GetEditedObject()) || find_config_tree(editor) == this)
+            destroy_now(editor);
+}
+
+void ConfigToolTree::CloseEditorsOf(const xml_config* object)
+{
+    if (!object)
+        return;
+    for (TreeConfigDecorator* editor : open_editors())
+        if (editor->GetEditedObject() == object)
+            destroy_now(editor);
+}
+
+ConfigToolItemData* ConfigToolTree::GetConfigData(const wxTreeItemId& item) const
+{
+    if (!item.IsOk())
+        return nullptr;
+    return dynamic_cast<ConfigToolItemData*>(GetItemData(item));
+}
+
+wxTreeItemId ConfigToolTree::GetUserSelection() const
+{
+    wxTreeItemId item = GetSelection();
+    if (!item.IsOk() || item == GetRootItem() || !IsSelected(item))
+        return wxTreeItemId();
+    return item;
+}
+
+bool ConfigToolTree::IsCategory(const wxTreeItemId& item) const
+{
+    if (!item.IsOk() || item == GetRootItem())
+        return false;
+    return GetItemParent(item) == GetRootItem();
+}
+
+wxTreeItemId ConfigToolTree::FindCategory(const std::string& name) const
+{
+    wxTreeItemId root = GetRootItem();
+    if (!root.IsOk())
+        return wxTreeItemId();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = GetFirstChild(root, cookie); item.IsOk(); item = GetNextChild(root, cookie)) {
+        ConfigToolItemData* data = GetConfigData(item);
+        if (data && !data->GetName().empty() && data->GetName() == name)
+            return item;
+    }
+    return wxTreeItemId();
+}
+
+void ConfigToolTree::CreatePresetObject(ConfigToolItemData* data, const std::string& category)
+{
+    if (!data || data->GetObject())
+        return;
+    data->SetObjects(create_preset_object(device, category));
+}
+
+void ConfigToolTree::EditPreset(const wxTreeItemId& item)
+{
+    if (!item.IsOk())
+        return;
+    const wxString label = GetItemText(item);
+    if (label == general_item_name) {
+        EditGeneral();
+        return;
+    }
+    if (label == vdaa_general_item_name) {
+        EditVdaaGeneral();
+        return;
+    }
+    ConfigToolItemData* data = GetConfigData(item);
+    ConfigToolItemData* category = GetConfigData(GetItemParent(item));
+    if (!data || !category || !data->GetObject())
+        return;
+    open_preset_editor(*this, *data, category->GetName(), wxString::FromUTF8(data->GetName()));
+}
+
+void ConfigToolTree::EditGeneral() { open_general_editor(this, *this); }
+
+void ConfigToolTree::EditVdaaGeneral() { open_vdaa_general_editor(this, *this); }
+
+void ConfigToolTree::DeletePreset(const wxTreeItemId& item)
+{
+    // The delete event of every item closes its editors before its data goes.
+    if (item.IsOk())
+        Delete(item);
+}
+
+std::unique_ptr<wxMenu> ConfigToolTree::BuildPresetMenu(const wxTreeItemId& item)
+{
+    const wxString label = item.IsOk() ? GetItemText(item) : wxString();
+    if (label == general_item_name || label == vdaa_general_item_name)
+        menu_mask = MENU_EDIT;
+    else if (IsCategory(item))
+        menu_mask = MENU_INSERT;
+    else
+        menu_mask = MENU_EDIT | MENU_RENAME | MENU_DELETE | MENU_SET_DEFAULT;
+
+    struct entry {
+        uint8_t bit;
+        int id;
+        const char* label;
+    };
+    static const entry entries[] = {
+        {MENU_INSERT, ID_INSERT_NEW_PRESET, "&Insert New Preset"},
+        {MENU_EDIT, ID_EDIT_PRESET, "&Edit Preset"},
+        {MENU_RENAME, ID_RENAME_PRESET, "&Rename Preset"},
+        {MENU_DELETE, ID_DELETE_PRESET, "&Delete Preset"},
+        {MENU_SET_DEFAULT, ID_SET_AS_DEFAULT, "&Set As Default"},
+    };
+    auto menu = std::make_unique<wxMenu>();
+    for (const entry& e : entries)
+        if (menu_mask & e.bit)
+            menu->Append(e.id, e.label);
+    return menu;
+}
+
+void ConfigToolTree::ShowPresetMenu(const wxTreeItemId& item, const wxPoint& point)
+{
+    std::unique_ptr<wxMenu> menu = BuildPresetMenu(item);
+    PopupMenu(menu.get(), point);
+}
+
+void ConfigToolTree::CreateImageList(int size)
+{
+    if (size == -1) {
+        SetImageList(nullptr);
+        return;
+    }
+    if (size == 0)
+        size = image_size;
+    else
+        image_size = size;
+
+    wxBusyCursor busy;
+    auto* images = new wxImageList(size, size, true, 1);
+    for (int index = 0; index < TREE_ICON_COUNT; ++index) {
+        wxIcon icon = tree_icon(index);
+        if (!icon.IsOk())
+            continue;
+        if (size == icon.GetWidth()) {
+            images->Add(icon);
+        } else {
+            wxBitmap bitmap(icon);
+            wxImage image = bitmap.ConvertToImage();
+            images->Add(wxBitmap(image.Rescale(size, size, wxIMAGE_QUALITY_HIGH)));
+        }
+    }
+    AssignImageList(images);
+}
+
+wxTreeItemId ConfigToolTree::AppendTreeItem(const wxTreeItemId& parent, const std::string& name, bool is_category)
+{
+    const bool images = tree_shows_images();
+    int image = -1;
+    if (images)
+        image = is_category ? ICON_CATEGORY : ICON_PRESET;
+    int selected = images ? image + 1 : -1;
+    wxTreeItemId item =
+        AppendItem(parent, wxString::FromUTF8(name), image, selected, new ConfigToolItemData(name));
+    if (is_category && images)
+        SetItemImage(item, ICON_CATEGORY_EXPANDED, wxTreeItemIcon_Expanded);
+    return item;
+}
+
+void ConfigToolTree::AddDefaultTree()
+{
+    const bool images = tree_shows_images();
+    int image = images ? ICON_CATEGORY : -1;
+    wxTreeItemId root = AddRoot("Root", image, image, new ConfigToolItemData(general_item_name));
+    if (images)
+        SetItemImage(root, ICON_CATEGORY_EXPANDED, wxTreeItemIcon_Expanded);
+    AddDefaultPresets(root);
+}
+
+void ConfigToolTree::AddDefaultPresets(const wxTreeItemId& root)
+{
+    wxTreeItemId last;
+    for (const default_tree_row& row : default_tree_rows(device)) {
+        if (row.is_general()) {
+            wxTreeItemId item = AppendTreeItem(root, row.name, false);
+            SetItemBold(item, true);
+            CreatePresetObject(GetConfigData(item), row.name);
+            continue;
+        }
+        wxTreeItemId category = AppendTreeItem(root, row.name, true);
+        wxTreeItemId preset = AppendTreeItem(category, row.default_preset, false);
+        CreatePresetObject(GetConfigData(preset), row.name);
+        last = preset;
+    }
+    last_item = last;
+}
+
+// ---- events --------------------------------------------------------------------
+
+void ConfigToolTree::OnBeginLabelEdit(wxTreeEvent& event)
+{
+    wxTreeItemId item = event.GetItem();
+    if (IsCategory(item)) {
+        event.Veto();
+        message_after(this, "You can't edit this item.");
+        return;
+    }
+    if (item.IsOk() && item == GetRootItem())
+        SetItemText(item, "Editing root item");
+}
+
+void ConfigToolTree::OnEndLabelEdit(wxTreeEvent& event)
+{
+    // A cancelled edit carries an empty label: it is no rename at all.
+    if (event.IsEditCancelled())
+        return;
+    const std::string label = event.GetLabel().utf8_string();
+    if (!is_preset_name(label)) {
+        event.Veto();
+        message_after(this, "Label Must Follow C Variable Name Conventions");
+        return;
+    }
+    if (ConfigToolItemData* data = GetConfigData(event.GetItem()))
+        data->SetName(label);
+}
+
+void ConfigToolTree::OnDeleteItem(wxTreeEvent& event)
+{
+    if (ConfigToolItemData* data = GetConfigData(event.GetItem()))
+        CloseEditorsOf(data->GetObject());
+    ForgetLastItem(event);
+}
+
+void ConfigToolTree::ForgetLastItem(wxTreeEvent& event)
+{
+    last_item = wxTreeItemId();
+    event.Skip();
+}
+
+void ConfigToolTree::OnSetInfo(wxTreeEvent& event) { ForgetLastItem(event); }
+void ConfigToolTree::OnSelChanged(wxTreeEvent& event) { ForgetLastItem(event); }
+void ConfigToolTree::OnSelChanging(wxTreeEvent& event) { ForgetLastItem(event); }
+void ConfigToolTree::OnTreeKeyDown(wxTreeEvent& event) { event.Skip(); }
+void ConfigToolTree::OnItemActivated(wxTreeEvent& event) { EditPreset(event.GetItem()); }
+void ConfigToolTree::OnContextMenu(wxContextMenuEvent&) {}
+void ConfigToolTree::OnItemRightClick(wxTreeEvent& event) { ShowPresetMenu(event.GetItem(), event.GetPoint()); }
+void ConfigToolTree::OnRMouseDown(wxMouseEvent& event) { event.Skip(); }
+void ConfigToolTree::OnRMouseUp(wxMouseEvent& event) { event.Skip(); }
+void ConfigToolTree::OnRMouseDClick(wxMouseEvent& event) { event.Skip(); }

@@ -1,0 +1,325 @@
+#include "app/project_commands.h"
+
+#include "app/app_clock.h"
+#include "app/config_tool_tree.h"
+#include "app/main_frame.h"
+#include "model/file_util.h"
+#include "model/gen_preset_names.h"
+#include "model/project_xml.h"
+#include "model/source_gen.h"
+#include "model/tstin_config.h"
+#include "model/vdaa_general.h"
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char load_error_text[] = "Error Loading XML File!!";
+const char load_success_text[] = "Done.  XML File Load Successful";
+const char load_failed_text[] = "Done.  XML File Load Failed - check settings in red";
+const char invalid_settings_text[] = "One or more XML settings are invalid - some settings now have default values";
+const char save_success_text[] = "Done.  XML File Save Successful";
+
+std::string utf8(const wxString& text) { return text.utf8_string(); }
+
+// The tree's top-level items in order.
+std::vector<wxTreeItemId> top_level_items(const ConfigToolTree& tree)
+{
+    std::vector<wxTreeItemId> items;
+    const wxTreeItemId root = tree.GetRootItem();
+    if (!root.IsOk())
+        return items;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree.GetFirstChild(root, cookie); item.IsOk(); item = tree.GetNextChild(root, cookie))
+        items.push_back(item);
+    return items;
+}
+
+// What the tree holds, in tree order; the objects stay the tree's.
+project_description describe_tree(const ConfigToolTree& tree)
+{
+    project_description project;
+    project.device = tree.GetDevice();
+    project.general_config = tree.general_config();
+    project.preset_names = tree.preset_names();
+    project.vdaa_general = tree.vdaa_general();
+    for (const wxTreeItemId& top : top_level_items(tree)) {
+        const ConfigToolItemData* data = tree.GetConfigData(top);
+        if (!data)
+            continue;
+        project_category category;
+        category.name = data->GetName();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree.GetFirstChild(top, cookie); item.IsOk(); item = tree.GetNextChild(top, cookie)) {
+            const ConfigToolItemData* preset = tree.GetConfigData(item);
+            if (preset)
+                category.presets.push_back({preset->GetName(), preset->IsDefault(), preset->GetConfig(), preset->GetVdaa()});
+        }
+        project.categories.push_back(std::move(category));
+    }
+    return project;
+}
+
+// The path the user chose; empty when the dialog was cancelled.
+wxString choose_file(wxWindow* parent, const wxString& message, const wxString& default_file,
+                     const wxString& wildcard, long style)
+{
+    wxFileDialog dialog(parent, message, wxEmptyString, default_file, wildcard, style, wxDefaultPosition,
+                        wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    return dialog.GetPath();
+}
+
+wxString choose_save_file(wxWindow* parent, const wxString& message, const wxString& default_file,
+                          const wxString& wildcard)
+{
+    return choose_file(parent, message, default_file, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+}
+
+wxString choose_open_file(wxWindow* parent, const wxString& default_file)
+{
+    return choose_file(parent, "Choose input file", default_file, "*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+}
+
+banner_time banner_now()
+{
+    const wxDateTime now = app_now();
+    banner_time time;
+    time.year = now.GetYear();
+    time.month = static_cast<int>(now.GetMonth()) + 1;
+    time.day = now.GetDay();
+    time.hour = now.GetHour();
+    time.minute = now.GetMinute();
+    time.second = now.GetSecond();
+    return time;
+}
+
+// A file that could not be written: the log and a box say which and why.
+void report_write_failure(vantrel_api_tool_frame& frame, const std::string& error)
+{
+    const wxString text = "File not written: " + wxString::FromUTF8(error);
+    frame.LogMessage("Failed.  " + text);
+    wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
+}
+
+bool write_or_report(vantrel_api_tool_frame& frame, const std::string& path, const std::string& text)
+{
+    std::string error;
+    if (write_file_whole(path, text, &error))
+        return true;
+    report_write_failure(frame, error);
+    return false;
+}
+
+void report_load_error(vantrel_api_tool_frame& frame)
+{
+    frame.LogMessage(wxString(load_error_text));
+    wxMessageBox(load_error_text, "Message", wxOK | wxCENTRE);
+}
+
+void report_load_outcome(vantrel_api_tool_frame& frame, bool all_valid)
+{
+    if (all_valid) {
+        frame.LogMessage(wxString(load_success_text));
+        return;
+    }
+    frame.LogMessage(wxString(load_failed_text));
+    wxMessageDialog(&frame, invalid_settings_text, "ERROR", wxOK | wxICON_ERROR).ShowModal();
+}
+
+void write_to_log(vantrel_api_tool_frame& frame, const wxString& text)
+{
+    if (frame.GetLog())
+        frame.GetLog()->AppendText(text);
+}
+
+// Puts the loaded presets into the tree in place of the old ones.
+void replace_presets(vantrel_api_tool_frame& frame, ConfigToolTree& tree, project_load_result& result)
+{
+    frame.DeleteAllPresets();
+    for (loaded_category& category : result.categories) {
+        const wxTreeItemId category_item = tree.FindCategory(category.name);
+        if (!category_item.IsOk())
+            continue;
+        for (loaded_preset& preset : category.presets) {
+            const wxTreeItemId item = tree.AppendTreeItem(category_item, preset.name, false);
+            ConfigToolItemData* data = tree.GetConfigData(item);
+            data->SetObjects(std::move(preset.objects));
+            if (preset.is_default) {
+                data->SetDefault();
+                tree.SetItemBold(item, true);
+            }
+            if (!preset.valid)
+                tree.SetItemTextColour(item, *wxRED);
+        }
+        if (!category.all_valid)
+            tree.ExpandAllChildren(category_item);
+    }
+    for (const wxTreeItemId& top : top_level_items(tree)) {
+        const ConfigToolItemData* data = tree.GetConfigData(top);
+        if (!data)
+            continue;
+        const std::string& name = data->GetName();
+        const bool red = (name == vdaa_general_item_name && result.vdaa_general_invalid) ||
+                         ((name == general_item_name || name == "GENERAL") && result.general_invalid);
+        if (red)
+            tree.SetItemTextColour(top, *wxRED);
+    }
+}
+
+} // namespace
+
+void save_config_command(vantrel_api_tool_frame& frame)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree)
+        return;
+    const wxString path = choose_save_file(&frame, "Choose output file", "api_config.xml", "*.xml");
+    if (path.empty())
+        return;
+    frame.LogMessage("Saving XML File ... \r\n     " + path);
+    std::string text;
+    std::string error;
+    if (!project_to_text(describe_tree(*tree), text, &error)) {
+        report_write_failure(frame, error);
+        return;
+    }
+    if (write_or_report(frame, utf8(path), text))
+        frame.LogMessage(wxString(save_success_text));
+}
+
+void load_config_command(vantrel_api_tool_frame& frame)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree)
+        return;
+    const wxString path = choose_open_file(&frame, "api_config.xml");
+    if (path.empty())
+        return;
+    frame.LogMessage("Loading XML File ... \r\n     " + path);
+
+    // The whole file is checked before the tree changes.
+    project_description target = describe_tree(*tree);
+    project_load_result result = load_project_file(utf8(path), target, factory_for(tree->GetDevice()));
+    switch (result.status) {
+    case project_load_status::unreadable:
+        report_load_error(frame);
+        return;
+    case project_load_status::device_mismatch:
+        frame.LogMessage(wxString("Failed.  Chip Type Mismatch!!"));
+        wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
+        return;
+    case project_load_status::loaded:
+        break;
+    }
+    if (result.vdaa_device_mismatch)
+        wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
+    replace_presets(frame, *tree, result);
+    if (result.general_missing)
+        frame.LogMessage(wxString("No general parameters in the file: the general settings were kept"));
+    report_load_outcome(frame, result.all_valid);
+}
+
+void generate_source_command(vantrel_api_tool_frame& frame)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree)
+        return;
+    const project_description project = describe_tree(*tree);
+    if (!all_presets_valid(project)) {
+        wxMessageDialog question(&frame, "One or more XML settings may be invalid\nDo you wish to continue?", "Confirm",
+                                 wxYES_NO | wxICON_QUESTION);
+        if (question.ShowModal() != wxID_YES)
+            return;
+    }
+    const bool with_vdaa = device_has_vdaa_files(project.device);
+    const banner_time time = banner_now();
+
+    const wxString header = choose_save_file(&frame, "Choose Vantrel output file location",
+                                             default_header_name(project.device), "*.h");
+    if (header.empty())
+        return;
+    wxString vdaa_header;
+    if (with_vdaa) {
+        vdaa_header = choose_save_file(&frame, "Choose VDAA output file location", vdaa_header_name, "*.h");
+        if (vdaa_header.empty())
+            return;
+    }
+    const wxString source = wxString::FromUTF8(source_path_for(utf8(header)));
+    const wxString vdaa_source = with_vdaa ? wxString::FromUTF8(source_path_for(utf8(vdaa_header))) : wxString();
+
+    wxString log = wxString::FromUTF8(iso_date(time) + " " + iso_time(time)) + ":: Generating output files -> \n" +
+                   "\n    " + source + "\n    " + header + "\n    ";
+    if (with_vdaa)
+        log += vdaa_source + "\n    " + vdaa_header + "\n\n";
+    write_to_log(frame, log);
+
+    const generated_source out = generate_device_source(project, time);
+    if (!write_or_report(frame, utf8(source), out.source) || !write_or_report(frame, utf8(header), out.header))
+        return;
+    if (with_vdaa && write_or_report(frame, utf8(vdaa_source), out.vdaa_source))
+        write_or_report(frame, utf8(vdaa_header), out.vdaa_header);
+}
+
+void save_testin_command(vantrel_api_tool_frame& frame)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree || !tree->testin_limits())
+        return;
+    const wxString path = choose_save_file(&frame, "Choose output file", "vantrel_tstin_config.xml", "*.xml");
+    if (path.empty())
+        return;
+    frame.LogMessage(wxString("Saving Config Inputs To XML File ..."));
+    std::string text;
+    testin_to_text(*tree->testin_limits(), text);
+    if (write_or_report(frame, utf8(path), text))
+        frame.LogMessage(wxString(save_success_text));
+}
+
+void load_testin_command(vantrel_api_tool_frame& frame)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree || !tree->testin_limits())
+        return;
+    const wxString path = choose_open_file(&frame, "vantrel_tstin_limits.xml");
+    if (path.empty())
+        return;
+    frame.LogMessage(wxString("Loading XML File ..."));
+    tstin_config& limits = *tree->testin_limits();
+    switch (load_testin_file(utf8(path), limits)) {
+    case testin_load_status::unreadable:
+        report_load_error(frame);
+        return;
+    case testin_load_status::no_limits:
+        frame.LogMessage(wxString("No Test-In limits in the file: the limits were kept"));
+        report_load_outcome(frame, false);
+        return;
+    case testin_load_status::loaded:
+        report_load_outcome(frame, limits.valid != 0);
+        return;
+    }
+}
+
+void generate_testin_source_command(vantrel_api_tool_frame& frame)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree || !tree->testin_limits())
+        return;
+    const banner_time time = banner_now();
+    const wxString header =
+        choose_save_file(&frame, "Choose Vantrel Test-In source code location", testin_header_name, "*.h");
+    if (header.empty())
+        return;
+    const wxString source = wxString::FromUTF8(source_path_for(utf8(header)));
+    write_to_log(frame, wxString::FromUTF8(iso_date(time) + " " + iso_time(time)) +
+                            ":: Generating output files -> \n" + "\n    " + source + "\n    " + header + "\n    ");
+    const generated_testin out = generate_testin_source(*tree->testin_limits(), utf8(header), time);
+    if (write_or_report(frame, utf8(source), out.source))
+        write_or_report(frame, utf8(header), out.header);
+}

@@ -1,0 +1,24 @@
+#include "widgets/tree_config_decorator.h"
+
+#include "app/config_tool_tree.h"
+#include "widgets/find_tree.h"
+
+wxIMPLEMENT_CLASS(TreeConfigDecorator, wxFrame);
+
+TreeConfigDecorator::TreeConfigDecorator(wxWindow* parent, wxWindowID id, const wxString& title,
+                                         const wxPoint& pos, const wxSize& size, long style,
+                                         const wxString& name)
+    : wxFrame(parent, id, title, pos, size, style, name)
+{
+}
+
+void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
+{
+    ConfigToolTree* tree = find_config_tree(this);
+    if (!tree)
+        return;
+    wxTreeItemId item = tree->GetUserSelection();
+    if (!item.IsOk())
+        return;
+    tree->SetItemTextColour(item, flag == 1 ? *wxBLACK : *wxRED);
+}
