@@ -50,6 +50,31 @@ TEST_F(lv643x_test, default_c_text)
     EXPECT_EQ(appended, "/* head */\r\n" + expected);
 }
 
+TEST_F(lv643x_test, c_text_with_every_gpio_pin)
+{
+    lv6430_config config(0);
+    lv6430_settings& w = config.working_copy;
+    w.dcdcBomOpt = 1;
+    w.hvicOpt = 1;
+    w.vbatr_requested = 125.5;
+    w.vbath_requested = 55.0;
+    w.PowerThresh = 3000.0;
+    w.PowerCoeff = 1200.0;
+    w.lowPowerEnable = 1;
+    w.gpio = 0xE4;
+    w.gpioCfg1 = 0x8A;
+    w.gpioCfg2 = 0x2C;
+    w.gpioCfg3 = 0x0E;
+    w.irq1 = 0x81;
+    w.irq4 = 0x40;
+    std::string expected = read_ref("lv6430_general_gpio.txt");
+    ASSERT_FALSE(expected.empty());
+    std::string text;
+    config.gen_c_body(text);
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(config.valid, 1);
+}
+
 TEST_F(lv643x_test, decl_header_defs_and_string_check)
 {
     lv6430_config config(0);

@@ -12,7 +12,7 @@ STEP = 9.31323e-7
 def w(x):
     return int(x) & 0xFFFFFFFF  # truncation toward zero
 
-def lv6430(hvic=0, vbatr=140.0, vbath=60.0, thresh=2100.0, coeff=2000.0, low_power=0,
+def lv6430(bom=0, hvic=0, vbatr=140.0, vbath=60.0, thresh=2100.0, coeff=2000.0, low_power=0,
            gpio=(0, 0, 0, 0), irq=(0, 0, 3, 0)):
     mx = 110.0 if hvic == 0 else 140.0
     vbatr_out = vbatr if mx * 1.01 >= vbatr else mx
@@ -21,7 +21,7 @@ def lv6430(hvic=0, vbatr=140.0, vbath=60.0, thresh=2100.0, coeff=2000.0, low_pow
     cp = w(math.floor(math.exp(-1000 / (800 * coeff)) * 2**27)) if coeff else 0
     pins = lambda v: v & 0x0E  # pins 1..3 at bits 1..3
     t = '#include "vantrel.h"\r\n#include "lv6430.h"\r\nLv6430_General_Cfg Lv6430_General_Configuration  = {\r\n'
-    t += 'BO_DCDC_FLYBACK,    /* BOM_OPT */\r\n'
+    t += '%s,    /* BOM_OPT */\r\n' % ['BO_DCDC_FLYBACK', 'BO_DCDC_QCUK'][bom]
     words = [('VBATR_EXPECT', w(vbatr_out / STEP)), ('VBATH_EXPECT', w(vbath_out / STEP)),
              ('DCDC_FSW_VTHLO', 0), ('DCDC_FSW_VHYST', 0), ('DCDC_VREF_MIN', 0x1300000),
              ('DCDC_VREF_MIN_RNG', 0x5A00000), ('DCDC_FSW_NORM', 0x200000),
@@ -37,7 +37,7 @@ def lv6430(hvic=0, vbatr=140.0, vbath=60.0, thresh=2100.0, coeff=2000.0, low_pow
     for n, v in words:
         t += '0x%08XL,    /* %s */\r\n' % (v, n)
     t += '0x%XL,    /* P_TH_HVIC */\r\n' % p_th
-    t += 'VDC_7P0_20P0,    /* VDC_RANGE_OPT */\r\n'
+    t += '%s,    /* VDC_RANGE_OPT */\r\n' % ['VDC_7P0_20P0', 'VDC_9P0_16P0'][bom]
     t += '0x%02X,     /* AUTO */\r\n' % 0x3F
     t += '0x%02X,     /* DAA_CNTL - NOT USED*/\r\n' % 0
     for i in range(4):
@@ -147,6 +147,19 @@ def lv6462x(part=1, bom=0, rail=0, vbatr=138.0, vbath=60.0, thresh=2000.0, tau=1
     return t
 
 if __name__ == '__main__':
-    for name, text in (('lv6430_general.txt', lv6430()), ('lv6462x_general.txt', lv6462x())):
+    cases = (
+        ('lv6430_general.txt', lv6430()),
+        # QCUK, LV6471, low power, all three GPIO pins in use
+        ('lv6430_general_gpio.txt',
+         lv6430(bom=1, hvic=1, vbatr=125.5, vbath=55.0, thresh=3000.0, coeff=1200.0, low_power=1,
+                gpio=(0xE4, 0x8A, 0x2C, 0x0E), irq=(0x81, 0, 3, 0x40))),
+        ('lv6462x_general.txt', lv6462x()),
+        # PMOS buck-boost on a tracking rail, AC sense, GPIO pins
+        ('lv6462x_general_pmos.txt',
+         lv6462x(part=3, bom=4, vbatr=105.0, ac_sense=1, low_power=0, gpio=(0x64, 0x22, 0x4C, 0x06))),
+        # isolated TSS rail: 100 V, converter forced to FLYBACK
+        ('lv6462x_general_tss_iso.txt', lv6462x(part=0, bom=3, rail=2, vbatr=100.0)),
+    )
+    for name, text in cases:
         with open(name, 'w', newline='') as f:
             f.write(text)
