@@ -6,17 +6,9 @@
 
 #include "model/gen_preset_names.h"
 
-#include <ctime>
-
 namespace {
 
 constexpr const char tool_title[] = "Vantrel API Configuration Tool";
-
-std::function<banner_time()>& clock_slot()
-{
-    static std::function<banner_time()> clock;
-    return clock;
-}
 
 // A line of a generated file; `text` may itself hold CR LF sequences.
 void add_line(std::string& file, const std::string& text)
@@ -58,25 +50,6 @@ struct block_target {
 };
 
 } // namespace
-
-banner_time system_banner_time()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    banner_time time;
-    time.year = local.tm_year + 1900;
-    time.month = local.tm_mon + 1;
-    time.day = local.tm_mday;
-    time.hour = local.tm_hour;
-    time.minute = local.tm_min;
-    time.second = local.tm_sec;
-    return time;
-}
-
-void set_banner_clock(std::function<banner_time()> clock) { clock_slot() = std::move(clock); }
-
-banner_time banner_clock_now() { return clock_slot() ? clock_slot()() : system_banner_time(); }
 
 std::string iso_date(const banner_time& time) { return strfmt("%04d-%02d-%02d", time.year, time.month, time.day); }
 

@@ -6,23 +6,16 @@
 
 #include "model/project_xml.h"
 
-#include <functional>
 #include <string>
 
-// ---- The banner's clock ----------------------------------------------------
+// ---- The banner's date and time ---------------------------------------
 
-// A local date and time as the banner shows it.
+// A local date and time as the banner shows it, taken once when a command
+// starts (the commands read the application's clock, which tests can set).
 struct banner_time {
     int year = 1970, month = 1, day = 1;
     int hour = 0, minute = 0, second = 0;
 };
-
-// The local time now.
-banner_time system_banner_time();
-// Replaces the clock the commands read (tests fix the date this way); an
-// empty function restores the system clock.
-void set_banner_clock(std::function<banner_time()> clock);
-banner_time banner_clock_now();
 
 std::string iso_date(const banner_time& time); // 2024-03-07
 std::string iso_time(const banner_time& time); // 09:05:00

@@ -19,6 +19,13 @@ inline std::string read_text(const std::string& path)
     return text.str();
 }
 
+inline bool write_text(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
 inline bool file_exists(const std::string& path)
 {
     struct stat state;

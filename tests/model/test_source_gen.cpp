@@ -209,11 +209,15 @@ TEST_F(source_gen_test, all_presets_valid_looks_at_every_preset_but_not_general)
     EXPECT_FALSE(all_presets_valid(project.description));
 }
 
-TEST(banner_clock, a_set_clock_feeds_the_banner_and_reset_restores_the_system)
+TEST(banner_time, iso_forms_pad_every_field)
 {
-    set_banner_clock(fixed_time);
-    banner_time now = banner_clock_now();
-    EXPECT_EQ(iso_date(now) + " " + iso_time(now), "2024-03-07 09:05:00");
-    set_banner_clock(nullptr);
-    EXPECT_GT(banner_clock_now().year, 2000);
+    banner_time time;
+    time.year = 987;
+    time.month = 1;
+    time.day = 2;
+    time.hour = 3;
+    time.minute = 4;
+    time.second = 59;
+    EXPECT_EQ(iso_date(time), "0987-01-02");
+    EXPECT_EQ(iso_time(time), "03:04:59");
 }

@@ -1,0 +1,142 @@
+// Cost of the project file and the generated C at the model level, beside
+// TinyXML's own parse and print of the same document, for projects of 100,
+// 1,000 and 10,000 presets of the Lv6451x device (real preset classes).
+// Not a test: run it by hand in a Release build.
+//
+// The second argument picks the mix: 1 spreads the presets over every
+// category; 0 leaves out the voice-DAA hybrid presets, whose loading
+// recomputes their echo coefficients and would hide everything else.
+#include "model/gen_preset_names.h"
+#include "model/preset_factory.h"
+#include "model/project_xml.h"
+#include "model/source_gen.h"
+#include "model/vdaa_general.h"
+
+#include <benchmark/benchmark.h>
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr device_type bench_device = 1;
+
+// A project of `count` presets spread over the device's categories.
+struct bench_project {
+    std::unique_ptr<vantrel_config> general = create_general_config(bench_device);
+    std::unique_ptr<gen_preset_config> names = create_preset_names();
+    std::unique_ptr<vdaa_gen_config> vdaa_general = create_vdaa_general(bench_device);
+    std::vector<preset_objects> objects;
+    project_description description;
+
+    bench_project(std::size_t count, bool with_hybrid)
+    {
+        current_device = bench_device;
+        description.device = bench_device;
+        description.general_config = general.get();
+        description.preset_names = names.get();
+        description.vdaa_general = vdaa_general.get();
+        std::vector<std::string> categories;
+        for (const default_tree_row& row : default_tree_rows(bench_device)) {
+            description.categories.push_back({row.name, {}});
+            if (!row.is_general() && (with_hybrid || std::string(row.name) != "Vdaa_Hybrid"))
+                categories.push_back(row.name);
+        }
+        objects.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string& category = categories[i % categories.size()];
+            objects.push_back(create_preset_object(bench_device, category));
+            for (project_category& c : description.categories)
+                if (c.name == category)
+                    c.presets.push_back({"PRESET_" + std::to_string(i), i < categories.size(),
+                                         objects.back().config.get(), objects.back().vdaa.get()});
+        }
+    }
+
+    std::string text() const
+    {
+        std::string saved;
+        project_to_text(description, saved, nullptr);
+        return saved;
+    }
+};
+
+void set_counters(benchmark::State& state)
+{
+    state.SetComplexityN(state.range(0));
+    state.counters["presets"] = static_cast<double>(state.range(0));
+    state.counters["hybrid"] = static_cast<double>(state.range(1));
+}
+
+void project_save(benchmark::State& state)
+{
+    bench_project project(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        std::string text;
+        project_to_text(project.description, text, nullptr);
+        benchmark::DoNotOptimize(text.data());
+    }
+    set_counters(state);
+}
+
+void tinyxml_print(benchmark::State& state)
+{
+    bench_project project(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    TiXmlDocument doc;
+    build_project_document(project.description, doc, nullptr);
+    for (auto _ : state) {
+        std::string text = document_text(doc);
+        benchmark::DoNotOptimize(text.data());
+    }
+    set_counters(state);
+}
+
+void project_load(benchmark::State& state)
+{
+    bench_project project(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    const std::string text = project.text();
+    const preset_maker make = factory_for(bench_device);
+    for (auto _ : state) {
+        project_load_result result = load_project_text(text, project.description, make);
+        benchmark::DoNotOptimize(result.categories.data());
+    }
+    set_counters(state);
+}
+
+void tinyxml_parse(benchmark::State& state)
+{
+    bench_project project(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    const std::string text = project.text();
+    for (auto _ : state) {
+        TiXmlDocument doc;
+        doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        benchmark::DoNotOptimize(doc.RootElement());
+    }
+    set_counters(state);
+}
+
+void source_generation(benchmark::State& state)
+{
+    bench_project project(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    const banner_time time;
+    for (auto _ : state) {
+        generated_source out = generate_device_source(project.description, time);
+        benchmark::DoNotOptimize(out.source.data());
+    }
+    set_counters(state);
+}
+
+#define PRESET_COUNTS                                                                           \
+    ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond)
+
+BENCHMARK(project_save)->PRESET_COUNTS;
+BENCHMARK(tinyxml_print)->PRESET_COUNTS;
+BENCHMARK(project_load)->PRESET_COUNTS;
+BENCHMARK(tinyxml_parse)->PRESET_COUNTS;
+BENCHMARK(source_generation)->PRESET_COUNTS;
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,247 @@
+// Project files and generated C with the real preset classes: golden files
+// of each device, round trips of every preset kind, an older file, and a
+// second XML parser's verdict on what the tool writes.
+#include "project_test_util.h"
+#include "settings_fixture.h"
+
+#include "model/gen_preset_names.h"
+#include "model/preset_factory.h"
+#include "model/project_xml.h"
+#include "model/source_gen.h"
+#include "model/tstin_config.h"
+#include "model/vdaa_general.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::string golden(const std::string& name) { return read_text(std::string(TEST_DATA_DIR) + "/golden/" + name); }
+
+banner_time fixed_time()
+{
+    banner_time time;
+    time.year = 2024;
+    time.month = 3;
+    time.day = 7;
+    time.hour = 9;
+    time.minute = 5;
+    return time;
+}
+
+// A new project of a device as the tree holds it: the general objects, and
+// every category of the default tree with its one default preset.
+struct real_project {
+    std::unique_ptr<vantrel_config> general;
+    std::unique_ptr<gen_preset_config> names;
+    std::unique_ptr<vdaa_gen_config> vdaa_general;
+    std::vector<std::unique_ptr<preset_objects>> objects;
+    project_description description;
+
+    explicit real_project(device_type device, bool with_default_presets = true)
+    {
+        current_device = device;
+        general = create_general_config(device);
+        names = create_preset_names();
+        vdaa_general = create_vdaa_general(device);
+        description.device = device;
+        description.general_config = general.get();
+        description.preset_names = names.get();
+        description.vdaa_general = vdaa_general.get();
+        for (const default_tree_row& row : default_tree_rows(device)) {
+            description.categories.push_back({row.name, {}});
+            if (!row.is_general() && with_default_presets)
+                add(row.name, row.default_preset, false);
+        }
+    }
+
+    void add(const std::string& category, const std::string& name, bool is_default)
+    {
+        objects.push_back(std::make_unique<preset_objects>(create_preset_object(description.device, category)));
+        for (project_category& c : description.categories)
+            if (c.name == category)
+                c.presets.push_back({name, is_default, objects.back()->config.get(), objects.back()->vdaa.get()});
+    }
+
+    std::vector<std::string> category_names() const
+    {
+        std::vector<std::string> names_in_order;
+        for (const project_category& c : description.categories)
+            if (!c.presets.empty())
+                names_in_order.push_back(c.name);
+        return names_in_order;
+    }
+};
+
+// Names and default flags of the presets, category by category.
+std::string tree_outline(const project_description& project)
+{
+    std::string outline;
+    for (const project_category& category : project.categories) {
+        if (category.presets.empty())
+            continue;
+        outline += category.name + ":";
+        for (const project_preset& preset : category.presets)
+            outline += " " + preset.name + (preset.is_default ? "*" : "") + (preset.config || preset.vdaa ? "" : "?");
+        outline += "\n";
+    }
+    return outline;
+}
+
+class project_files_test : public device_settings_test {};
+
+} // namespace
+
+TEST_F(project_files_test, default_projects_generate_the_golden_files)
+{
+    const char* bases[] = {"lv6430_constants", "lv6451x_constants", "lv6462x_constants"};
+    for (device_type device = 0; device < 3; ++device) {
+        device_general_settings = general_settings();
+        real_project project(device);
+        generated_source out = generate_device_source(project.description, fixed_time());
+        EXPECT_EQ(out.source, golden(std::string(bases[device]) + ".c")) << bases[device];
+        EXPECT_EQ(out.header, golden(std::string(bases[device]) + ".h")) << bases[device];
+        EXPECT_EQ(out.has_vdaa, device == 1);
+        if (device == 1) {
+            EXPECT_EQ(out.vdaa_source, golden("vdaa_constants.c"));
+            EXPECT_EQ(out.vdaa_header, golden("vdaa_constants.h"));
+        }
+    }
+}
+
+TEST_F(project_files_test, second_ringing_preset_marked_default)
+{
+    real_project project(1);
+    project.add("Ringing", "R2", true);
+    generated_source out = generate_device_source(project.description, fixed_time());
+    EXPECT_EQ(out.source, golden("second_ringing_lv6451x_constants.c"));
+    EXPECT_EQ(out.header, golden("second_ringing_lv6451x_constants.h"));
+    EXPECT_EQ(out.vdaa_header, golden("vdaa_constants.h"));
+}
+
+TEST_F(project_files_test, testin_pair)
+{
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    generated_testin out = generate_testin_source(*limits, "/any/folder/vantrel_tstin_limits.h", fixed_time());
+    EXPECT_EQ(out.source, golden("vantrel_tstin_limits.c"));
+    EXPECT_EQ(out.header, golden("vantrel_tstin_limits.h"));
+}
+
+// Every preset kind of every device, two of each, the second the default.
+// A new object may not have run its calculation yet while a loaded one has
+// (a hybrid preset computes its coefficients on loading), so the fixed point
+// is the file: a loaded project saved and loaded again must give the same
+// tree, defaults, file and C as the first load.
+TEST_F(project_files_test, round_trip_gives_the_same_tree_defaults_and_c)
+{
+    for (device_type device = 0; device < 3; ++device) {
+        device_general_settings = general_settings();
+        real_project project(device);
+        for (const std::string& category : project.category_names())
+            project.add(category, "SECOND_" + category, true);
+        project.names->saved_copy.preset_names = {"MY_FIRST", "MY_SECOND"};
+        project.names->saved_copy.enable_preset_enum = 1;
+        if (project.vdaa_general)
+            project.vdaa_general->saved_copy.foh = 3;
+        std::string saved;
+        ASSERT_TRUE(project_to_text(project.description, saved, nullptr));
+
+        device_general_settings = general_settings();
+        real_project first(device, false);
+        project_load_result first_result = load_project_text(saved, first.description, factory_for(device));
+        ASSERT_EQ(first_result.status, project_load_status::loaded) << device;
+        EXPECT_TRUE(first_result.all_valid) << device;
+        const project_description first_loaded = describe_loaded(first.description, first_result);
+        EXPECT_EQ(tree_outline(first_loaded), tree_outline(project.description)) << device;
+        const generated_source first_c = generate_device_source(first_loaded, fixed_time());
+        EXPECT_NE(first_c.header.find("    MY_FIRST,\r\n    MY_SECOND\r\n"), std::string::npos) << device;
+        if (device == 1) {
+            EXPECT_NE(first_c.vdaa_source.find("    FOH_8,\r\n"), std::string::npos); // foh 3
+        }
+        std::string resaved;
+        ASSERT_TRUE(project_to_text(first_loaded, resaved, nullptr));
+
+        device_general_settings = general_settings();
+        real_project second(device, false);
+        project_load_result second_result = load_project_text(resaved, second.description, factory_for(device));
+        ASSERT_EQ(second_result.status, project_load_status::loaded) << device;
+        EXPECT_TRUE(second_result.all_valid) << device;
+        const project_description second_loaded = describe_loaded(second.description, second_result);
+        EXPECT_EQ(tree_outline(second_loaded), tree_outline(project.description)) << device;
+        const generated_source second_c = generate_device_source(second_loaded, fixed_time());
+        EXPECT_EQ(second_c.source, first_c.source) << device;
+        EXPECT_EQ(second_c.header, first_c.header) << device;
+        EXPECT_EQ(second_c.vdaa_source, first_c.vdaa_source) << device;
+        EXPECT_EQ(second_c.vdaa_header, first_c.vdaa_header) << device;
+        std::string again;
+        ASSERT_TRUE(project_to_text(second_loaded, again, nullptr));
+        EXPECT_EQ(again, resaved) << device;
+        if (device == 1) {
+            EXPECT_EQ(second.vdaa_general->saved_copy.foh, 3);
+        }
+    }
+}
+
+// The same project stored by an old tool: version 1, general section
+// "GENERAL" with the element "Lv6430"; version 2 keeps the new section name.
+TEST_F(project_files_test, older_version_rules_load_as_their_files_say)
+{
+    use_device(0);
+    real_project project(0);
+    project.names->saved_copy.preset_names = {"OLD_NAME"};
+    project.names->saved_copy.enable_preset_enum = 1;
+    std::string text;
+    ASSERT_TRUE(project_to_text(project.description, text, nullptr));
+    auto replace = [](std::string subject, const std::string& from, const std::string& to) {
+        for (std::size_t at = subject.find(from); at != std::string::npos; at = subject.find(from, at + to.size()))
+            subject.replace(at, from.size(), to);
+        return subject;
+    };
+    std::string version1 = replace(text, "ToolVersion=\"3.0.0\"", "ToolVersion=\"1.9.0\"");
+    version1 = replace(version1, "VANTREL_GENERAL_PARAMETERS", "GENERAL");
+    version1 = replace(version1, "<Lv643x ", "<Lv6430 ");
+    const std::string version2 = replace(text, "ToolVersion=\"3.0.0\"", "ToolVersion=\"2.3.0\"");
+
+    struct row {
+        const std::string* text;
+        unsigned version;
+        std::size_t names; // generic names come only with version 2 on
+    };
+    for (const row& r : {row {&version1, 1, 0}, row {&version2, 2, 1}}) {
+        real_project target(0, false);
+        target.names->saved_copy.preset_names = {"KEPT?"};
+        project_load_result result = load_project_text(*r.text, target.description, factory_for(0));
+        ASSERT_EQ(result.status, project_load_status::loaded) << r.version;
+        EXPECT_EQ(result.xml_version, r.version);
+        EXPECT_FALSE(result.general_missing) << r.version;
+        EXPECT_EQ(tree_outline(describe_loaded(target.description, result)), tree_outline(project.description));
+        EXPECT_EQ(target.names->saved_copy.preset_names.size(), r.names) << r.version;
+    }
+}
+
+TEST_F(project_files_test, a_second_xml_parser_accepts_every_file_written)
+{
+    if (!have_xmllint())
+        GTEST_SKIP() << "xmllint is not installed";
+    for (device_type device = 0; device < 3; ++device) {
+        real_project project(device);
+        for (const std::string& category : project.category_names())
+            project.add(category, "SECOND_" + category, true);
+        project.names->saved_copy.preset_names = {"A_NAME"};
+        const std::string path = work_path("xmllint_project_" + std::to_string(device) + ".xml");
+        std::string error;
+        ASSERT_TRUE(save_project(project.description, path, &error)) << error;
+        EXPECT_TRUE(xmllint_accepts(path)) << path;
+    }
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    const std::string path = work_path("xmllint_testin.xml");
+    std::string error;
+    ASSERT_TRUE(save_testin(*limits, path, &error)) << error;
+    EXPECT_TRUE(xmllint_accepts(path));
+    // The check itself rejects a broken file.
+    const std::string broken = work_path("xmllint_broken.xml");
+    ASSERT_TRUE(write_text(broken, "<PROJECT><Ringing></PROJECT>"));
+    EXPECT_FALSE(xmllint_accepts(broken));
+}
