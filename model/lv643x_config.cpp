@@ -268,7 +268,9 @@ void lv6430_config::gen_header_defs(std::string& text)
 
 void lv6430_config::save_xml(TiXmlElement* element, const std::string&)
 {
-    const lv6430_settings& w = working_copy;
+    // The project keeps what the user committed: the saved copy, which a load
+    // fills before its calculation adjusts the working copy.
+    const lv6430_settings& w = saved_copy;
     int32_t power_thresh = 0, power_coeff = 0;
     checked_int32(w.PowerThresh, power_thresh);
     checked_int32(w.PowerCoeff, power_coeff);

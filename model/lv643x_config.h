@@ -98,6 +98,7 @@ public:
     void gen_c_body(std::string& text) override;
     void gen_script_text(std::string& text) override;
     bool check_strings(const std::string& first, const std::string& second) override;
+    // Writes the saved copy.
     void save_xml(TiXmlElement* element, const std::string& name) override;
     void load_xml(TiXmlElement* element, unsigned xml_version) override;
     void gen_header_defs(std::string& text) override;

@@ -238,6 +238,7 @@ TEST_F(lv643x_test, save_writes_the_attributes_in_order)
     config.working_copy.PowerThresh = 2100.9;
     config.working_copy.vbatr_requested = 100.5;
     config.working_copy.irq2 = 200;
+    config.saved_copy = config.working_copy; // as the editor's OK does
     TiXmlElement e("Lv6430");
     config.save_xml(&e, "unknown");
     EXPECT_EQ(element_text(e),
@@ -245,6 +246,25 @@ TEST_F(lv643x_test, save_writes_the_attributes_in_order)
               "hvicOpt=\"0\" vdc_range_opt=\"0\" irq1=\"0\" irq2=\"200\" irq3=\"3\" irq4=\"0\" "
               "PowerThresh=\"2100\" PowerCoeff=\"2000\" lowPowerEnable=\"0\" gpio=\"0\" "
               "gpioCfg1=\"0\" gpioCfg2=\"0\" gpioCfg3=\"0\" />\n");
+}
+
+TEST_F(lv643x_test, save_writes_what_was_committed_not_the_load_clamp)
+{
+    // A default object has never been calculated: 140 V with the LV6470's 110 V limit.
+    lv6430_config fresh(0);
+    TiXmlElement first("Lv6430");
+    fresh.save_xml(&first, "unknown");
+    lv6430_config loaded(0);
+    loaded.load_xml(&first, 7);
+    EXPECT_EQ(loaded.working_copy.vbatr_requested, 110.0);
+    EXPECT_EQ(loaded.saved_copy.vbatr_requested, 140.0);
+    TiXmlElement second("Lv6430");
+    loaded.save_xml(&second, "unknown");
+    EXPECT_EQ(element_text(first), element_text(second));
+    std::string t1, t2;
+    fresh.gen_c_body(t1);
+    loaded.gen_c_body(t2);
+    EXPECT_EQ(t1, t2);
 }
 
 TEST_F(lv643x_test, round_trip_reproduces_attributes_and_text)
@@ -261,6 +281,7 @@ TEST_F(lv643x_test, round_trip_reproduces_attributes_and_text)
     w.lowPowerEnable = 1;
     w.gpio = 0xA4;
     w.gpioCfg3 = 0x0A;
+    original.saved_copy = original.working_copy;
     TiXmlElement first("Lv6430");
     original.save_xml(&first, "unknown");
 
@@ -312,6 +333,7 @@ TEST_F(lv643x_test, load_versions_and_stored_indexes)
     lv6430_config source(0);
     source.working_copy.PowerThresh = 3000;
     source.working_copy.lowPowerEnable = 1;
+    source.saved_copy = source.working_copy;
     TiXmlElement base("Lv6430");
     source.save_xml(&base, "unknown");
     for (const load_case& c : cases) {
