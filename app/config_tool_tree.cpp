@@ -75,7 +75,7 @@ std::vector<TreeConfigDecorator*> open_editors()
 {
     std::vector<TreeConfigDecorator*> editors;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* editor = wxDynamicCast(window, TreeConfigDecorator))
+        if (auto* editor = dynamic_cast<TreeConfigDecorator*>(window))
             editors.push_back(editor);
     return editors;
 }

@@ -12,7 +12,7 @@ ConfigToolTree* find_in_children(wxWindow* window)
         // Other top-level windows (editors) are not part of this window.
         if (child->IsTopLevel())
             continue;
-        if (auto* tree = wxDynamicCast(child, ConfigToolTree))
+        if (auto* tree = dynamic_cast<ConfigToolTree*>(child))
             return tree;
         if (auto* tree = find_in_children(child))
             return tree;
@@ -27,7 +27,7 @@ ConfigToolTree* find_config_tree(wxWindow* window)
     if (!window)
         return nullptr;
     for (wxWindow* ancestor = window->GetParent(); ancestor; ancestor = ancestor->GetParent()) {
-        if (auto* tree = wxDynamicCast(ancestor, ConfigToolTree))
+        if (auto* tree = dynamic_cast<ConfigToolTree*>(ancestor))
             return tree;
         if (ancestor->IsTopLevel())
             if (auto* tree = find_in_children(ancestor))

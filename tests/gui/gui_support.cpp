@@ -1,0 +1,74 @@
+#include "gui_support.h"
+
+#include "app/config_tool_tree.h"
+#include "app/my_app.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/log.h>
+
+void run_pending()
+{
+    wxTheApp->ProcessPendingEvents();
+}
+
+void run_idle()
+{
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+void send_command(wxWindow* target, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(target);
+    target->GetEventHandler()->ProcessEvent(event);
+}
+
+vantrel_api_tool_frame* frame_test_base::start(int device, selector_answer answer)
+{
+    answerer().device = device;
+    answerer().answer = answer;
+    answerer().messages.clear();
+    answerer().unexpected.clear();
+    frame = create_main_frame();
+    tree = frame->GetTree();
+    return frame;
+}
+
+frame_test_base::~frame_test_base()
+{
+    if (frame) {
+        frame->Destroy();
+        run_idle();
+    }
+    // The frame took the log target with it: keep the toolkit's messages on stderr.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    EXPECT_TRUE(answerer().unexpected.empty());
+}
+
+wxTreeItemId child_named(ConfigToolTree* tree, const wxTreeItemId& parent, const std::string& label)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(parent, cookie); item.IsOk(); item = tree->GetNextChild(parent, cookie))
+        if (tree->GetItemText(item).utf8_string() == label)
+            return item;
+    return wxTreeItemId();
+}
+
+wxTreeItemId top_item(ConfigToolTree* tree, const std::string& label)
+{
+    return child_named(tree, tree->GetRootItem(), label);
+}
+
+std::vector<std::string> child_labels(ConfigToolTree* tree, const wxTreeItemId& parent)
+{
+    std::vector<std::string> labels;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(parent, cookie); item.IsOk(); item = tree->GetNextChild(parent, cookie))
+        labels.push_back(tree->GetItemText(item).utf8_string());
+    return labels;
+}

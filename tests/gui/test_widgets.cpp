@@ -1,0 +1,105 @@
+// The register display and the bounded number entry of the editors.
+#include "gui_support.h"
+
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+namespace {
+
+class widget_test : public ::testing::Test {
+protected:
+    void SetUp() override { host = new wxFrame(nullptr, wxID_ANY, "widgets"); }
+    void TearDown() override
+    {
+        host->Destroy();
+        run_idle();
+    }
+    wxFrame* host = nullptr;
+};
+
+TEST_F(widget_test, hex_num_shows_register_values)
+{
+    wxHexNum hex(host, wxID_ANY, "start", wxPoint(10, 10), wxSize(300, 40));
+    EXPECT_EQ(hex.GetValue(), "start");
+    EXPECT_EQ(hex.GetName(), "text");
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{255.9, "0xFF"}, {0, "0x0"}, {-1, "0xFFFFFFFF"}, {-255.9, "0xFFFFFF01"},
+                 {4294967295.0, "0xFFFFFFFF"}, {1e20, "0x0"}, {std::nan(""), "0x0"}};
+    for (const auto& c : cases) {
+        hex.SetHexValue(c.value);
+        EXPECT_EQ(hex.GetValue(), c.shown) << c.value;
+    }
+    hex.SetDecValue(-42);
+    EXPECT_EQ(hex.GetValue(), "-42");
+    EXPECT_EQ(hex.GetHexValue(), 0.0);
+}
+
+TEST_F(widget_test, check_range_replaces_entries_outside_the_bounds)
+{
+    wxNumBounded entry(host, wxID_ANY, "", 0, 10);
+    const struct {
+        const char* typed;
+        bool in_range;
+        const char* shown;
+    } cases[] = {{"12", false, "10.000"}, {"-1", false, "0.000"}, {"5", true, "5"},    {"10", true, "10"},
+                 {"abc", false, "0.000"}, {"5abc", false, "0.000"}, {"", false, "0.000"}, {"1e999", false, "0.000"},
+                 {"2.5", true, "2.5"}};
+    for (const auto& c : cases) {
+        entry.SetValue(c.typed);
+        EXPECT_EQ(entry.CheckRange(), c.in_range) << c.typed;
+        EXPECT_EQ(entry.GetValue(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(widget_test, bounded_entry_reads_and_shows_numbers)
+{
+    wxNumBounded entry(host, wxID_ANY, "3.25 volts");
+    EXPECT_EQ(entry.GetName(), "text");
+    EXPECT_DOUBLE_EQ(entry.GetDoubleValue(), 3.25);
+    EXPECT_EQ(entry.GetLongValue(), 3);
+    entry.SetValue("volts");
+    EXPECT_EQ(entry.GetDoubleValue(), 0.0);
+    EXPECT_EQ(entry.GetLongValue(), 0);
+    entry.SetValue("99999999999");
+    EXPECT_EQ(entry.GetLongValue(), INT32_MAX);
+
+    const struct {
+        double value;
+        const char* shown;
+    } shown[] = {{123456789, "123456792.000"}, {0.1, "0.100"}, {-2.5, "-2.500"}};
+    for (const auto& c : shown) {
+        entry.SetDoubleValue(c.value);
+        EXPECT_EQ(entry.GetValue(), c.shown) << c.value;
+    }
+}
+
+TEST_F(widget_test, integer_bounds_clamp_with_the_minimum_winning)
+{
+    wxNumBounded entry(host, wxID_ANY);
+    entry.SetMinInt(10);
+    entry.SetMaxInt(5);
+    for (int value : {-100, 0, 7, 100}) {
+        entry.SetIntValue(value);
+        EXPECT_EQ(entry.GetValue(), "10") << value;
+    }
+    entry.SetMinInt(-5);
+    entry.SetMaxInt(20);
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{25, "20.0"}, {-9, "-5.0"}, {3.14159, "3.1"}};
+    for (const auto& c : cases) {
+        entry.SetClampedValue(c.value, "%.1f");
+        EXPECT_EQ(entry.GetValue(), c.shown) << c.value;
+    }
+    entry.SetIntValue(21);
+    EXPECT_EQ(entry.GetValue(), "20");
+}
+
+} // namespace
