@@ -1,0 +1,378 @@
+// The file and generation commands of the main frame, driven through their
+// menu ids with every dialog answered by a hook.
+#include "gui_support.h"
+
+#include "app/app_clock.h"
+#include "app/command_ids.h"
+#include "app/config_tool_tree.h"
+#include "model/tstin_config.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct file_dialog_seen {
+    std::string message;
+    std::string default_file;
+    std::string wildcard;
+    long style = 0;
+};
+
+// Answers file dialogs with the next queued path ("" cancels) and questions
+// with `question_answer`; message boxes are recorded. Registered after the
+// program's own answerer, so it is asked first.
+class command_dialogs : public wxModalDialogHook {
+public:
+    std::deque<std::string> paths;
+    std::vector<file_dialog_seen> file_dialogs;
+    std::vector<shown_message> messages;
+    int question_answer = wxID_NO;
+
+    command_dialogs() { Register(); }
+    ~command_dialogs() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            file_dialogs.push_back({files->GetMessage().utf8_string(), files->GetFilename().utf8_string(),
+                                    files->GetWildcard().utf8_string(), files->GetWindowStyle()});
+            if (paths.empty() || paths.front().empty()) {
+                if (!paths.empty())
+                    paths.pop_front();
+                return wxID_CANCEL;
+            }
+            const wxString chosen = wxString::FromUTF8(paths.front());
+            paths.pop_front();
+            files->SetPath(chosen);
+            // GTK's chooser takes a new folder in the background: let it.
+            for (int i = 0; i < 200 && files->GetPath() != chosen; ++i) {
+                wxGUIEventLoop loop;
+                wxEventLoopActivator active(&loop);
+                loop.YieldFor(wxEVT_CATEGORY_ALL);
+            }
+            return wxID_OK;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            const long style = box->GetMessageDialogStyle();
+            messages.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string(), style});
+            return (style & wxYES_NO) ? question_answer : wxID_OK;
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+std::string read_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_text(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string listing(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        names.push_back(fs::relative(entry.path(), dir).string());
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& name : names)
+        text += name + "\n";
+    return text;
+}
+
+// Labels of every item with its preset's default flag and colour, so that a
+// changed tree shows in one comparison.
+std::string tree_state(ConfigToolTree* tree)
+{
+    std::string state;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId top = tree->GetFirstChild(tree->GetRootItem(), cookie); top.IsOk();
+         top = tree->GetNextChild(tree->GetRootItem(), cookie)) {
+        state += tree->GetItemText(top).utf8_string() + (tree->GetItemTextColour(top) == *wxRED ? " red" : "") + ":";
+        wxTreeItemIdValue inner;
+        for (wxTreeItemId item = tree->GetFirstChild(top, inner); item.IsOk(); item = tree->GetNextChild(top, inner)) {
+            ConfigToolItemData* data = tree->GetConfigData(item);
+            state += " " + tree->GetItemText(item).utf8_string() + (data && data->IsDefault() ? "*" : "") +
+                     (tree->IsBold(item) ? "(bold)" : "") + (tree->GetItemTextColour(item) == *wxRED ? "(red)" : "");
+        }
+        state += "\n";
+    }
+    return state;
+}
+
+class project_commands : public frame_test_base, public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        set_app_clock([] { return wxDateTime(7, wxDateTime::Mar, 2024, 9, 5, 0); });
+        dir = (fs::path(TEST_WORK_DIR) / "project_commands" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                  .string();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { set_app_clock({}); }
+
+    std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
+    std::string log() const { return frame->GetLog()->GetValue().utf8_string(); }
+    void clear_log() { frame->GetLog()->Clear(); }
+    bool log_has(const std::string& text) const { return log().find(text) != std::string::npos; }
+
+    void select(const wxTreeItemId& item) { tree->SelectItem(item); }
+
+    std::string dir;
+    command_dialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(project_commands, save_and_load_bring_back_the_tree)
+{
+    start(1);
+    // A second ringing preset, the default.
+    ConfigToolItemData* added = frame->AddPreset("R2", top_item(tree, "Ringing"), true);
+    ASSERT_TRUE(added && added->GetConfig());
+    const std::string saved_state = tree_state(tree);
+
+    dialogs.paths = {path("api_config.xml")};
+    clear_log();
+    send_command(frame, ID_SAVE_CONFIG);
+    ASSERT_EQ(dialogs.file_dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.file_dialogs[0].message, "Choose output file");
+    EXPECT_EQ(dialogs.file_dialogs[0].default_file, "api_config.xml");
+    EXPECT_EQ(dialogs.file_dialogs[0].wildcard, "*.xml");
+    EXPECT_TRUE(dialogs.file_dialogs[0].style & wxFD_SAVE);
+    EXPECT_TRUE(dialogs.file_dialogs[0].style & wxFD_OVERWRITE_PROMPT);
+    EXPECT_EQ(log(), "09:05:00:  Saving XML File ... \r\n     " + path("api_config.xml") + "\r\n"
+                     "09:05:00:  Done.  XML File Save Successful\r\n");
+    EXPECT_NE(read_text(path("api_config.xml")).find("<Ringing default=\"R2\" />"), std::string::npos);
+    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
+        EXPECT_EQ(std::system(("xmllint --noout '" + path("api_config.xml") + "'").c_str()), 0);
+    }
+
+    // Change the tree, then load the file over it.
+    frame->AddPreset("NEW_CONFIG", top_item(tree, "Tone"), false);
+    tree->DeletePreset(child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED"));
+    ASSERT_NE(tree_state(tree), saved_state);
+    dialogs.paths = {path("api_config.xml")};
+    clear_log();
+    send_command(frame, ID_LOAD_CONFIG);
+    EXPECT_EQ(dialogs.file_dialogs.back().message, "Choose input file");
+    EXPECT_TRUE(dialogs.file_dialogs.back().style & wxFD_FILE_MUST_EXIST);
+    EXPECT_EQ(tree_state(tree), saved_state);
+    EXPECT_EQ(log(), "09:05:00:  Loading XML File ... \r\n     " + path("api_config.xml") + "\r\n"
+                     "09:05:00:  Done.  XML File Load Successful\r\n");
+    EXPECT_TRUE(dialogs.messages.empty());
+    // Every loaded preset has its object.
+    ConfigToolItemData* r2 = tree->GetConfigData(child_named(tree, top_item(tree, "Ringing"), "R2"));
+    ASSERT_TRUE(r2);
+    EXPECT_TRUE(r2->GetConfig());
+    ConfigToolItemData* hybrid =
+        tree->GetConfigData(child_named(tree, top_item(tree, "Vdaa_Hybrid"), "DEFAULT_VDAA_HYBRID"));
+    ASSERT_TRUE(hybrid);
+    EXPECT_TRUE(hybrid->GetVdaa());
+}
+
+// A foreign or broken file leaves every item and object where it was.
+TEST_F(project_commands, other_device_or_broken_file_leaves_the_tree_alone)
+{
+    start(1);
+    write_text(path("lv6462x.xml"),
+               "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"Vantrel_API_Config_Tool\" ToolVersion=\"3.0.0\" "
+               "XML_VERSION=\"7\"><VANTREL_GENERAL_PARAMETERS><Lv6462x /></VANTREL_GENERAL_PARAMETERS>"
+               "<Ringing><FOREIGN /></Ringing></PROJECT>\n");
+    write_text(path("broken.xml"), "<PROJECT><Ringing>");
+    const std::string before = tree_state(tree);
+    ConfigToolItemData* ringing = tree->GetConfigData(child_named(tree, top_item(tree, "Ringing"), "DEFAULT_RINGING"));
+    const vantrel_config* ringing_object = ringing->GetConfig();
+
+    dialogs.paths = {path("lv6462x.xml")};
+    clear_log();
+    send_command(frame, ID_LOAD_CONFIG);
+    EXPECT_TRUE(log_has("Failed.  Chip Type Mismatch!!\r\n"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Chip type mismatch!");
+    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool Warning");
+    EXPECT_TRUE(dialogs.messages[0].style & wxICON_WARNING);
+    EXPECT_EQ(tree_state(tree), before);
+
+    dialogs.paths = {path("broken.xml")};
+    dialogs.messages.clear();
+    clear_log();
+    send_command(frame, ID_LOAD_CONFIG);
+    EXPECT_TRUE(log_has("Error Loading XML File!!\r\n"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Error Loading XML File!!");
+    EXPECT_EQ(dialogs.messages[0].caption, "Message");
+    EXPECT_EQ(tree_state(tree), before);
+    EXPECT_EQ(tree->GetConfigData(child_named(tree, top_item(tree, "Ringing"), "DEFAULT_RINGING"))->GetConfig(),
+              ringing_object);
+}
+
+TEST_F(project_commands, invalid_preset_turns_red_and_the_load_is_reported_failed)
+{
+    start(1);
+    // A PCM preset whose format is far outside its table.
+    write_text(path("bad.xml"),
+               "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"Vantrel_API_Config_Tool\" ToolVersion=\"3.0.0\" "
+               "XML_VERSION=\"7\"><VANTREL_GENERAL_PARAMETERS><!-- none --></VANTREL_GENERAL_PARAMETERS>"
+               "<PCM><GOOD_PCM/><BAD_PCM format=\"99\"/></PCM></PROJECT>\n");
+    dialogs.paths = {path("bad.xml")};
+    clear_log();
+    send_command(frame, ID_LOAD_CONFIG);
+    const wxTreeItemId pcm = top_item(tree, "PCM");
+    EXPECT_EQ(child_labels(tree, pcm), (std::vector<std::string> {"GOOD_PCM", "BAD_PCM"}));
+    EXPECT_EQ(tree->GetItemTextColour(child_named(tree, pcm, "BAD_PCM")), *wxRED);
+    EXPECT_TRUE(tree->IsExpanded(pcm));
+    EXPECT_TRUE(child_labels(tree, top_item(tree, "Ringing")).empty());
+    EXPECT_TRUE(log_has("No general parameters in the file: the general settings were kept\r\n"));
+    EXPECT_TRUE(log_has("Done.  XML File Load Failed - check settings in red\r\n"));
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text,
+              "One or more XML settings are invalid - some settings now have default values");
+    EXPECT_EQ(dialogs.messages.back().caption, "ERROR");
+    EXPECT_TRUE(dialogs.messages.back().style & wxICON_ERROR);
+}
+
+// The folder exists but takes no new file (the process file system).
+TEST_F(project_commands, unwritable_folder_is_reported_and_nothing_is_written)
+{
+    start(0);
+    dialogs.paths = {"/proc/api_config.xml"};
+    clear_log();
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_TRUE(log_has("Failed.  File not written: ")) << log();
+    EXPECT_FALSE(log_has("Save Successful"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("/proc/api_config.xml"), std::string::npos);
+    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_TRUE(dialogs.messages[0].style & wxICON_WARNING);
+
+    dialogs.paths = {"/proc/lv6430_constants.h"};
+    dialogs.messages.clear();
+    clear_log();
+    send_command(frame, ID_GENERATE_SOURCE);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("/proc/lv6430_constants.c"), std::string::npos);
+    EXPECT_TRUE(log_has("Failed.  File not written: ")) << log();
+    EXPECT_FALSE(fs::exists("/proc/lv6430_constants.c"));
+}
+
+TEST_F(project_commands, generation_writes_beside_the_chosen_header_even_in_a_dotted_folder)
+{
+    start(1);
+    fs::create_directories(path("out.hw"));
+    dialogs.paths = {path("out.hw/a.h"), path("out.hw/v.h")};
+    clear_log();
+    send_command(frame, ID_GENERATE_SOURCE);
+    ASSERT_EQ(dialogs.file_dialogs.size(), 2u);
+    EXPECT_EQ(dialogs.file_dialogs[0].message, "Choose Vantrel output file location");
+    EXPECT_EQ(dialogs.file_dialogs[0].default_file, "lv6451x_constants.h");
+    EXPECT_EQ(dialogs.file_dialogs[0].wildcard, "*.h");
+    EXPECT_EQ(dialogs.file_dialogs[1].message, "Choose VDAA output file location");
+    EXPECT_EQ(dialogs.file_dialogs[1].default_file, "vdaa_constants.h");
+    EXPECT_EQ(listing(dir), "out.hw\nout.hw/a.c\nout.hw/a.h\nout.hw/v.c\nout.hw/v.h\n");
+    EXPECT_EQ(log(), "2024-03-07 09:05:00:: Generating output files -> \n\n    " + path("out.hw/a.c") + "\n    " +
+                         path("out.hw/a.h") + "\n    " + path("out.hw/v.c") + "\n    " + path("out.hw/v.h") + "\n\n");
+    const std::string header = read_text(path("out.hw/a.h"));
+    EXPECT_EQ(header.rfind("/*\r\n** This file was generated", 0), 0u);
+    EXPECT_NE(header.find("** 2024-03-07 09:05:00\r\n"), std::string::npos);
+    EXPECT_NE(header.find("#ifndef LV6451X_CONSTANTS_H\r\n"), std::string::npos);
+    EXPECT_NE(read_text(path("out.hw/v.h")).find("#ifndef VDAA_CONSTANTS_H\r\n"), std::string::npos);
+    EXPECT_NE(read_text(path("out.hw/v.c")).find("Vdaa_General_Configuration"), std::string::npos);
+}
+
+TEST_F(project_commands, ending_early_writes_nothing)
+{
+    start(1);
+    // Cancelled at the voice-DAA file dialog.
+    dialogs.paths = {path("a.h"), ""};
+    send_command(frame, ID_GENERATE_SOURCE);
+    EXPECT_EQ(dialogs.file_dialogs.size(), 2u);
+    EXPECT_EQ(listing(dir), "");
+
+    // An invalid preset, and "No" to the question.
+    ConfigToolItemData* ringing = tree->GetConfigData(child_named(tree, top_item(tree, "Ringing"), "DEFAULT_RINGING"));
+    ringing->GetConfig()->valid = 0;
+    dialogs.file_dialogs.clear();
+    dialogs.paths = {path("a.h"), path("v.h")};
+    dialogs.question_answer = wxID_NO;
+    send_command(frame, ID_GENERATE_SOURCE);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "One or more XML settings may be invalid\nDo you wish to continue?");
+    EXPECT_EQ(dialogs.messages[0].caption, "Confirm");
+    EXPECT_TRUE(dialogs.messages[0].style & wxICON_QUESTION);
+    EXPECT_TRUE(dialogs.file_dialogs.empty());
+    EXPECT_EQ(listing(dir), "");
+
+    // "Yes" goes on.
+    dialogs.question_answer = wxID_YES;
+    send_command(frame, ID_GENERATE_SOURCE);
+    EXPECT_EQ(listing(dir), "a.c\na.h\nv.c\nv.h\n");
+}
+
+TEST_F(project_commands, testin_save_load_and_generate)
+{
+    start(2);
+    tstin_config* limits = tree->testin_limits();
+    ASSERT_TRUE(limits);
+    limits->working_copy.ringing_sample_size = 77;
+
+    dialogs.paths = {path("limits.xml")};
+    clear_log();
+    send_command(frame, ID_SAVE_TEST_IN);
+    EXPECT_EQ(dialogs.file_dialogs.back().default_file, "vantrel_tstin_config.xml");
+    EXPECT_EQ(log(), "09:05:00:  Saving Config Inputs To XML File ...\r\n"
+                     "09:05:00:  Done.  XML File Save Successful\r\n");
+
+    limits->working_copy.ringing_sample_size = 5;
+    dialogs.paths = {path("limits.xml")};
+    clear_log();
+    send_command(frame, ID_LOAD_TEST_IN);
+    EXPECT_EQ(dialogs.file_dialogs.back().default_file, "vantrel_tstin_limits.xml");
+    EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
+    EXPECT_EQ(log(), "09:05:00:  Loading XML File ...\r\n"
+                     "09:05:00:  Done.  XML File Load Successful\r\n");
+
+    // No limits in the file: kept, and the load counts as failed.
+    write_text(path("empty.xml"), "<PROJECT><Test_In><!-- nothing --></Test_In></PROJECT>");
+    dialogs.paths = {path("empty.xml")};
+    clear_log();
+    send_command(frame, ID_LOAD_TEST_IN);
+    EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
+    EXPECT_TRUE(log_has("No Test-In limits in the file: the limits were kept\r\n"));
+    EXPECT_TRUE(log_has("Done.  XML File Load Failed - check settings in red\r\n"));
+    EXPECT_EQ(dialogs.messages.back().caption, "ERROR");
+
+    dialogs.paths = {path("my_limits.h")};
+    clear_log();
+    send_command(frame, ID_GENERATE_TEST_IN_SOURCE);
+    EXPECT_EQ(dialogs.file_dialogs.back().message, "Choose Vantrel Test-In source code location");
+    EXPECT_EQ(dialogs.file_dialogs.back().default_file, "vantrel_tstin_limits.h");
+    EXPECT_EQ(log(), "2024-03-07 09:05:00:: Generating output files -> \n\n    " + path("my_limits.c") + "\n    " +
+                         path("my_limits.h") + "\n    ");
+    EXPECT_NE(read_text(path("my_limits.h")).find("#ifndef MY_LIMITS_H\r\n#define MY_LIMITS_H\r\n"), std::string::npos);
+    EXPECT_NE(read_text(path("my_limits.c")).find("77,"), std::string::npos);
+}
