@@ -19,3 +19,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON -DVANTREL_GUI=OFF
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure
+
+# The fuzz targets of the file readers, a minute each (all at once); a longer
+# run is `bash tools/fuzz.sh SECONDS`.
+bash tools/fuzz.sh 60

@@ -1,5 +1,6 @@
 #include "widgets/num_bounded.h"
 
+#include "model/num_entry.h"
 #include "model/num_util.h"
 
 #include <cerrno>
@@ -37,19 +38,12 @@ wxNumBounded::~wxNumBounded() = default;
 
 double wxNumBounded::GetDoubleValue()
 {
-    const std::string text = GetValue().utf8_string();
-    return parse_real(text.c_str());
+    return entry_leading_real(GetValue().utf8_string());
 }
 
 int32_t wxNumBounded::GetLongValue()
 {
-    const std::string text = GetValue().utf8_string();
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
+    return entry_leading_integer(GetValue().utf8_string());
 }
 
 void wxNumBounded::SetDoubleValue(double value)
@@ -77,17 +71,12 @@ void wxNumBounded::SetIntValue(int32_t value)
 
 bool wxNumBounded::CheckRange()
 {
-    const std::string text = GetValue().utf8_string();
-    std::size_t used = 0;
-    errno = 0;
-    double value = parse_real(text.c_str(), &used);
-    if (used == 0 || used != text.size() || errno == ERANGE) {
-        SetValue("0.000");
-        return false;
-    }
-    if (value >= min_value && value <= max_value)
+    const entry_check check = check_bounded_entry(GetValue().utf8_string(), min_value, max_value);
+    if (check.verdict == entry_verdict::in_range)
         return true;
-    value = value > max_value ? max_value : min_value;
-    SetDoubleValue(value);
+    if (check.verdict == entry_verdict::not_a_number)
+        SetValue("0.000");
+    else
+        SetDoubleValue(check.value);
     return false;
 }

@@ -1,0 +1,42 @@
+#include "model/num_entry.h"
+
+#include "model/num_util.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+double entry_leading_real(const std::string& text) { return parse_real(text.c_str()); }
+
+int32_t entry_leading_integer(const std::string& text)
+{
+    // strtoll saturates at its own limits, so the comparison below sees any
+    // overflow.
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+entry_check check_bounded_entry(const std::string& text, double min_value, double max_value)
+{
+    entry_check check;
+    std::size_t used = 0;
+    errno = 0;
+    double value = parse_real(text.c_str(), &used);
+    if (used == 0 || used != text.size() || errno == ERANGE)
+        return check;
+    if (value >= min_value && value <= max_value) {
+        check.verdict = entry_verdict::in_range;
+        check.value = value;
+    } else if (value > max_value) {
+        check.verdict = entry_verdict::above;
+        check.value = max_value;
+    } else {
+        check.verdict = entry_verdict::below;
+        check.value = min_value;
+    }
+    return check;
+}

@@ -1,0 +1,67 @@
+// The reading rules of the editors' number fields.
+#include "model/num_entry.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(num_entry, a_whole_number_within_the_bounds_is_accepted_as_it_reads)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"5", 5.0}, {"0", 0.0}, {"10", 10.0}, {"2.5", 2.5}, {"1e1", 10.0}, {"  7", 7.0}};
+    for (const auto& c : cases) {
+        const entry_check check = check_bounded_entry(c.text, 0, 10);
+        EXPECT_EQ(check.verdict, entry_verdict::in_range) << c.text;
+        EXPECT_EQ(check.value, c.value) << c.text;
+    }
+}
+
+TEST(num_entry, a_number_outside_the_bounds_gives_the_violated_bound)
+{
+    EXPECT_EQ(check_bounded_entry("12", 0, 10).verdict, entry_verdict::above);
+    EXPECT_EQ(check_bounded_entry("12", 0, 10).value, 10.0);
+    EXPECT_EQ(check_bounded_entry("-1", 0, 10).verdict, entry_verdict::below);
+    EXPECT_EQ(check_bounded_entry("-1", 0, 10).value, 0.0);
+    EXPECT_EQ(check_bounded_entry("10.0001", -5, 10).value, 10.0);
+}
+
+TEST(num_entry, a_non_finite_number_is_out_of_range_and_gives_the_lower_bound)
+{
+    for (const char* text : {"nan", "-nan", "NAN"}) {
+        const entry_check check = check_bounded_entry(text, -3, 10);
+        EXPECT_EQ(check.verdict, entry_verdict::below) << text;
+        EXPECT_EQ(check.value, -3.0) << text;
+    }
+    EXPECT_EQ(check_bounded_entry("inf", -DBL_MAX, DBL_MAX).verdict, entry_verdict::above);
+    EXPECT_EQ(check_bounded_entry("inf", -DBL_MAX, DBL_MAX).value, DBL_MAX);
+    EXPECT_EQ(check_bounded_entry("-infinity", -DBL_MAX, DBL_MAX).value, -DBL_MAX);
+}
+
+TEST(num_entry, text_that_is_not_one_number_is_refused_with_zero)
+{
+    for (const char* text : {"", "abc", "5abc", "5 ", "1e999", "-1e999", "1,5", "."}) {
+        const entry_check check = check_bounded_entry(text, 0, 10);
+        EXPECT_EQ(check.verdict, entry_verdict::not_a_number) << text;
+        EXPECT_EQ(check.value, 0.0) << text;
+    }
+    // A NUL inside the text is not the end of the entry.
+    EXPECT_EQ(check_bounded_entry(std::string("5\0" "9", 3), 0, 10).verdict, entry_verdict::not_a_number);
+}
+
+TEST(num_entry, leading_readers_take_the_leading_number)
+{
+    EXPECT_EQ(entry_leading_real("3.25 volts"), 3.25);
+    EXPECT_EQ(entry_leading_real("volts"), 0.0);
+    EXPECT_EQ(entry_leading_integer("3.25 volts"), 3);
+    EXPECT_EQ(entry_leading_integer("volts"), 0);
+    EXPECT_EQ(entry_leading_integer("99999999999"), INT32_MAX);
+    EXPECT_EQ(entry_leading_integer("-99999999999999999999999"), INT32_MIN);
+    EXPECT_EQ(entry_leading_integer("-2147483648"), INT32_MIN);
+}
+
+} // namespace
