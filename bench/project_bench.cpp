@@ -93,6 +93,25 @@ void tinyxml_print(benchmark::State& state)
     set_counters(state);
 }
 
+// The presets' own share of a save: each writes its attributes into a fresh
+// element, with no document and no printing.
+void preset_attributes(benchmark::State& state)
+{
+    bench_project project(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        for (const project_category& category : project.description.categories)
+            for (const project_preset& preset : category.presets) {
+                TiXmlElement element(preset.name);
+                if (preset.config)
+                    preset.config->save_xml(&element, "unknown");
+                else if (preset.vdaa)
+                    preset.vdaa->save_xml(&element);
+                benchmark::DoNotOptimize(element.FirstAttribute());
+            }
+    }
+    set_counters(state);
+}
+
 void project_load(benchmark::State& state)
 {
     bench_project project(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
@@ -133,6 +152,7 @@ void source_generation(benchmark::State& state)
 
 BENCHMARK(project_save)->PRESET_COUNTS;
 BENCHMARK(tinyxml_print)->PRESET_COUNTS;
+BENCHMARK(preset_attributes)->PRESET_COUNTS;
 BENCHMARK(project_load)->PRESET_COUNTS;
 BENCHMARK(tinyxml_parse)->PRESET_COUNTS;
 BENCHMARK(source_generation)->PRESET_COUNTS;
