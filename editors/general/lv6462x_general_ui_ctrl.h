@@ -1,0 +1,68 @@
+// Behaviour half of the Lv6462x general-parameters editor: moves values
+// between the controls and the working settings of the project's
+// lv6462x_config, runs its calculation, and on OK re-checks every DC feed
+// preset against the new general parameters.
+#pragma once
+
+#include "editors/general/lv6462x_general_ui_iface.h"
+
+#include <wx/arrstr.h>
+
+class lv6462x_config;
+class wxCommandEvent;
+
+class Lv6462xGeneralParametersUI_ctrl : public Lv6462xGeneralParametersUI_iface {
+public:
+    // `config` is borrowed; the tree that owns it closes this window before
+    // deleting it. `style` is not used (see the iface).
+    Lv6462xGeneralParametersUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, lv6462x_config* config,
+                                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                                    long style = frame_style);
+    ~Lv6462xGeneralParametersUI_ctrl() override;
+
+    // Refill the hardware drop-downs from the name tables and select the
+    // working settings' indexes; an index the list does not have becomes 0.
+    void FillChoices();
+    void FillInputRangeChoice();
+    // Every input control into the working settings.
+    void ConfigFromControls();
+    // The coarse-sensor rule, then the working settings and computed values
+    // into every control.
+    void ControlsFromConfig();
+    // Re-runs every DC feed preset's check with the device's least VOV_GND,
+    // colours their tree items and reports failures.
+    void RecheckDcFeedPresets();
+
+    lv6462x_config* GetConfig() const { return config; }
+
+private:
+    void OnClearAllIrqen1(wxCommandEvent& event);
+    void OnSetAllIrqen1(wxCommandEvent& event);
+    void OnClearAllIrqen2(wxCommandEvent& event);
+    void OnSetAllIrqen2(wxCommandEvent& event);
+    void OnClearAllIrqen3(wxCommandEvent& event);
+    void OnSetAllIrqen3(wxCommandEvent& event);
+    void OnClearAllIrqen4(wxCommandEvent& event);
+    void OnSetAllIrqen4(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCoarseSensorCheck(wxCommandEvent& event);
+    void OnHardwareChoice(wxCommandEvent& event);
+
+    void ApplySteps();
+    void SetGroup(wxCommandEvent& event, int band, bool checked);
+    void ShowMaxVbatr();
+
+    lv6462x_config* config;
+    int busy = 0;
+    // The maximum VBATR that belongs to the saved settings, published again
+    // on Cancel together with them.
+    double saved_max_vbatr = 0.0;
+    wxArrayString part_list;
+    wxArrayString converter_list;
+    wxArrayString rail_list;
+    wxArrayString range_list;
+
+    wxDECLARE_EVENT_TABLE();
+};
