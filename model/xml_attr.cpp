@@ -3,7 +3,9 @@
 #include "model/num_util.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <tinyxml.h>
 
@@ -46,13 +48,17 @@ void xml_write_integer(TiXmlElement* element, const char* name, long long value)
 
 std::string real_to_text(double value)
 {
-    std::string text;
-    for (int precision = 6; precision <= 17; ++precision) {
-        text = strfmt("%.*g", precision, value);
-        if (parse_real(text.c_str()) == value)
-            break;
-    }
-    return text;
+    // Shortest text that reads back to the same double; plain decimals for
+    // everyday magnitudes, an exponent only for very small or large ones.
+    // to_chars never looks at the locale.
+    double magnitude = std::fabs(value);
+    std::chars_format format = magnitude >= 1e-4 && magnitude < 1e15 ? std::chars_format::fixed
+                                                                      : std::chars_format::general;
+    char buffer[512];
+    std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    if (result.ec != std::errc())
+        return strfmt("%.17g", value);
+    return std::string(buffer, result.ptr);
 }
 
 void xml_write_real(TiXmlElement* element, const char* name, double value)

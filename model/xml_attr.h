@@ -23,5 +23,6 @@ void xml_write_real(TiXmlElement* element, const char* name, double value);
 void xml_write_flag(TiXmlElement* element, const char* name, bool value);
 void xml_write_text(TiXmlElement* element, const char* name, const std::string& value);
 
-// The shortest "%.*g" text of `value` that parses back to it.
+// The shortest text of `value` that parses back to it: "136", "137.36",
+// "1e-07".
 std::string real_to_text(double value);

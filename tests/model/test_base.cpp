@@ -106,11 +106,15 @@ TEST(xml_writers, reals_round_trip_and_ignore_the_locale)
     xml_write_real(&e, "b", 137.36);
     xml_write_real(&e, "c", 0.1);
     xml_write_real(&e, "d", 123456789.123);
+    xml_write_real(&e, "tiny", 1e-7);
+    xml_write_real(&e, "huge", 1e300);
     xml_write_integer(&e, "i", -5);
     EXPECT_STREQ(e.Attribute("a"), "136");
     EXPECT_STREQ(e.Attribute("b"), "137.36");
     EXPECT_STREQ(e.Attribute("c"), "0.1");
     EXPECT_STREQ(e.Attribute("d"), "123456789.123");
+    EXPECT_STREQ(e.Attribute("tiny"), "1e-07");
+    EXPECT_STREQ(e.Attribute("huge"), "1e+300");
     EXPECT_STREQ(e.Attribute("i"), "-5");
     EXPECT_EQ(xml_read_real(&e, "b"), 137.36);
     EXPECT_EQ(strfmt("%0.2f", 2.5), "2.50");
