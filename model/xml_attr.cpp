@@ -43,7 +43,10 @@ std::string xml_read_text(const TiXmlElement* element, const char* name)
 
 void xml_write_integer(TiXmlElement* element, const char* name, long long value)
 {
-    element->SetAttribute(name, strfmt("%lld", value).c_str());
+    char buffer[24];
+    std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    *result.ptr = '\0';
+    element->SetAttribute(name, buffer);
 }
 
 std::string real_to_text(double value)
