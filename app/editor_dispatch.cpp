@@ -1,13 +1,69 @@
 #include "app/editor_dispatch.h"
 
-// No editor window exists yet: every command opens nothing and says nothing.
+#include "app/config_tool_tree.h"
+#include "editors/general/lv6430_general_ui_ctrl.h"
+#include "editors/general/lv6451x_general_ui_ctrl.h"
+#include "model/lv643x_config.h"
+#include "model/lv6451x_config.h"
 
-wxWindow* open_preset_editor(ConfigToolTree&, ConfigToolItemData&, const std::string&, const wxString&)
+// Each device and category has one opener; a combination without one opens
+// nothing and says nothing. Openers check the object's class before use, so a
+// tree whose object does not match its device opens nothing either.
+
+namespace {
+
+using general_opener = wxWindow* (*)(wxWindow* parent, ConfigToolTree& tree);
+using preset_opener = wxWindow* (*)(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title);
+
+wxWindow* show(wxWindow* window)
 {
-    return nullptr;
+    window->Show();
+    return window;
 }
 
-wxWindow* open_general_editor(wxWindow*, ConfigToolTree&) { return nullptr; }
+wxWindow* open_lv6430_general(wxWindow* parent, ConfigToolTree& tree)
+{
+    auto* config = dynamic_cast<lv6430_config*>(tree.general_config());
+    if (!config)
+        return nullptr;
+    return show(new Lv6430GeneralParametersUI_ctrl(parent, wxID_ANY, "Lv6430 General Settings", config));
+}
+
+wxWindow* open_lv6451x_general(wxWindow* parent, ConfigToolTree& tree)
+{
+    auto* config = dynamic_cast<lv6451x_config*>(tree.general_config());
+    if (!config)
+        return nullptr;
+    return show(new Lv6451xGeneralParametersUI_ctrl(parent, wxID_ANY, "Lv6451x General Settings", config));
+}
+
+general_opener general_editor_of(device_type device)
+{
+    switch (device) {
+    case 0: return open_lv6430_general;
+    case 1: return open_lv6451x_general;
+    default: return nullptr;
+    }
+}
+
+// The editor of a preset of `category` on `device`; none is built yet.
+preset_opener preset_editor_of(const std::string&, device_type) { return nullptr; }
+
+} // namespace
+
+wxWindow* open_preset_editor(ConfigToolTree& tree, ConfigToolItemData& data, const std::string& category,
+                             const wxString& title)
+{
+    preset_opener open = preset_editor_of(category, tree.GetDevice());
+    return open ? open(tree, data, title) : nullptr;
+}
+
+wxWindow* open_general_editor(wxWindow* parent, ConfigToolTree& tree)
+{
+    general_opener open = general_editor_of(tree.GetDevice());
+    return open ? open(parent, tree) : nullptr;
+}
+
 wxWindow* open_vdaa_general_editor(wxWindow*, ConfigToolTree&) { return nullptr; }
 wxWindow* open_generic_names_editor(wxWindow*, ConfigToolTree&) { return nullptr; }
 wxWindow* open_testin_editor(wxWindow*, ConfigToolTree&) { return nullptr; }

@@ -491,9 +491,8 @@ TEST_F(tree_commands, editing_a_preset_opens_nothing_yet_and_logs_nothing)
     tree->GetEventHandler()->ProcessEvent(activated);
     select(preset("Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID"));
     send_command(frame, ID_EDIT_PRESET);
-    select(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
-    send_command(frame, ID_EDIT_PRESET);
-    for (int id : {ID_EDIT_GENERAL, ID_EDIT_VDAA_GENERAL, ID_GENERIC_PRESET_NAMES, ID_TEST_IN_CONFIGURATION})
+    // The general parameters have their editor now (test_general_editors.cpp).
+    for (int id : {ID_EDIT_VDAA_GENERAL, ID_GENERIC_PRESET_NAMES, ID_TEST_IN_CONFIGURATION})
         send_command(frame, id);
     run_pending();
     EXPECT_TRUE(messages().empty());

@@ -1,0 +1,167 @@
+// Pieces the Lv6451x and Lv643x general-parameters editors share: the
+// frame's heading and button layout, the interrupt, power-alarm and GPIO
+// pages with their bit mapping, and small control helpers.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <cstdint>
+
+class wxButton;
+class wxColour;
+class wxCheckBox;
+class wxComboBox;
+class wxFont;
+class wxNotebook;
+class wxNumBounded;
+class wxHexNum;
+class wxSizer;
+class wxStaticLine;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
+
+namespace general_editor {
+
+// Ids the event tables of both editors rely on.
+enum : int {
+    ID_CLEAR_ALL1 = 0, // .. ID_CLEAR_ALL1 + 3
+    ID_SET_ALL1 = 4,   // .. ID_SET_ALL1 + 3
+    ID_COARSE_SENSORS = 8,
+    ID_GATE_DRIVE_INFO = 10,
+};
+
+const wxColour& panel_grey();
+wxFont bold_font(int points);
+wxFont plain_font(int points);
+
+// Gives the window at least this size, and never less than it needs for its
+// own text and font: GTK controls cannot draw in less than their natural size.
+// A -1 leaves that direction to the control.
+void set_min_size(wxWindow* window, int width, int height);
+
+// Gives the windows one common minimum width (at least `width`), wide enough
+// for each of `texts` in any of them: lists are refilled after the layout and
+// read-only fields show names longer than their first text.
+void same_width(std::initializer_list<wxWindow*> windows, int width, int height,
+                std::initializer_list<const char*> texts = {});
+
+// Selects `index` when the list has it and the first entry otherwise (a stored
+// index outside the list is never used).
+void select_checked(wxComboBox* list, long long index);
+// Replaces the list's entries by the table's entries up to its first "".
+void fill_list(wxComboBox* list, const char* const* table, std::size_t count);
+template <std::size_t N>
+void fill_list(wxComboBox* list, const char* const (&table)[N])
+{
+    fill_list(list, table, N);
+}
+
+// "%.0f" without the locale's decimal separator.
+wxString whole_number(double value);
+
+// The heading, its line, the notebook and the OK, Cancel and Apply buttons,
+// as both editor frames arrange them; returns the frame's sizer.
+wxSizer* frame_layout(wxStaticText* heading, wxStaticLine* heading_line, wxNotebook* notebook,
+                      int notebook_border_sides, wxButton* ok, wxButton* cancel, wxButton* apply);
+
+// One interrupt-enable register: its name, its check boxes in creation order
+// with their bits (two per column, first over second).
+struct irq_register {
+    const char* name;
+    int count;
+    struct {
+        const char* label;
+        int bit;
+    } boxes[8];
+};
+extern const irq_register irq_registers[4];
+
+// The page "INTERRUPTS".
+class irq_page {
+public:
+    void create(wxWindow* page);
+    void set_properties();
+    wxSizer* layout();
+
+    // The register's byte from its boxes; other bits are 0.
+    uint8_t read(int reg) const;
+    void show(int reg, uint8_t bits);
+    void set_all(int reg, bool checked);
+    void show_values(const uint8_t values[4]);
+
+    wxStaticText* name[4] = {};
+    wxButton* clear_all[4] = {};
+    wxButton* set_all_button[4] = {};
+    wxStaticLine* name_line[4] = {};
+    wxCheckBox* box[4][8] = {};
+    wxStaticLine* band_line[4] = {};
+    wxStaticLine* readout_line = nullptr;
+    wxStaticText* readout_label[4] = {};
+    wxHexNum* readout[4] = {};
+};
+
+// The page "POWER/THERMAL ALARMS".
+class power_page {
+public:
+    void create(wxWindow* page, bool right_aligned_entries);
+    void set_properties();
+    wxSizer* layout();
+
+    wxStaticText* threshold_label = nullptr;
+    wxNumBounded* threshold = nullptr;
+    wxStaticText* p_th_label = nullptr;
+    wxHexNum* p_th = nullptr;
+    wxStaticText* tau_label = nullptr;
+    wxNumBounded* tau = nullptr;
+    wxStaticText* coeff_label = nullptr;
+    wxHexNum* coeff = nullptr;
+    wxStaticText* low_power_label = nullptr;
+    wxCheckBox* low_power = nullptr;
+    wxStaticText* enhance_label = nullptr;
+    wxHexNum* enhance = nullptr;
+};
+
+// The page "GPIO" for up to three pins. Pin n (1-based) owns bit 4 + n and
+// bit n of the GPIO bytes, as the rows of gpio_rows say.
+constexpr int gpio_rows = 7;
+class gpio_page {
+public:
+    // The CONTROL, POLARITY and OUTPUT DRIVE lists of the second and third
+    // pins are editable drop-downs, all other lists read-only.
+    void create(wxWindow* page, int pin_count);
+    void set_properties();
+    wxSizer* layout();
+
+    // GPIO, GPIO_CFG1..3 from the lists: any selection but the first sets the
+    // pin's bit (an editable list with unmatched text has none and sets it).
+    void read(uint8_t bytes[4]) const;
+    void show(const uint8_t bytes[4]);
+    void enable_lists(bool enable);
+    void show_values(const uint8_t values[4]);
+
+    int pins = 0;
+    wxStaticText* title = nullptr;
+    wxStaticLine* title_line = nullptr;
+    wxStaticText* pin_name[3] = {};
+    wxStaticLine* pin_line[3] = {};
+    wxStaticLine* band_line[3] = {};
+    wxStaticText* label[3][gpio_rows] = {};
+    wxComboBox* list[3][gpio_rows] = {};
+    wxStaticLine* coarse_line = nullptr;
+    wxCheckBox* coarse = nullptr;
+    wxStaticText* coarse_label = nullptr;
+    wxStaticText* readout_label[4] = {};
+    wxHexNum* readout[4] = {};
+};
+
+// The byte and bit of a GPIO list: row of gpio_rows, pin 1..3.
+struct gpio_bit {
+    int byte;
+    int bit;
+};
+gpio_bit gpio_list_bit(int row, int pin);
+
+} // namespace general_editor

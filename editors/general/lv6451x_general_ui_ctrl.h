@@ -1,0 +1,55 @@
+// Behaviour of the Lv6451x general-parameters window: fills the controls from
+// the device's general parameters, takes them back and runs the calculation.
+#pragma once
+
+#include "editors/general/lv6451x_general_ui_iface.h"
+
+#include <wx/arrstr.h>
+
+#include <cstdint>
+
+class lv6451x_config;
+
+class Lv6451xGeneralParametersUI_ctrl : public Lv6451xGeneralParametersUI_iface {
+public:
+    // `config` is borrowed: the preset tree owns it and closes this window
+    // before deleting it.
+    Lv6451xGeneralParametersUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, lv6451x_config* config,
+                                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+    ~Lv6451xGeneralParametersUI_ctrl() override;
+
+    lv6451x_config* GetConfig() const { return m_config; }
+
+private:
+    void OnClearAll1(wxCommandEvent& event);
+    void OnClearAll2(wxCommandEvent& event);
+    void OnClearAll3(wxCommandEvent& event);
+    void OnClearAll4(wxCommandEvent& event);
+    void OnSetAll1(wxCommandEvent& event);
+    void OnSetAll2(wxCommandEvent& event);
+    void OnSetAll3(wxCommandEvent& event);
+    void OnSetAll4(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnGateDriveInfo(wxCommandEvent& event);
+    void OnCoarseSensors(wxCommandEvent& event);
+    void OnComboSelected(wxCommandEvent& event);
+
+    void set_irq_boxes(wxCommandEvent& event, int reg, bool checked);
+    void fill_lists();
+    void fill_vdc_list();
+    // FXO ENABLE exists only on the fourth part.
+    void update_fxo_list();
+    void controls_to_config();
+    void config_to_controls();
+    void apply();
+
+    int32_t m_init = 0;
+    lv6451x_config* m_config;
+    wxArrayString part_names;
+    wxArrayString converter_labels;
+    wxArrayString range_labels;
+
+    wxDECLARE_EVENT_TABLE();
+};

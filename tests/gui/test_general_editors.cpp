@@ -1,0 +1,626 @@
+// The Lv6451x and Lv643x general-parameters editors and the gate-driver
+// warning: opening, list changes, the clamp notice, interrupt and GPIO bits,
+// set-all/clear-all, Apply/OK/Cancel and the tree item's colour.
+#include "gui_support.h"
+
+#include "app/command_ids.h"
+#include "app/config_tool_tree.h"
+#include "editors/general/gate_driver_dialog.h"
+#include "editors/general/lv6430_general_ui_ctrl.h"
+#include "editors/general/lv6451x_general_ui_ctrl.h"
+#include "model/lv643x_config.h"
+#include "model/lv6451x_config.h"
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// Reaches the controls of both editor windows.
+struct general_editor_probe {
+    template <class E> static wxNotebook* notebook(E* e) { return e->notebook; }
+    template <class E> static wxComboBox* part(E* e) { return e->part_list; }
+    template <class E> static wxComboBox* dcdc(E* e) { return e->dcdc_list; }
+    template <class E> static wxComboBox* vdc(E* e) { return e->vdc_list; }
+    template <class E> static wxNumBounded* vbatr(E* e) { return e->vbatr_entry; }
+    template <class E> static wxNumBounded* vbath(E* e) { return e->vbath_entry; }
+    template <class E> static wxTextCtrl* max_vbatr(E* e) { return e->max_vbatr_field; }
+    template <class E> static general_editor::irq_page& irq(E* e) { return e->irq; }
+    template <class E> static general_editor::gpio_page& gpio(E* e) { return e->gpio; }
+    static wxComboBox* hvic(Lv6430GeneralParametersUI_ctrl* e) { return e->hvic_list; }
+    static wxComboBox* fxo(Lv6451xGeneralParametersUI_ctrl* e) { return e->fxo_list; }
+    static wxButton* info(Lv6451xGeneralParametersUI_ctrl* e) { return e->gate_info_button; }
+};
+using probe = general_editor_probe;
+
+namespace {
+
+template <class E>
+std::vector<E*> open_windows()
+{
+    std::vector<E*> found;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* e = dynamic_cast<E*>(window))
+            if (!e->IsBeingDeleted())
+                found.push_back(e);
+    return found;
+}
+
+void click(wxWindow* window, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(window->FindWindow(id));
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// Selects an entry as the user would: the selection, then the event.
+void choose(wxComboBox* list, int index)
+{
+    list->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(index);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+void tick(wxCheckBox* box, bool value)
+{
+    box->SetValue(value);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(value);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
+
+class general_editor_test : public frame_test_base, public testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (wxWindow* w : open_windows<TreeConfigDecorator>())
+            w->Destroy();
+        run_idle();
+        EXPECT_TRUE(answerer().unexpected.empty());
+    }
+
+    void activate_general()
+    {
+        wxTreeItemId item = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
+        tree->SelectItem(item);
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+        tree->GetEventHandler()->ProcessEvent(event);
+    }
+
+    Lv6451xGeneralParametersUI_ctrl* open_lv6451x()
+    {
+        start(1);
+        activate_general();
+        auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
+        return windows.size() == 1 ? windows[0] : nullptr;
+    }
+    Lv6430GeneralParametersUI_ctrl* open_lv6430()
+    {
+        start(0);
+        activate_general();
+        auto windows = open_windows<Lv6430GeneralParametersUI_ctrl>();
+        return windows.size() == 1 ? windows[0] : nullptr;
+    }
+};
+
+// ---- opening ----------------------------------------------------------------------
+
+TEST_F(general_editor_test, opens_from_the_tree_and_from_both_menu_commands)
+{
+    struct route {
+        const char* name;
+        bool from_frame;
+        int command;
+    };
+    const route routes[] = {{"tree activation", false, 0},
+                            {"Edit Preset", true, ID_EDIT_PRESET},
+                            {"general parameters command", true, ID_EDIT_GENERAL}};
+    for (int device : {0, 1}) {
+        for (const route& r : routes) {
+            SCOPED_TRACE(std::string(r.name) + " device " + std::to_string(device));
+            start(device);
+            wxTreeItemId item = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
+            tree->SelectItem(item);
+            if (r.from_frame) {
+                send_command(frame, r.command);
+            } else {
+                activate_general();
+            }
+            wxWindow* window = nullptr;
+            if (device == 0) {
+                auto windows = open_windows<Lv6430GeneralParametersUI_ctrl>();
+                ASSERT_EQ(windows.size(), 1u);
+                EXPECT_EQ(windows[0]->GetConfig(), tree->general_config());
+                EXPECT_EQ(windows[0]->GetTitle(), "Lv6430 General Parameters");
+                window = windows[0];
+            } else {
+                auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
+                ASSERT_EQ(windows.size(), 1u);
+                EXPECT_EQ(windows[0]->GetConfig(), tree->general_config());
+                EXPECT_EQ(windows[0]->GetTitle(), "Lv6451x General Parameters");
+                window = windows[0];
+            }
+            EXPECT_EQ(window->GetParent(), r.from_frame ? static_cast<wxWindow*>(frame) : tree);
+            EXPECT_TRUE(window->IsShown());
+            EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+            window->Destroy();
+            frame->Destroy();
+            frame = nullptr;
+            run_idle();
+        }
+    }
+}
+
+TEST_F(general_editor_test, a_preset_without_an_editor_opens_nothing_and_logs_nothing)
+{
+    start(1);
+    const wxString log_before = frame->GetLog()->GetValue();
+    wxTreeItemId preset = child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED");
+    ASSERT_TRUE(preset.IsOk());
+    tree->SelectItem(preset);
+    wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, preset);
+    tree->GetEventHandler()->ProcessEvent(event);
+    send_command(frame, ID_EDIT_PRESET);
+    EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
+    EXPECT_EQ(frame->GetLog()->GetValue(), log_before);
+    EXPECT_TRUE(answerer().messages.empty());
+}
+
+TEST_F(general_editor_test, opening_drops_what_an_earlier_editor_applied_but_did_not_commit)
+{
+    start(1);
+    auto* config = dynamic_cast<lv6451x_config*>(tree->general_config());
+    ASSERT_NE(config, nullptr);
+    config->working_copy.common.vbath_requested = 33.0;
+    activate_general();
+    auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(config->working_copy.common.vbath_requested, 60.0);
+    EXPECT_EQ(text(probe::vbath(windows[0])), "60.000");
+    EXPECT_EQ(probe::notebook(windows[0])->GetSelection(), 0);
+    EXPECT_EQ(probe::notebook(windows[0])->GetPageText(0), "HARDWARE DEPENDANCIES");
+}
+
+// ---- lists ------------------------------------------------------------------------
+
+TEST_F(general_editor_test, lv6451x_converter_change_refills_the_input_ranges_and_shows_the_maximum)
+{
+    auto* e = open_lv6451x();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(text(probe::max_vbatr(e)), "136"); // LV64513 on FLYBACK
+    choose(probe::dcdc(e), 2);                   // PMOS BUCK-BOOST
+    ASSERT_EQ(probe::vdc(e)->GetCount(), 2u);
+    EXPECT_EQ(probe::vdc(e)->GetString(0), "VDC 3v-6v");
+    EXPECT_EQ(probe::vdc(e)->GetString(1), "VDC 9v-24v");
+    EXPECT_EQ(text(probe::max_vbatr(e)), "85");
+    choose(probe::vdc(e), 1);
+    EXPECT_EQ(text(probe::max_vbatr(e)), "110");
+    choose(probe::dcdc(e), 1); // BUCK-BOOST has one range: the stored second one goes back to the first
+    EXPECT_EQ(probe::vdc(e)->GetCount(), 1u);
+    EXPECT_EQ(e->GetConfig()->working_copy.vdc_range_opt, 0);
+    EXPECT_EQ(probe::vdc(e)->GetSelection(), 0);
+}
+
+TEST_F(general_editor_test, lv6451x_fxo_enable_exists_only_on_the_fourth_part)
+{
+    auto* e = open_lv6451x();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(probe::fxo(e)->IsEnabled());
+    choose(probe::part(e), 3);
+    EXPECT_TRUE(probe::fxo(e)->IsEnabled());
+    choose(probe::fxo(e), 1);
+    click(e, wxID_APPLY);
+    EXPECT_EQ(e->GetConfig()->working_copy.daaEnabled, 1);
+    choose(probe::part(e), 0);
+    EXPECT_FALSE(probe::fxo(e)->IsEnabled());
+    EXPECT_EQ(probe::fxo(e)->GetSelection(), 0);
+    click(e, wxID_APPLY);
+    EXPECT_EQ(e->GetConfig()->working_copy.daaEnabled, 0);
+}
+
+TEST_F(general_editor_test, lv6430_hvic_choice_shows_its_maximum_at_once)
+{
+    auto* e = open_lv6430();
+    ASSERT_NE(e, nullptr);
+    choose(probe::hvic(e), 1);
+    EXPECT_EQ(text(probe::max_vbatr(e)), "140");
+    choose(probe::hvic(e), 0);
+    EXPECT_EQ(text(probe::max_vbatr(e)), "110");
+    ASSERT_EQ(probe::vdc(e)->GetCount(), 1u);
+    choose(probe::dcdc(e), 1);
+    EXPECT_EQ(probe::vdc(e)->GetString(0), "VDC 9v-16v");
+}
+
+// ---- the clamp notice -------------------------------------------------------------
+
+template <class E>
+void check_clamp_notice(E* e, const std::string& maximum)
+{
+    auto& messages = answerer().messages;
+    messages.clear();
+    probe::vbatr(e)->SetValue("200");
+    click(e, wxID_APPLY);
+    EXPECT_TRUE(messages.empty()); // the flag was clear before this Apply
+    EXPECT_EQ(text(probe::vbatr(e)), maximum);
+
+    probe::vbatr(e)->SetValue("200");
+    choose(probe::dcdc(e), 0); // any list: recalculates and leaves the flag set
+    click(e, wxID_APPLY);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "VBATR will be clamped to maximum allowed value");
+    EXPECT_EQ(messages[0].caption, "Confirm");
+    EXPECT_TRUE(messages[0].style & wxICON_INFORMATION);
+    EXPECT_TRUE(messages[0].style & wxOK);
+    EXPECT_EQ(e->GetConfig()->vbatr_clamped, 0);
+}
+
+TEST_F(general_editor_test, clamp_notice_follows_a_list_change_only)
+{
+    auto* e51 = open_lv6451x();
+    ASSERT_NE(e51, nullptr);
+    check_clamp_notice(e51, "136.000");
+    frame->Destroy();
+    frame = nullptr;
+    run_idle();
+    auto* e30 = open_lv6430();
+    ASSERT_NE(e30, nullptr);
+    check_clamp_notice(e30, "110.000"); // default HVIC LV6470
+}
+
+// ---- interrupts -------------------------------------------------------------------
+
+struct irq_case {
+    int reg;
+    int box;
+    int bit;
+};
+// Creation order of the boxes and their bits.
+const irq_case irq_cases[] = {
+    {0, 0, 7}, {0, 1, 6}, {0, 2, 4}, {0, 3, 5}, {0, 4, 2}, {0, 5, 3}, {0, 6, 0}, {0, 7, 1},
+    {1, 0, 7}, {1, 1, 6}, {1, 2, 5}, {1, 3, 4}, {1, 4, 3}, {1, 5, 2}, {1, 6, 1}, {1, 7, 0},
+    {2, 0, 0}, {2, 1, 1}, {2, 2, 7},
+    {3, 0, 0}, {3, 1, 1}, {3, 2, 2}, {3, 3, 3}, {3, 4, 4}, {3, 5, 5}, {3, 6, 6}, {3, 7, 7},
+};
+
+template <class E>
+void check_irq_bits(E* e, const uint8_t* (*irq_out)(E*))
+{
+    auto& irq = probe::irq(e);
+    for (const irq_case& c : irq_cases) {
+        SCOPED_TRACE("register " + std::to_string(c.reg + 1) + " box " + std::to_string(c.box));
+        for (int reg = 0; reg < 4; ++reg)
+            irq.set_all(reg, false);
+        irq.box[c.reg][c.box]->SetValue(true);
+        click(e, wxID_APPLY);
+        for (int reg = 0; reg < 4; ++reg) {
+            const unsigned expected = reg == c.reg ? 1u << c.bit : 0u;
+            EXPECT_EQ(irq_out(e)[reg], expected);
+            EXPECT_EQ(text(irq.readout[reg]), wxString::Format("0x%X", expected).utf8_string());
+        }
+        EXPECT_TRUE(irq.box[c.reg][c.box]->GetValue());
+    }
+    EXPECT_EQ(irq.name[2]->GetLabel(), "IRQEN3");
+    EXPECT_EQ(irq.box[2][2]->GetLabel(), "MADC_IE");
+    EXPECT_EQ(irq.box[2][3], nullptr);
+}
+
+TEST_F(general_editor_test, interrupt_boxes_map_to_their_register_bits)
+{
+    auto* e51 = open_lv6451x();
+    ASSERT_NE(e51, nullptr);
+    check_irq_bits<Lv6451xGeneralParametersUI_ctrl>(
+        e51, [](Lv6451xGeneralParametersUI_ctrl* e) -> const uint8_t* { return e->GetConfig()->working_copy.irq_out; });
+    frame->Destroy();
+    frame = nullptr;
+    run_idle();
+    auto* e30 = open_lv6430();
+    ASSERT_NE(e30, nullptr);
+    check_irq_bits<Lv6430GeneralParametersUI_ctrl>(
+        e30, [](Lv6430GeneralParametersUI_ctrl* e) -> const uint8_t* { return e->GetConfig()->working_copy.irq_out; });
+}
+
+TEST_F(general_editor_test, set_all_and_clear_all_change_only_their_register)
+{
+    auto* e = open_lv6451x();
+    ASSERT_NE(e, nullptr);
+    lv6451x_config* config = e->GetConfig();
+    auto& irq = probe::irq(e);
+    struct step {
+        int id;
+        uint8_t irq[4];
+    };
+    // From all clear: set-all gives every bit of the register's boxes.
+    for (int reg = 0; reg < 4; ++reg)
+        irq.set_all(reg, false);
+    click(e, wxID_APPLY);
+    const step steps[] = {
+        {4, {0xFF, 0, 0, 0}},    {5, {0xFF, 0xFF, 0, 0}},    {6, {0xFF, 0xFF, 0x83, 0}},
+        {7, {0xFF, 0xFF, 0x83, 0xFF}}, {2, {0xFF, 0xFF, 0, 0xFF}}, {1, {0xFF, 0, 0, 0xFF}},
+        {0, {0, 0, 0, 0xFF}},    {3, {0, 0, 0, 0}},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE("button id " + std::to_string(s.id));
+        const lv6451x_settings before = config->working_copy;
+        const lv6451x_settings saved_before = config->saved_copy;
+        const double max_before = config->max_vbatr;
+        click(e, s.id);
+        const secondgen_common& c = config->working_copy.common;
+        EXPECT_EQ(c.irq1, s.irq[0]);
+        EXPECT_EQ(c.irq2, s.irq[1]);
+        EXPECT_EQ(c.irq3, s.irq[2]);
+        EXPECT_EQ(c.irq4, s.irq[3]);
+        // Nothing else of the object changes, and nothing is recalculated.
+        lv6451x_settings expected = before;
+        expected.common.irq1 = s.irq[0];
+        expected.common.irq2 = s.irq[1];
+        expected.common.irq3 = s.irq[2];
+        expected.common.irq4 = s.irq[3];
+        EXPECT_EQ(memcmp(&expected.common, &config->working_copy.common, sizeof(secondgen_common)), 0);
+        EXPECT_EQ(config->working_copy.irq_out[0], before.irq_out[0]);
+        EXPECT_EQ(config->working_copy.irq_out[2], before.irq_out[2]);
+        EXPECT_EQ(config->saved_copy.common.part_num, saved_before.common.part_num);
+        EXPECT_EQ(config->saved_copy.common.batt_type, saved_before.common.batt_type);
+        EXPECT_EQ(config->max_vbatr, max_before);
+        EXPECT_EQ(text(irq.readout[0]), "0x0"); // displays change only on Apply
+    }
+}
+
+// ---- GPIO -------------------------------------------------------------------------
+
+struct gpio_case {
+    int pin; // 1..3
+    int row; // OUTPUT ENABLE, DATA, MODE, DIR, CONTROL, POLARITY, OUTPUT DRIVE
+    int byte;
+    int bit;
+};
+
+std::vector<gpio_case> gpio_cases(int pins)
+{
+    std::vector<gpio_case> cases;
+    for (int pin = 1; pin <= pins; ++pin) {
+        const gpio_case rows[] = {{pin, 0, 0, 4 + pin}, {pin, 1, 0, pin}, {pin, 2, 1, 4 + pin}, {pin, 3, 1, pin},
+                                  {pin, 4, 2, 4 + pin}, {pin, 5, 2, pin}, {pin, 6, 3, pin}};
+        cases.insert(cases.end(), std::begin(rows), std::end(rows));
+    }
+    return cases;
+}
+
+template <class E>
+void check_gpio_bits(E* e, int pins, const uint8_t* (*gpio_out)(E*))
+{
+    auto& gpio = probe::gpio(e);
+    ASSERT_EQ(gpio.pins, pins);
+    for (const gpio_case& c : gpio_cases(pins)) {
+        SCOPED_TRACE("pin " + std::to_string(c.pin) + " row " + std::to_string(c.row));
+        for (int p = 0; p < pins; ++p)
+            for (int row = 0; row < general_editor::gpio_rows; ++row)
+                gpio.list[p][row]->SetSelection(0);
+        choose(gpio.list[c.pin - 1][c.row], 1);
+        click(e, wxID_APPLY);
+        for (int byte = 0; byte < 4; ++byte) {
+            const unsigned expected = byte == c.byte ? 1u << c.bit : 0u;
+            EXPECT_EQ(gpio_out(e)[byte], expected);
+            EXPECT_EQ(text(gpio.readout[byte]), wxString::Format("0x%X", expected).utf8_string());
+        }
+        EXPECT_EQ(gpio.list[c.pin - 1][c.row]->GetSelection(), 1);
+    }
+}
+
+TEST_F(general_editor_test, gpio_lists_map_to_their_pin_bits)
+{
+    auto* e51 = open_lv6451x();
+    ASSERT_NE(e51, nullptr);
+    check_gpio_bits<Lv6451xGeneralParametersUI_ctrl>(
+        e51, 2, [](Lv6451xGeneralParametersUI_ctrl* e) -> const uint8_t* { return e->GetConfig()->working_copy.gpio_out; });
+    frame->Destroy();
+    frame = nullptr;
+    run_idle();
+    auto* e30 = open_lv6430();
+    ASSERT_NE(e30, nullptr);
+    check_gpio_bits<Lv6430GeneralParametersUI_ctrl>(
+        e30, 3, [](Lv6430GeneralParametersUI_ctrl* e) -> const uint8_t* { return e->GetConfig()->working_copy.gpio_out; });
+}
+
+TEST_F(general_editor_test, coarse_sensors_make_both_first_pins_analog_and_lock_the_lists)
+{
+    auto* e = open_lv6430();
+    ASSERT_NE(e, nullptr);
+    auto& gpio = probe::gpio(e);
+    choose(gpio.list[2][0], 1); // GPIO3 OUTPUT ENABLE
+    click(e, wxID_APPLY);
+    tick(gpio.coarse, true);
+    EXPECT_EQ(text(gpio.readout[1]), "0x60");
+    EXPECT_EQ(text(gpio.readout[0]), "0x0");
+    for (int p = 0; p < 3; ++p)
+        for (int row = 0; row < general_editor::gpio_rows; ++row) {
+            const bool analog = row == 2 && p < 2;
+            EXPECT_EQ(gpio.list[p][row]->GetSelection(), analog ? 1 : 0) << p << " " << row;
+            EXPECT_FALSE(gpio.list[p][row]->IsEnabled());
+        }
+    EXPECT_EQ(gpio.list[0][2]->GetValue(), "ANALOG");
+    EXPECT_EQ(e->GetConfig()->working_copy.coarse_sensor_ckbx, 1);
+    tick(gpio.coarse, false);
+    EXPECT_TRUE(gpio.list[0][0]->IsEnabled());
+    EXPECT_EQ(gpio.list[1][2]->GetSelection(), 1);
+}
+
+// ---- OK, Cancel and the tree item -------------------------------------------------
+
+TEST_F(general_editor_test, ok_commits_and_colours_the_tree_item_whichever_window_opened_it)
+{
+    for (bool from_frame : {false, true}) {
+        SCOPED_TRACE(from_frame ? "from the menu" : "from the tree");
+        start(1);
+        wxTreeItemId item = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
+        tree->SelectItem(item);
+        if (from_frame)
+            send_command(frame, ID_EDIT_GENERAL);
+        else
+            activate_general();
+        auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
+        ASSERT_EQ(windows.size(), 1u);
+        auto* e = windows[0];
+        lv6451x_config* config = e->GetConfig();
+        // An on-hook voltage above the maximum makes the settings invalid.
+        probe::vbath(e)->SetValue("150");
+        click(e, wxID_OK);
+        EXPECT_EQ(config->valid, 0);
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+        EXPECT_EQ(config->saved_copy.common.vbath_requested, 136.0);
+        run_idle();
+        EXPECT_TRUE(open_windows<Lv6451xGeneralParametersUI_ctrl>().empty());
+
+        if (from_frame)
+            send_command(frame, ID_EDIT_GENERAL);
+        else
+            activate_general();
+        windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
+        ASSERT_EQ(windows.size(), 1u);
+        probe::vbath(windows[0])->SetValue("50");
+        click(windows[0], wxID_OK);
+        EXPECT_EQ(config->valid, 1);
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+        EXPECT_EQ(config->saved_copy.common.vbath_requested, 50.0);
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+TEST_F(general_editor_test, cancel_restores_and_republishes_the_saved_settings)
+{
+    auto* e51 = open_lv6451x();
+    ASSERT_NE(e51, nullptr);
+    lv6451x_config* c51 = e51->GetConfig();
+    wxTreeItemId item = tree->GetSelection();
+    tree->SetItemTextColour(item, *wxBLUE);
+    choose(probe::dcdc(e51), 1); // BUCK-BOOST: 95 V
+    click(e51, wxID_APPLY);
+    EXPECT_EQ(device_general_settings.bom_option, 1);
+    EXPECT_EQ(device_general_settings.max_vbat, 95);
+    probe::vbatr(e51)->SetValue("200");
+    choose(probe::dcdc(e51), 1);
+    answerer().messages.clear();
+    click(e51, wxID_CANCEL);
+    EXPECT_EQ(answerer().messages.size(), 1u); // the clamp notice still comes first
+    EXPECT_EQ(c51->working_copy.common.dcdcBomOpt, 0);
+    EXPECT_EQ(c51->working_copy.common.vbatr_requested, c51->saved_copy.common.vbatr_requested);
+    EXPECT_EQ(device_general_settings.bom_option, 0);
+    EXPECT_EQ(device_general_settings.max_vbat, 136);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE); // Cancel colours nothing
+    run_idle();
+    EXPECT_TRUE(open_windows<Lv6451xGeneralParametersUI_ctrl>().empty());
+    frame->Destroy();
+    frame = nullptr;
+    run_idle();
+
+    auto* e30 = open_lv6430();
+    ASSERT_NE(e30, nullptr);
+    lv6430_config* c30 = e30->GetConfig();
+    choose(probe::hvic(e30), 1); // LV6471: 140 V
+    click(e30, wxID_APPLY);
+    EXPECT_EQ(device_general_settings.max_vbat, 140);
+    click(e30, wxID_CANCEL);
+    EXPECT_EQ(c30->working_copy.hvicOpt, 0);
+    EXPECT_EQ(device_general_settings.max_vbat, 110);
+}
+
+// ---- the gate-driver warning ------------------------------------------------------
+
+TEST_F(general_editor_test, gate_driver_warning_opens_modeless_and_closes_by_ok_and_by_close)
+{
+    auto* e = open_lv6451x();
+    ASSERT_NE(e, nullptr);
+    click(e, general_editor::ID_GATE_DRIVE_INFO);
+    click(e, general_editor::ID_GATE_DRIVE_INFO);
+    click(e, general_editor::ID_GATE_DRIVE_INFO);
+    auto dialogs = open_windows<GenericInfoDialog>();
+    ASSERT_EQ(dialogs.size(), 3u);
+    for (GenericInfoDialog* d : dialogs) {
+        EXPECT_TRUE(d->IsShown());
+        EXPECT_FALSE(d->IsModal());
+        EXPECT_EQ(d->GetParent(), e);
+        EXPECT_EQ(d->GetTitle(), "Gate Drive Installation Warning");
+        EXPECT_EQ(d->heading->GetLabel(), "Warning About Gate Driver Installation");
+        EXPECT_EQ(d->body->GetLabel().Left(51), "Care should be taken when selecting this parameter.");
+    }
+    click(dialogs[0], wxID_OK);
+    run_idle();
+    EXPECT_EQ(open_windows<GenericInfoDialog>().size(), 2u);
+    // The window manager's close request.
+    EXPECT_TRUE(dialogs[1]->Close(false));
+    run_idle();
+    ASSERT_EQ(open_windows<GenericInfoDialog>().size(), 1u);
+    EXPECT_EQ(open_windows<GenericInfoDialog>()[0], dialogs[2]);
+    EXPECT_TRUE(answerer().unexpected.empty());
+    // The last one goes with its editor.
+    e->Destroy();
+    run_idle();
+    EXPECT_TRUE(open_windows<GenericInfoDialog>().empty());
+}
+
+// ---- pictures ---------------------------------------------------------------------
+
+// Saves every page of both editors and the warning as PNG files into the
+// folder named by GENERAL_EDITOR_SHOTS, for looking at them; no checks.
+void save_shot(wxWindow* window, const std::string& path)
+{
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    for (int i = 0; i < 30; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxRect r = window->GetScreenRect();
+    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " " + path;
+    if (std::system(command.c_str()) != 0)
+        ADD_FAILURE() << command;
+}
+
+TEST_F(general_editor_test, pictures)
+{
+    const char* folder = std::getenv("GENERAL_EDITOR_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "set GENERAL_EDITOR_SHOTS to a folder to save the pictures";
+    auto shoot_pages = [&](TreeConfigDecorator* e, wxNotebook* notebook, const std::string& name) {
+        e->Move(0, 0);
+        for (size_t page = 0; page < notebook->GetPageCount(); ++page) {
+            notebook->SetSelection(page);
+            save_shot(e, std::string(folder) + "/" + name + "_" + std::to_string(page) + ".png");
+        }
+    };
+    auto* e51 = open_lv6451x();
+    ASSERT_NE(e51, nullptr);
+    shoot_pages(e51, probe::notebook(e51), "lv6451x");
+    click(e51, general_editor::ID_GATE_DRIVE_INFO);
+    auto dialogs = open_windows<GenericInfoDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    dialogs[0]->Move(0, 0);
+    save_shot(dialogs[0], std::string(folder) + "/gate_driver.png");
+    frame->Destroy();
+    frame = nullptr;
+    run_idle();
+    auto* e30 = open_lv6430();
+    ASSERT_NE(e30, nullptr);
+    ASSERT_TRUE(open_windows<Lv6451xGeneralParametersUI_ctrl>().empty());
+    shoot_pages(e30, probe::notebook(e30), "lv6430");
+}
+
+} // namespace
