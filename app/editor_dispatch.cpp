@@ -3,8 +3,10 @@
 #include "app/config_tool_tree.h"
 #include "editors/general/lv6430_general_ui_ctrl.h"
 #include "editors/general/lv6451x_general_ui_ctrl.h"
+#include "editors/general/lv6462x_general_ui_ctrl.h"
 #include "model/lv643x_config.h"
 #include "model/lv6451x_config.h"
+#include "model/lv6462x_config.h"
 
 // Each device and category has one opener; a combination without one opens
 // nothing and says nothing. Openers check the object's class before use, so a
@@ -37,11 +39,23 @@ wxWindow* open_lv6451x_general(wxWindow* parent, ConfigToolTree& tree)
     return show(new Lv6451xGeneralParametersUI_ctrl(parent, wxID_ANY, "Lv6451x General Settings", config));
 }
 
+wxWindow* open_lv6462x_general(wxWindow* parent, ConfigToolTree& tree)
+{
+    auto* config = dynamic_cast<lv6462x_config*>(tree.general_config());
+    if (!config)
+        return nullptr;
+    wxWindow* window = show(new Lv6462xGeneralParametersUI_ctrl(parent, wxID_ANY, "Lv6462x General Settings", config));
+    window->Raise();
+    window->SetFocus();
+    return window;
+}
+
 general_opener general_editor_of(device_type device)
 {
     switch (device) {
     case 0: return open_lv6430_general;
     case 1: return open_lv6451x_general;
+    case 2: return open_lv6462x_general;
     default: return nullptr;
     }
 }

@@ -3,6 +3,7 @@
 // on OK, Cancel, bounded choice lists and the window's fixed properties.
 #include "gui_support.h"
 
+#include "app/command_ids.h"
 #include "app/config_tool_tree.h"
 #include "editors/general/lv6462x_general_ui_ctrl.h"
 #include "model/dcfeed.h"
@@ -546,6 +547,46 @@ TEST_F(lv6462x_editor, pulse_dial_box_is_the_inverse_of_the_setting)
     editor->check_pulse_dial->SetValue(false);
     click(wxID_APPLY);
     EXPECT_EQ(config->working_copy.pulsedial_enabled, 1);
+}
+
+} // namespace
+
+// ---- opened by the tree and by the menu --------------------------------------
+
+namespace {
+
+std::vector<Lv6462xGeneralParametersUI_ctrl*> open_lv6462x_editors()
+{
+    std::vector<Lv6462xGeneralParametersUI_ctrl*> editors;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* editor = dynamic_cast<Lv6462xGeneralParametersUI_ctrl*>(window))
+            if (!wxPendingDelete.Member(editor))
+                editors.push_back(editor);
+    return editors;
+}
+
+class lv6462x_dispatch : public frame_test_base, public ::testing::Test {};
+
+TEST_F(lv6462x_dispatch, the_general_item_and_the_menu_open_the_editor_on_the_trees_object)
+{
+    start(2);
+    wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
+    tree->GetEventHandler()->ProcessEvent(activated);
+    send_command(frame, ID_EDIT_GENERAL);
+    const std::vector<Lv6462xGeneralParametersUI_ctrl*> editors = open_lv6462x_editors();
+    ASSERT_EQ(editors.size(), 2u);
+    EXPECT_EQ(editors[0]->GetParent(), tree);
+    EXPECT_EQ(editors[1]->GetParent(), frame);
+    for (Lv6462xGeneralParametersUI_ctrl* editor : editors) {
+        EXPECT_EQ(editor->GetConfig(), tree->general_config());
+        EXPECT_TRUE(editor->IsShown());
+        EXPECT_EQ(editor->GetTitle().utf8_string(), "Lv6462x General Parameters");
+    }
+    // Closing the project's tree closes its editors first.
+    frame->Destroy();
+    frame = nullptr;
+    run_idle();
+    EXPECT_TRUE(open_lv6462x_editors().empty());
 }
 
 } // namespace
