@@ -38,7 +38,7 @@ void set_min_size(wxWindow* window, int width, int height)
     window->SetMinSize(wxSize(width < 0 ? -1 : std::max(width, best.x), height < 0 ? -1 : std::max(height, best.y)));
 }
 
-void same_width(std::initializer_list<wxWindow*> windows, int width, int height,
+void same_width(const std::vector<wxWindow*>& windows, int width, int height,
                 std::initializer_list<const char*> texts)
 {
     int common = width;
@@ -194,6 +194,8 @@ wxSizer* irq_page::layout()
                 auto* cell_row = new wxBoxSizer(wxHORIZONTAL);
                 if (wxCheckBox* b = box[reg][column * 2 + cell])
                     cell_row->Add(b, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 2);
+                else
+                    cell_row->Add(0, 0); // a sizer without items would take no share
                 boxes->Add(cell_row, 1, wxEXPAND);
             }
             row->Add(boxes, 1, wxEXPAND);
@@ -281,12 +283,10 @@ void power_page::create(wxWindow* page, bool right_aligned_entries)
 
 void power_page::set_properties()
 {
-    for (wxStaticText* label : {threshold_label, tau_label, low_power_label})
-        set_min_size(label, 210, -1);
-    for (wxStaticText* label : {p_th_label, coeff_label, enhance_label})
-        set_min_size(label, 180, -1);
-    set_min_size(threshold, 50, -1);
-    set_min_size(tau, 50, -1);
+    // Right-aligned labels of one width keep the inputs in one column.
+    same_width({threshold_label, tau_label, low_power_label}, 210, -1);
+    same_width({p_th_label, coeff_label, enhance_label}, 180, -1);
+    same_width({threshold, tau}, 50, -1, {"00000.000"});
     set_min_size(low_power, 50, -1);
     low_power->SetValue(true);
     for (wxHexNum* readout : {p_th, coeff, enhance}) {
@@ -388,15 +388,20 @@ void gpio_page::set_properties()
 {
     title->SetFont(bold_font(8));
     coarse_label->SetFont(bold_font(8));
+    // Labels and lists line up in columns across the pins.
+    std::vector<wxWindow*> labels, left_lists, right_lists;
     for (int p = 0; p < pins; ++p) {
         pin_name[p]->SetFont(bold_font(8));
         set_min_size(pin_name[p], 35, -1);
         for (int row = 0; row < gpio_rows; ++row) {
-            set_min_size(label[p][row], 100, -1);
-            set_min_size(list[p][row], row < left_rows ? 100 : 110, -1);
+            labels.push_back(label[p][row]);
+            (row < left_rows ? left_lists : right_lists).push_back(list[p][row]);
             list[p][row]->SetSelection(0);
         }
     }
+    same_width(labels, 100, -1);
+    same_width(left_lists, 100, -1);
+    same_width(right_lists, 110, -1);
     for (int i = 0; i < 4; ++i) {
         set_min_size(readout_label[i], 80, -1);
         set_min_size(readout[i], 60, -1);
@@ -436,7 +441,7 @@ wxSizer* gpio_page::layout()
         for (int row = left_rows; row < gpio_rows; ++row)
             right_rows_box->Add(pair_row(row), 1, wxEXPAND);
         // An empty fourth row lines OUTPUT DRIVE up with MODE.
-        right_rows_box->Add(new wxBoxSizer(wxHORIZONTAL), 1, wxEXPAND);
+        right_rows_box->Add(0, 0, 1, wxEXPAND);
         auto* right = new wxBoxSizer(wxHORIZONTAL);
         right->Add(right_rows_box, 1, wxEXPAND);
 

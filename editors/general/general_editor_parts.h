@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 #include <cstdint>
 
 class wxButton;
@@ -45,7 +46,7 @@ void set_min_size(wxWindow* window, int width, int height);
 // Gives the windows one common minimum width (at least `width`), wide enough
 // for each of `texts` in any of them: lists are refilled after the layout and
 // read-only fields show names longer than their first text.
-void same_width(std::initializer_list<wxWindow*> windows, int width, int height,
+void same_width(const std::vector<wxWindow*>& windows, int width, int height,
                 std::initializer_list<const char*> texts = {});
 
 // Selects `index` when the list has it and the first entry otherwise (a stored
