@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <tinyxml.h>
 
 namespace {
@@ -58,10 +60,48 @@ long leading_number(const std::string& text)
     return value;
 }
 
+// TinyXML steps over a multi-byte character by the length its first byte
+// announces, so a text that ends inside one is read past its end. The text
+// ends at its first NUL, as for TinyXML's own file reader, and NULs after
+// it stop such a step inside the buffer.
 bool parse_document(TiXmlDocument& doc, const std::string& text)
 {
-    doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    std::string bounded = text.substr(0, text.find('\0'));
+    bounded.append(8, '\0');
+    doc.Parse(bounded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !doc.Error();
+}
+
+// A file's text with CR LF and lone CR made LF, as TinyXML's file reader
+// does; false when it cannot be read or is empty.
+bool read_document_file(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream raw;
+    raw << in.rdbuf();
+    if (in.bad())
+        return false;
+    const std::string bytes = raw.str();
+    text.clear();
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r') {
+            text += bytes[i];
+            continue;
+        }
+        text += '\n';
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+    }
+    return !text.empty();
+}
+
+bool load_document_file(TiXmlDocument& doc, const std::string& path)
+{
+    std::string text;
+    return read_document_file(path, text) && parse_document(doc, text);
 }
 
 } // namespace
@@ -306,7 +346,7 @@ project_load_result load_project_file(const std::string& path, project_descripti
                                       const preset_maker& make)
 {
     TiXmlDocument doc;
-    if (!doc.LoadFile(path.c_str(), TIXML_DEFAULT_ENCODING))
+    if (!load_document_file(doc, path))
         return project_load_result();
     return load_project_document(doc, target, make);
 }
@@ -373,7 +413,7 @@ testin_load_status load_testin_text(const std::string& text, tstin_config_base& 
 testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits)
 {
     TiXmlDocument doc;
-    if (!doc.LoadFile(path.c_str(), TIXML_DEFAULT_ENCODING))
+    if (!load_document_file(doc, path))
         return testin_load_status::unreadable;
     return load_testin_document(doc, limits);
 }

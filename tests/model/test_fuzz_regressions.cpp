@@ -1,0 +1,60 @@
+// Inputs the fuzz targets found, each the smallest file that showed the
+// fault, kept under tests/data/fuzz.
+#include "project_test_util.h"
+#include "settings_fixture.h"
+
+#include "model/gen_preset_names.h"
+#include "model/preset_factory.h"
+#include "model/project_xml.h"
+#include "model/tstin_config.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string fuzz_fixture(const std::string& name) { return std::string(TEST_DATA_DIR) + "/fuzz/" + name; }
+
+class fuzz_regression_test : public device_settings_test {};
+
+// The text of these files (UTF-8, by their declaration) ends inside a
+// multi-byte character: 0xEB announces three bytes. After the NUL that ends
+// the text come the bytes
+// that would close the document. A reader that steps over the end reads
+// them and loads the file; one that stays inside the text refuses it.
+TEST_F(fuzz_regression_test, a_project_ending_inside_a_character_is_refused)
+{
+    const std::string path = fuzz_fixture("project_ends_in_character.xml");
+    const std::string bytes = read_text(path);
+    ASSERT_NE(bytes.find('\0'), std::string::npos);
+    for (device_type device = 0; device < 3; ++device) {
+        use_device(device);
+        std::unique_ptr<vantrel_config> general = create_general_config(device);
+        std::unique_ptr<gen_preset_config> names = create_preset_names();
+        names->saved_copy.preset_names = {"KEPT"};
+        project_description target;
+        target.device = device;
+        target.general_config = general.get();
+        target.preset_names = names.get();
+        target.categories.push_back({"Ringing", {}});
+        EXPECT_EQ(load_project_file(path, target, factory_for(device)).status, project_load_status::unreadable);
+        EXPECT_EQ(load_project_text(bytes, target, factory_for(device)).status, project_load_status::unreadable);
+        // The same text without the bytes after its end.
+        EXPECT_EQ(load_project_text(bytes.substr(0, bytes.find('\0')), target, factory_for(device)).status,
+                  project_load_status::unreadable);
+        EXPECT_EQ(names->saved_copy.preset_names, std::vector<std::string>{"KEPT"});
+    }
+}
+
+TEST_F(fuzz_regression_test, test_in_limits_ending_inside_a_character_are_refused)
+{
+    const std::string path = fuzz_fixture("testin_ends_in_character.xml");
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    EXPECT_EQ(load_testin_file(path, *limits), testin_load_status::unreadable);
+    EXPECT_EQ(load_testin_text(read_text(path), *limits), testin_load_status::unreadable);
+    EXPECT_EQ(limits->working_copy.pcm_fmt, 0);
+}
+
+} // namespace
