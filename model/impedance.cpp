@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <tinyxml.h>
 #include <vector>
@@ -215,6 +216,13 @@ bool vantrel_coeff::set_coef_value(coef_block& b, int32_t address, bool is_ram, 
 bool vantrel_coeff::load_coef_script(coef_block& block, const std::string& path)
 {
     if (path.empty())
+        return false;
+    // A script is a short text file. A device, a pipe or a folder named in
+    // a project would be read without end (or block), so only a regular file
+    // of a sane size is read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > max_script_bytes || error)
         return false;
     std::ifstream in(path);
     if (!in)

@@ -86,9 +86,13 @@ public:
     // and ignored; register 45 keeps the low byte. False for other addresses.
     static bool set_coef_value(coef_block& block, int32_t address, bool is_ram, int32_t value);
 
+    // The largest coefficient script file read; a real one is a few kB.
+    static constexpr std::uintmax_t max_script_bytes = 1 << 20;
+
     // Reads a coefficient script file ("RAM 540 = 7F46C00", "Register 45 =
     // 59", "#" comments, any letter case). The block changes only when the
-    // whole file read well; false for a missing file or any rejected line.
+    // whole file read well; false for a missing file, one that is not a
+    // regular file or is larger than max_script_bytes, or any rejected line.
     static bool load_coef_script(coef_block& block, const std::string& path);
 
 protected:

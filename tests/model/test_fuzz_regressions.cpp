@@ -4,14 +4,17 @@
 #include "settings_fixture.h"
 
 #include "model/gen_preset_names.h"
+#include "model/impedance.h"
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
 #include "model/tstin_config.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,6 +58,53 @@ TEST_F(fuzz_regression_test, test_in_limits_ending_inside_a_character_are_refuse
     EXPECT_EQ(load_testin_file(path, *limits), testin_load_status::unreadable);
     EXPECT_EQ(load_testin_text(read_text(path), *limits), testin_load_status::unreadable);
     EXPECT_EQ(limits->working_copy.pcm_fmt, 0);
+}
+
+// A project may name any path as an impedance preset's script. One that
+// never ends (a device, a pipe) used to be read until memory ran out.
+TEST_F(fuzz_regression_test, a_script_path_that_is_no_regular_file_is_refused)
+{
+    use_device(1);
+    project_description target;
+    target.device = 1;
+    target.categories.push_back({"Impedance", {}});
+    project_load_result result =
+        load_project_file(fuzz_fixture("impedance_script_dev_zero.xml"), target, factory_for(1));
+    ASSERT_EQ(result.status, project_load_status::loaded);
+    ASSERT_EQ(result.categories.size(), 1u);
+    ASSERT_EQ(result.categories[0].presets.size(), 1u);
+    EXPECT_FALSE(result.categories[0].presets[0].valid);
+    EXPECT_FALSE(result.all_valid);
+
+    coef_block block;
+    block.TXACGAIN = 7;
+    const coef_block before = block;
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, "/dev/zero"));
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, TEST_DATA_DIR));
+    const std::string pipe = work_path("script_pipe");
+    std::remove(pipe.c_str());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, pipe));
+    std::remove(pipe.c_str());
+    EXPECT_EQ(block, before);
+}
+
+TEST_F(fuzz_regression_test, a_script_larger_than_the_limit_is_refused_and_one_at_it_is_read)
+{
+    const std::string line = "RAM 544 = 1234\n";
+    const std::string path = work_path("long_script.txt");
+    std::string text;
+    while (text.size() + line.size() <= vantrel_coeff::max_script_bytes)
+        text += line;
+    text.append(vantrel_coeff::max_script_bytes - text.size(), '\n');
+    ASSERT_TRUE(write_text(path, text));
+    coef_block block;
+    EXPECT_TRUE(vantrel_coeff::load_coef_script(block, path));
+    EXPECT_EQ(block.TXACGAIN, 0x1234u);
+    ASSERT_TRUE(write_text(path, text + "\n"));
+    coef_block other;
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(other, path));
+    EXPECT_EQ(other.TXACGAIN, 0u);
 }
 
 } // namespace
