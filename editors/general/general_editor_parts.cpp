@@ -49,7 +49,8 @@ void same_width(const std::vector<wxWindow*>& windows, int width, int height,
         // A list's best width is its widest entry plus its button and frame;
         // a text field needs its frame around the text.
         int padding = 16;
-        if (auto* list = wxDynamicCast(window, wxComboBox)) {
+        // dynamic_cast, not wxDynamicCast: the latter downcasts before it checks.
+        if (auto* list = dynamic_cast<wxComboBox*>(window)) {
             int widest = 0;
             for (unsigned i = 0; i < list->GetCount(); ++i)
                 widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
