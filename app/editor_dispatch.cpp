@@ -4,6 +4,8 @@
 #include "editors/general/lv6430_general_ui_ctrl.h"
 #include "editors/general/lv6451x_general_ui_ctrl.h"
 #include "editors/general/lv6462x_general_ui_ctrl.h"
+#include "editors/signal/fsk_tool_ui_ctrl.h"
+#include "model/fsk.h"
 #include "model/lv643x_config.h"
 #include "model/lv6451x_config.h"
 #include "model/lv6462x_config.h"
@@ -60,8 +62,36 @@ general_opener general_editor_of(device_type device)
     }
 }
 
-// The editor of a preset of `category` on `device`; none is built yet.
-preset_opener preset_editor_of(const std::string&, device_type) { return nullptr; }
+wxWindow* open_fsk(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<vantrel_fsk_config*>(data.GetConfig());
+    if (!preset)
+        return nullptr;
+    wxWindow* window = show(new fskToolUI_ctrl(&tree, wxID_ANY, title, preset));
+    window->SetFocus();
+    return window;
+}
+
+// The preset editors by category, one opener per device 0 to 2 (none: nothing opens).
+struct preset_editor_row {
+    const char* category;
+    preset_opener open[3];
+};
+
+const preset_editor_row preset_editors[] = {
+    {"FSK", {open_fsk, open_fsk, open_fsk}},
+};
+
+// The editor of a preset of `category` on `device`.
+preset_opener preset_editor_of(const std::string& category, device_type device)
+{
+    if (device < 0 || device > 2)
+        return nullptr;
+    for (const preset_editor_row& row : preset_editors)
+        if (category == row.category)
+            return row.open[device];
+    return nullptr;
+}
 
 } // namespace
 

@@ -1,0 +1,82 @@
+#include "editors/signal/fsk_tool_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "editors/signal/signal_editor_parts.h"
+#include "model/fsk.h"
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+
+wxBEGIN_EVENT_TABLE(fskToolUI_ctrl, fskToolUI_iface)
+    EVT_BUTTON(wxID_OK, fskToolUI_ctrl::OnOK)
+    EVT_BUTTON(wxID_CANCEL, fskToolUI_ctrl::OnCancel)
+    EVT_BUTTON(wxID_APPLY, fskToolUI_ctrl::OnApply)
+wxEND_EVENT_TABLE()
+
+fskToolUI_ctrl::fskToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_fsk_config* preset,
+                               const wxPoint& pos, const wxSize& size, long style)
+    : fskToolUI_iface(parent, id, title, pos, size, style), m_preset(preset)
+{
+    SetIcon(application_icon());
+    SetEditedObject(preset);
+    m_preset->working_copy = m_preset->saved_copy;
+    // The saved block may be older than the inputs (a project just loaded).
+    m_preset->calc_ram_values();
+    UpdateControls();
+}
+
+void fskToolUI_ctrl::UpdateControls()
+{
+    signal_editor::set_spin(depth_spin, m_preset->depth + 1.0);
+    space_entry->SetDoubleValue(m_preset->space_freq);
+    mark_entry->SetDoubleValue(m_preset->mark_freq);
+    amp_entry->SetDoubleValue(m_preset->amp);
+    start_stop_box->SetValue(m_preset->startStopBits != 0);
+    const fsk_regs& r = m_preset->working_copy;
+    depth_readout->SetHexValue(r.fsk_depth);
+    freq0_readout->SetHexValue(r.FSKFREQ0);
+    freq1_readout->SetHexValue(r.FSKFREQ1);
+    amp0_readout->SetHexValue(r.FSKAMP0);
+    amp1_readout->SetHexValue(r.FSKAMP1);
+    fsk01_readout->SetHexValue(r.FSK01);
+    fsk10_readout->SetHexValue(r.FSK10);
+    omode_readout->SetHexValue(r.omode);
+}
+
+void fskToolUI_ctrl::UpdateConfig()
+{
+    // The spin control keeps its value within 1..8.
+    m_preset->depth = static_cast<uint8_t>(depth_spin->GetValue() - 1);
+    m_preset->space_freq = space_entry->GetDoubleValue();
+    m_preset->mark_freq = mark_entry->GetDoubleValue();
+    m_preset->amp = amp_entry->GetDoubleValue();
+    m_preset->startStopBits = start_stop_box->GetValue() ? 1 : 0;
+}
+
+void fskToolUI_ctrl::apply()
+{
+    UpdateConfig();
+    m_preset->calc_ram_values();
+    UpdateControls();
+}
+
+void fskToolUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
+
+void fskToolUI_ctrl::OnOK(wxCommandEvent&)
+{
+    apply();
+    SetTreeItemValid(m_preset->valid);
+    m_preset->saved_copy = m_preset->working_copy;
+    Close();
+}
+
+void fskToolUI_ctrl::OnCancel(wxCommandEvent&)
+{
+    // The inputs are held once, so they keep what was just applied; only the
+    // register block goes back.
+    apply();
+    m_preset->working_copy = m_preset->saved_copy;
+    Close();
+}

@@ -1,0 +1,31 @@
+// Behaviour of the FSK window: moves the inputs between the controls and the
+// preset, runs its calculation and shows the RAM and register values.
+#pragma once
+
+#include "editors/signal/fsk_tool_ui_iface.h"
+
+class vantrel_fsk_config;
+
+class fskToolUI_ctrl : public fskToolUI_iface {
+public:
+    // `preset` is borrowed: the tree owns it and closes this window before
+    // deleting it.
+    fskToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_fsk_config* preset,
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                   long style = wxDEFAULT_FRAME_STYLE);
+
+    vantrel_fsk_config* GetPreset() const { return m_preset; }
+
+    void UpdateControls();
+    void UpdateConfig();
+
+private:
+    void OnOK(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void apply();
+
+    vantrel_fsk_config* m_preset;
+
+    wxDECLARE_EVENT_TABLE();
+};
