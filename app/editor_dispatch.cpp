@@ -5,7 +5,11 @@
 #include "editors/general/lv6451x_general_ui_ctrl.h"
 #include "editors/general/lv6462x_general_ui_ctrl.h"
 #include "editors/signal/fsk_tool_ui_ctrl.h"
+#include "editors/signal/pcm_tool_ui_ctrl.h"
+#include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
 #include "model/fsk.h"
+#include "model/pcm.h"
+#include "model/tone.h"
 #include "model/lv643x_config.h"
 #include "model/lv6451x_config.h"
 #include "model/lv6462x_config.h"
@@ -72,6 +76,18 @@ wxWindow* open_fsk(ConfigToolTree& tree, ConfigToolItemData& data, const wxStrin
     return window;
 }
 
+wxWindow* open_pcm(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<vantrel_pcm_config*>(data.GetConfig());
+    return preset ? show(new pcmToolUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
+}
+
+wxWindow* open_tone(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<vantrel_tone_config*>(data.GetConfig());
+    return preset ? show(new vantrelToneGenUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
+}
+
 // The preset editors by category, one opener per device 0 to 2 (none: nothing opens).
 struct preset_editor_row {
     const char* category;
@@ -80,6 +96,8 @@ struct preset_editor_row {
 
 const preset_editor_row preset_editors[] = {
     {"FSK", {open_fsk, open_fsk, open_fsk}},
+    {"PCM", {open_pcm, open_pcm, open_pcm}},
+    {"Tone", {open_tone, open_tone, open_tone}},
 };
 
 // The editor of a preset of `category` on `device`.

@@ -91,10 +91,8 @@ void fskToolUI_iface::set_properties()
     }
     for (wxStaticText* label : {depth_label, space_label, mark_label, amp_label, start_stop_label, baud_label})
         set_min_size(label, 170);
-    set_min_size(depth_spin, 60, 21);
-    for (wxWindow* entry : {static_cast<wxWindow*>(space_entry), static_cast<wxWindow*>(mark_entry),
-                            static_cast<wxWindow*>(amp_entry), static_cast<wxWindow*>(baud_list)})
-        set_min_size(entry, 60);
+    // The entries line up with the spin control, which GTK draws wider.
+    same_width({depth_spin, space_entry, mark_entry, amp_entry, baud_list}, 60, 21);
     set_min_size(start_stop_box, 60, 13);
     baud_list->SetSelection(0);
     // The chip's FSK runs at one rate; the list only shows which.

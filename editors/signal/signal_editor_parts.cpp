@@ -34,6 +34,17 @@ void set_min_size(wxWindow* window, int width, int height)
     window->SetMinSize(wxSize(width < 0 ? -1 : std::max(width, best.x), height < 0 ? -1 : std::max(height, best.y)));
 }
 
+void same_width(std::initializer_list<wxWindow*> windows, int width, int height)
+{
+    int common = width;
+    for (wxWindow* window : windows) {
+        window->SetMinSize(wxDefaultSize);
+        common = std::max(common, window->GetBestSize().x);
+    }
+    for (wxWindow* window : windows)
+        set_min_size(window, common, height);
+}
+
 void grey_readout(wxHexNum* readout)
 {
     readout->SetBackgroundColour(wxColour(212, 208, 200));

@@ -6,6 +6,7 @@
 #include <wx/font.h>
 
 #include <cstddef>
+#include <initializer_list>
 
 class wxComboBox;
 class wxHexNum;
@@ -25,6 +26,10 @@ inline wxFont italic(int points) { return font(points, wxFONTSTYLE_ITALIC); }
 // Gives the window at least this size but never less than its text and font
 // need (GTK controls cannot draw in less); -1 leaves that direction alone.
 void set_min_size(wxWindow* window, int width, int height = -1);
+
+// Gives the windows one common minimum width: the widest of `width` and
+// their own needs, so that a column of mixed controls lines up.
+void same_width(std::initializer_list<wxWindow*> windows, int width, int height = -1);
 
 // The read-only look of an enabled readout: grey box, grey text.
 void grey_readout(wxHexNum* readout);

@@ -6,7 +6,11 @@
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
 #include "editors/signal/fsk_tool_ui_ctrl.h"
+#include "editors/signal/pcm_tool_ui_ctrl.h"
+#include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
 #include "model/fsk.h"
+#include "model/pcm.h"
+#include "model/tone.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -17,6 +21,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
+#include <wx/statusbr.h>
 
 #include <string>
 #include <vector>
@@ -36,6 +41,33 @@ struct signal_editor_probe {
         return {e->depth_readout, e->freq0_readout, e->freq1_readout, e->amp0_readout,
                 e->amp1_readout,  e->fsk01_readout, e->fsk10_readout, e->omode_readout};
     }
+
+    // PCM: tristate edge, drive edge, data format, A-law mode, wideband
+    static std::vector<wxComboBox*> lists(pcmToolUI_iface* e)
+    {
+        return {e->tristate_list, e->drive_list, e->format_list, e->alaw_list, e->wideband_list};
+    }
+    // PCMMODE, ENHANCE, PCMTXHI
+    static std::vector<wxHexNum*> readouts(pcmToolUI_iface* e)
+    {
+        return {e->pcmmode_readout, e->enhance_readout, e->pcmtxhi_readout};
+    }
+
+    // Tone
+    static wxSpinCtrl* amp(vantrelToneGenUI_iface* e, int osc) { return e->amp_spin[osc]; }
+    static wxSpinCtrl* freq(vantrelToneGenUI_iface* e, int osc) { return e->freq_spin[osc]; }
+    static wxSpinCtrl* time_on(vantrelToneGenUI_iface* e, int osc) { return e->time_on_spin[osc]; }
+    static wxSpinCtrl* time_off(vantrelToneGenUI_iface* e, int osc) { return e->time_off_spin[osc]; }
+    static wxComboBox* routing(vantrelToneGenUI_iface* e, int osc) { return e->routing_list[osc]; }
+    static wxComboBox* turn_off(vantrelToneGenUI_iface* e, int osc) { return e->turn_off_list[osc]; }
+    static wxHexNum* readout(vantrelToneGenUI_iface* e, const char* name)
+    {
+        for (int i = 0; i < vantrelToneGenUI_iface::READOUT_COUNT; ++i)
+            if (std::string(vantrelToneGenUI_iface::readout_names[i]) == name)
+                return e->readout[i];
+        return nullptr;
+    }
+    static std::string status(vantrelToneGenUI_iface* e) { return e->status_line->GetStatusText(0).utf8_string(); }
 };
 using probe = signal_editor_probe;
 
@@ -280,6 +312,311 @@ TEST_F(signal_editor_test, deleting_a_preset_closes_its_editor)
     tree->DeletePreset(item);
     run_idle();
     EXPECT_TRUE(open_windows<fskToolUI_ctrl>().empty());
+}
+
+// ---- PCM ----------------------------------------------------------------------------
+
+std::vector<int> selections(pcmToolUI_ctrl* e)
+{
+    std::vector<int> result;
+    for (wxComboBox* list : probe::lists(e))
+        result.push_back(list->GetSelection());
+    return result;
+}
+
+void select_all(pcmToolUI_ctrl* e, const std::vector<int>& entries)
+{
+    std::vector<wxComboBox*> lists = probe::lists(e);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        lists[i]->SetSelection(entries[i]);
+}
+
+TEST_F(signal_editor_test, pcm_opens_on_every_line_interface_device_with_the_first_entries)
+{
+    for (int device : {0, 1, 2}) {
+        SCOPED_TRACE("device " + std::to_string(device));
+        auto* e = open<pcmToolUI_ctrl>(device, "PCM", "DEFAULT_PCM");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->GetPreset(), object_of<vantrel_pcm_config>(item));
+        EXPECT_EQ(e->GetParent(), tree);
+        EXPECT_EQ(e->GetTitle(), "PCM Configuration");
+        EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+        EXPECT_EQ(selections(e), (std::vector<int>{0, 0, 0, 0, 0}));
+        for (wxHexNum* readout : probe::readouts(e)) {
+            EXPECT_EQ(text(readout), "0x0");
+            EXPECT_FALSE(readout->IsEnabled());
+        }
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+TEST_F(signal_editor_test, pcm_apply_packs_the_choices_into_the_register_bytes)
+{
+    struct choice_case {
+        std::vector<int> entries; // tristate, drive, format, A-law, wideband
+        int format;               // the preset's code of the format entry
+        const char* pcmmode;
+        const char* enhance;
+        const char* pcmtxhi;
+    };
+    const choice_case cases[] = {
+        {{1, 0, 2, 3, 0}, 3, "0x2F", "0x0", "0x0"},
+        {{0, 1, 0, 0, 1}, 0, "0x0", "0x1", "0x10"},
+        {{0, 0, 1, 2, 0}, 1, "0x9", "0x0", "0x0"},
+        {{1, 1, 2, 2, 1}, 3, "0x2B", "0x1", "0x10"},
+    };
+    auto* e = open<pcmToolUI_ctrl>(1, "PCM", "DEFAULT_PCM");
+    ASSERT_NE(e, nullptr);
+    for (const choice_case& c : cases) {
+        SCOPED_TRACE(std::string("PCMMODE ") + c.pcmmode);
+        select_all(e, c.entries);
+        click(e, wxID_APPLY);
+        EXPECT_EQ(e->GetPreset()->working_copy.format, c.format);
+        EXPECT_EQ(text(probe::readouts(e)[0]), c.pcmmode);
+        EXPECT_EQ(text(probe::readouts(e)[1]), c.enhance);
+        EXPECT_EQ(text(probe::readouts(e)[2]), c.pcmtxhi);
+        // Apply changes only the working copy.
+        EXPECT_EQ(e->GetPreset()->saved_copy.format, 0);
+    }
+}
+
+TEST_F(signal_editor_test, pcm_linear_format_keeps_code_3_and_a_file_code_2_becomes_3)
+{
+    for (int stored : {3, 2}) {
+        SCOPED_TRACE("format " + std::to_string(stored));
+        start(2);
+        item = preset_item("PCM", "DEFAULT_PCM");
+        auto* preset = object_of<vantrel_pcm_config>(item);
+        ASSERT_NE(preset, nullptr);
+        preset->working_copy.format = stored;
+        preset->saved_copy.format = stored;
+        activate(item);
+        auto windows = open_windows<pcmToolUI_ctrl>();
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(probe::lists(windows[0])[2]->GetValue(), "Linear 16-bit");
+        EXPECT_EQ(preset->working_copy.format, 3);
+        tree->SetItemTextColour(item, *wxRED);
+        click(windows[0], wxID_OK);
+        EXPECT_EQ(preset->saved_copy.format, 3);
+        EXPECT_EQ(text(probe::readouts(windows[0])[0]), "0x3");
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+TEST_F(signal_editor_test, pcm_cancel_returns_to_the_saved_choices_and_the_close_box_keeps_the_applied_ones)
+{
+    auto* e = open<pcmToolUI_ctrl>(0, "PCM", "DEFAULT_PCM");
+    ASSERT_NE(e, nullptr);
+    vantrel_pcm_config* preset = e->GetPreset();
+    select_all(e, {1, 1, 1, 1, 1});
+    click(e, wxID_APPLY);
+    tree->SetItemTextColour(item, *wxBLUE);
+    click(e, wxID_CANCEL);
+    EXPECT_TRUE(open_windows<pcmToolUI_ctrl>().empty());
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+    EXPECT_EQ(preset->working_copy.tristate, 0);
+    EXPECT_EQ(preset->working_copy.PCMMODE, 0);
+    run_idle();
+
+    activate(item);
+    auto windows = open_windows<pcmToolUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(selections(windows[0]), (std::vector<int>{0, 0, 0, 0, 0}));
+    select_all(windows[0], {1, 0, 1, 3, 1});
+    click(windows[0], wxID_APPLY);
+    windows[0]->Close(); // the close box
+    run_idle();
+    EXPECT_EQ(preset->saved_copy.alaw, 0);
+
+    activate(item);
+    windows = open_windows<pcmToolUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(selections(windows[0]), (std::vector<int>{1, 0, 1, 3, 1}));
+}
+
+TEST_F(signal_editor_test, pcm_a_stored_value_outside_a_list_never_reaches_the_preset)
+{
+    start(1);
+    item = preset_item("PCM", "DEFAULT_PCM");
+    auto* preset = object_of<vantrel_pcm_config>(item);
+    ASSERT_NE(preset, nullptr);
+    preset->working_copy.alaw = 9;
+    preset->working_copy.tristate = -1;
+    activate(item);
+    auto windows = open_windows<pcmToolUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(preset->working_copy.alaw, 0);
+    EXPECT_EQ(preset->working_copy.tristate, 0);
+    // The lists take no typed text.
+    for (wxComboBox* list : probe::lists(windows[0]))
+        EXPECT_TRUE(list->HasFlag(wxCB_READONLY));
+}
+
+// ---- Tone ---------------------------------------------------------------------------
+
+TEST_F(signal_editor_test, tone_opens_on_every_device_with_the_defaults_and_their_words)
+{
+    for (int device : {0, 1, 2}) {
+        SCOPED_TRACE("device " + std::to_string(device));
+        auto* e = open<vantrelToneGenUI_ctrl>(device, "Tone", "DEFAULT_TONE");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->GetPreset(), object_of<vantrel_tone_config>(item));
+        EXPECT_EQ(e->GetParent(), tree);
+        EXPECT_EQ(e->GetTitle(), "Vantrel Tone Generator Config");
+        EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+        EXPECT_EQ(probe::status(e), "Inputs Valid");
+        for (int osc : {0, 1}) {
+            EXPECT_EQ(probe::amp(e, osc)->GetValue(), -18);
+            EXPECT_EQ(probe::time_on(e, osc)->GetValue(), 2000);
+            EXPECT_EQ(probe::time_off(e, osc)->GetValue(), 4000);
+            EXPECT_EQ(probe::routing(e, osc)->GetValue(), "RX PATH (to line)");
+            EXPECT_EQ(probe::turn_off(e, osc)->GetValue(), "ZERO CROSSING");
+        }
+        EXPECT_EQ(probe::freq(e, 0)->GetValue(), 350);
+        EXPECT_EQ(probe::freq(e, 1)->GetValue(), 440);
+        const std::pair<const char*, const char*> fixed[] = {
+            {"OSC1PHAS", "0x0"}, {"OSC2PHAS", "0x0"}, {"O1TALO", "0x80"}, {"O2TALO", "0x80"},
+            {"O1TAHI", "0x3E"},  {"O2TAHI", "0x3E"},  {"O1TILO", "0x0"},  {"O2TILO", "0x0"},
+            {"O1TIHI", "0x7D"},  {"O2TIHI", "0x7D"},  {"OMODE", "0x66"}};
+        for (const auto& [name, value] : fixed)
+            EXPECT_EQ(text(probe::readout(e, name)), value) << name;
+        vantrel_tone_config fresh;
+        fresh.calc_ram_values();
+        const tone_registers& r = fresh.working_copy.tone_regs;
+        EXPECT_EQ(text(probe::readout(e, "OSC1FREQ")), hex(r.OSC1FREQ));
+        EXPECT_EQ(text(probe::readout(e, "OSC1AMP")), hex(r.OSC1AMP));
+        EXPECT_EQ(text(probe::readout(e, "OSC2FREQ")), hex(r.OSC2FREQ));
+        EXPECT_EQ(text(probe::readout(e, "OSC2AMP")), hex(r.OSC2AMP));
+        EXPECT_FALSE(probe::readout(e, "OMODE")->IsEnabled());
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+TEST_F(signal_editor_test, tone_apply_colours_the_item_and_says_why_a_routed_silent_oscillator_is_invalid)
+{
+    struct route_case {
+        int routing;
+        bool valid;
+    };
+    const route_case cases[] = {{0, true}, {1, false}, {2, false}, {3, false}};
+    auto* e = open<vantrelToneGenUI_ctrl>(1, "Tone", "DEFAULT_TONE");
+    ASSERT_NE(e, nullptr);
+    for (const route_case& c : cases) {
+        SCOPED_TRACE("routing " + std::to_string(c.routing));
+        probe::freq(e, 0)->SetValue(0);
+        probe::routing(e, 0)->SetSelection(c.routing);
+        tree->SetItemTextColour(item, *wxBLUE);
+        click(e, wxID_APPLY);
+        EXPECT_EQ(e->GetPreset()->valid, c.valid ? 1 : 0);
+        EXPECT_EQ(tree->GetItemTextColour(item), c.valid ? *wxBLACK : *wxRED);
+        EXPECT_EQ(text(probe::readout(e, "OSC1AMP")), "0x0");
+        if (c.valid)
+            EXPECT_EQ(probe::status(e), "Inputs Valid");
+        else
+            EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 1 is routed but its frequency is 0 Hz");
+    }
+    // Back to a frequency: valid again.
+    probe::freq(e, 0)->SetValue(350);
+    click(e, wxID_APPLY);
+    EXPECT_EQ(probe::status(e), "Inputs Valid");
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+}
+
+TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_and_turn_offs)
+{
+    auto* e = open<vantrelToneGenUI_ctrl>(2, "Tone", "DEFAULT_TONE");
+    ASSERT_NE(e, nullptr);
+    probe::time_on(e, 0)->SetValue(8000);
+    probe::time_off(e, 0)->SetValue(1);
+    probe::time_on(e, 1)->SetValue(0);
+    for (int osc : {0, 1}) {
+        probe::routing(e, osc)->SetSelection(3);
+        probe::turn_off(e, osc)->SetSelection(1);
+    }
+    click(e, wxID_APPLY);
+    EXPECT_EQ(text(probe::readout(e, "O1TALO")), "0x0");
+    EXPECT_EQ(text(probe::readout(e, "O1TAHI")), "0xFA");
+    EXPECT_EQ(text(probe::readout(e, "O1TILO")), "0x8");
+    EXPECT_EQ(text(probe::readout(e, "O1TIHI")), "0x0");
+    EXPECT_EQ(text(probe::readout(e, "O2TALO")), "0x0");
+    EXPECT_EQ(text(probe::readout(e, "O2TAHI")), "0x0");
+    EXPECT_EQ(text(probe::readout(e, "OMODE")), "0x77");
+    for (int osc : {0, 1}) {
+        probe::routing(e, osc)->SetSelection(0);
+        probe::turn_off(e, osc)->SetSelection(0);
+    }
+    click(e, wxID_APPLY);
+    EXPECT_EQ(text(probe::readout(e, "OMODE")), "0x0");
+
+    // 3000 Hz gives a negative frequency coefficient, shown zero-extended.
+    probe::freq(e, 0)->SetValue(3000);
+    probe::amp(e, 0)->SetValue(3);
+    click(e, wxID_APPLY);
+    const unsigned long word = std::stoul(text(probe::readout(e, "OSC1FREQ")), nullptr, 16);
+    EXPECT_EQ(word & 0xE0001FFFul, 0ul);
+    EXPECT_NE(word & 0x10000000ul, 0ul);
+}
+
+TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_and_cancel_restores_them)
+{
+    start(1);
+    item = preset_item("Tone", "DEFAULT_TONE");
+    auto* preset = object_of<vantrel_tone_config>(item);
+    ASSERT_NE(preset, nullptr);
+    preset->saved_copy.amp_1 = -18.6;
+    preset->saved_copy.freq_2 = 3500.0;
+    preset->saved_copy.ta_2 = 9000;
+    preset->saved_copy.amp_2 = -45.0;
+    activate(item);
+    auto windows = open_windows<vantrelToneGenUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    auto* e = windows[0];
+    EXPECT_EQ(probe::amp(e, 0)->GetValue(), -18);
+    EXPECT_EQ(probe::freq(e, 1)->GetValue(), 3000);
+    EXPECT_EQ(probe::time_on(e, 1)->GetValue(), 8000);
+    EXPECT_EQ(probe::amp(e, 1)->GetValue(), -30);
+    // A silent routed oscillator: Cancel colours by it but keeps the saved copy.
+    probe::freq(e, 0)->SetValue(0);
+    click(e, wxID_CANCEL);
+    EXPECT_TRUE(open_windows<vantrelToneGenUI_ctrl>().empty());
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+    EXPECT_EQ(preset->valid, 0);
+    EXPECT_EQ(preset->working_copy.amp_1, -18.6);
+    EXPECT_EQ(preset->working_copy.freq_1, 350.0);
+    EXPECT_EQ(preset->saved_copy.freq_1, 350.0);
+    run_idle();
+
+    activate(item);
+    windows = open_windows<vantrelToneGenUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    click(windows[0], wxID_OK);
+    EXPECT_EQ(preset->saved_copy.amp_1, -18.0);
+    EXPECT_EQ(preset->saved_copy.freq_2, 3000.0);
+    EXPECT_EQ(preset->saved_copy.ta_2, 8000);
+}
+
+TEST_F(signal_editor_test, tone_close_box_keeps_the_applied_values_uncommitted)
+{
+    auto* e = open<vantrelToneGenUI_ctrl>(0, "Tone", "DEFAULT_TONE");
+    ASSERT_NE(e, nullptr);
+    vantrel_tone_config* preset = e->GetPreset();
+    probe::freq(e, 1)->SetValue(480);
+    click(e, wxID_APPLY);
+    e->Close();
+    run_idle();
+    EXPECT_EQ(preset->working_copy.freq_2, 480.0);
+    EXPECT_EQ(preset->saved_copy.freq_2, 440.0);
+    // The project file is written from the working copy.
+    std::string body;
+    preset->gen_c_body(body);
+    EXPECT_NE(body.find("480.000 Hz"), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "editors/signal/signal_editor_parts.h"
+#include "model/tone.h"
+#include "widgets/hex_num.h"
+
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+#include <wx/statusbr.h>
+
+using signal_editor::select_checked;
+using signal_editor::selection_or;
+using signal_editor::set_spin;
+
+wxBEGIN_EVENT_TABLE(vantrelToneGenUI_ctrl, vantrelToneGenUI_iface)
+    EVT_BUTTON(wxID_APPLY, vantrelToneGenUI_ctrl::OnApply)
+    EVT_BUTTON(wxID_CANCEL, vantrelToneGenUI_ctrl::OnCancel)
+    EVT_BUTTON(wxID_OK, vantrelToneGenUI_ctrl::OnOK)
+wxEND_EVENT_TABLE()
+
+vantrelToneGenUI_ctrl::vantrelToneGenUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
+                                             vantrel_tone_config* preset, const wxPoint& pos, const wxSize& size,
+                                             long style)
+    : vantrelToneGenUI_iface(parent, id, title, pos, size, style), m_preset(preset)
+{
+    SetIcon(application_icon());
+    SetEditedObject(preset);
+    m_preset->working_copy = m_preset->saved_copy;
+    m_preset->calc_ram_values();
+    UpdateControls();
+    show_validity();
+}
+
+void vantrelToneGenUI_ctrl::UpdateConfig()
+{
+    tone_settings& w = m_preset->working_copy;
+    w.amp_1 = amp_spin[0]->GetValue();
+    w.amp_2 = amp_spin[1]->GetValue();
+    w.freq_1 = freq_spin[0]->GetValue();
+    w.freq_2 = freq_spin[1]->GetValue();
+    w.ta_1 = time_on_spin[0]->GetValue();
+    w.ta_2 = time_on_spin[1]->GetValue();
+    w.ti_1 = time_off_spin[0]->GetValue();
+    w.ti_2 = time_off_spin[1]->GetValue();
+    w.routing_1 = selection_or(routing_list[0], w.routing_1);
+    w.routing_2 = selection_or(routing_list[1], w.routing_2);
+    w.zero_1 = selection_or(turn_off_list[0], w.zero_1);
+    w.zero_2 = selection_or(turn_off_list[1], w.zero_2);
+}
+
+void vantrelToneGenUI_ctrl::UpdateControls()
+{
+    const tone_settings& w = m_preset->working_copy;
+    // A project file may hold values beyond the controls' ranges: they show
+    // (and are read back) at the nearest end.
+    set_spin(amp_spin[0], w.amp_1);
+    set_spin(amp_spin[1], w.amp_2);
+    set_spin(freq_spin[0], w.freq_1);
+    set_spin(freq_spin[1], w.freq_2);
+    set_spin(time_on_spin[0], w.ta_1);
+    set_spin(time_on_spin[1], w.ta_2);
+    set_spin(time_off_spin[0], w.ti_1);
+    set_spin(time_off_spin[1], w.ti_2);
+    select_checked(routing_list[0], w.routing_1);
+    select_checked(routing_list[1], w.routing_2);
+    select_checked(turn_off_list[0], w.zero_1);
+    select_checked(turn_off_list[1], w.zero_2);
+
+    const tone_registers& r = w.tone_regs;
+    const double values[READOUT_COUNT] = {
+        static_cast<double>(r.OSC1AMP), static_cast<double>(r.OSC1FREQ), static_cast<double>(r.OSC1PHAS),
+        static_cast<double>(r.OSC2AMP), static_cast<double>(r.OSC2FREQ), static_cast<double>(r.OSC2PHAS),
+        static_cast<double>(r.O1TALO),  static_cast<double>(r.O1TAHI),   static_cast<double>(r.O1TILO),
+        static_cast<double>(r.O1TIHI),  static_cast<double>(r.O2TALO),   static_cast<double>(r.O2TAHI),
+        static_cast<double>(r.O2TILO),  static_cast<double>(r.O2TIHI),   static_cast<double>(r.OMODE)};
+    for (int i = 0; i < READOUT_COUNT; ++i)
+        readout[i]->SetHexValue(values[i]);
+}
+
+// The status line says whether the last calculation accepted the inputs,
+// and names a routed oscillator left at 0 Hz, the one rule the controls let
+// the user break.
+void vantrelToneGenUI_ctrl::show_validity()
+{
+    wxString status = "Inputs Valid";
+    if (m_preset->valid != 1) {
+        status = "Inputs Invalid";
+        for (int osc = 0; osc < 2; ++osc)
+            if (routing_list[osc]->GetSelection() > 0 && freq_spin[osc]->GetValue() == 0) {
+                status += wxString::Format(": oscillator %d is routed but its frequency is 0 Hz", osc + 1);
+                break;
+            }
+    }
+    status_line->SetStatusText(status, 0);
+}
+
+void vantrelToneGenUI_ctrl::apply()
+{
+    UpdateConfig();
+    m_preset->calc_ram_values();
+    SetTreeItemValid(m_preset->valid);
+    UpdateControls();
+    show_validity();
+}
+
+void vantrelToneGenUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
+
+void vantrelToneGenUI_ctrl::OnOK(wxCommandEvent&)
+{
+    apply();
+    m_preset->saved_copy = m_preset->working_copy;
+    Close();
+}
+
+void vantrelToneGenUI_ctrl::OnCancel(wxCommandEvent&)
+{
+    apply();
+    m_preset->working_copy = m_preset->saved_copy;
+    Close();
+}
