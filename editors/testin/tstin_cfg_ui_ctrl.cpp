@@ -1,0 +1,172 @@
+#include "editors/testin/tstin_cfg_ui_ctrl.h"
+
+#include "editors/general/general_editor_parts.h"
+#include "model/num_util.h"
+#include "widgets/num_bounded.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+
+#include <cmath>
+
+wxBEGIN_EVENT_TABLE(vantrel_tstin_cfgUI_ctrl, vantrel_tstin_cfgUI_iface)
+    EVT_BUTTON(wxID_APPLY, vantrel_tstin_cfgUI_ctrl::OnApply)
+    EVT_BUTTON(wxID_CANCEL, vantrel_tstin_cfgUI_ctrl::OnCancel)
+    EVT_BUTTON(wxID_OK, vantrel_tstin_cfgUI_ctrl::OnOK)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+constexpr const char* inputs_valid = "Inputs Valid";
+constexpr const char* entry_kept = "Entry out of range: previous value kept";
+constexpr const char* threshold_reset = "Alt LCR threshold out of range: default restored";
+
+// The entry times `scale`, truncated toward zero. A product that lies a few
+// rounding steps below a whole number is that number: 1.001 V is 1001 mV, not
+// the 1000 that 1.001 * 1000 = 1000.9999999999999 would truncate to. False
+// when the result does not fit a signed 32-bit setting (or is no number).
+bool scaled_entry(double entry, double scale, int32_t& stored)
+{
+    double product = entry * scale;
+    const double nearest = std::round(product);
+    if (std::fabs(product - nearest) <= 1e-13 * std::fmax(1.0, std::fabs(nearest)))
+        product = nearest;
+    return checked_int32(product, stored);
+}
+
+int32_t check_value(wxCheckBox* box) { return box->GetValue() ? 1 : 0; }
+
+// The selected entry; typed text that names an entry (in any case) selects
+// it, other text keeps the setting.
+int32_t list_value(wxComboBox* list, int32_t current)
+{
+    int index = list->GetSelection();
+    if (index == wxNOT_FOUND)
+        index = list->FindString(list->GetValue(), false);
+    return index == wxNOT_FOUND ? current : index;
+}
+
+} // namespace
+
+vantrel_tstin_cfgUI_ctrl::vantrel_tstin_cfgUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
+                                                   tstin_config* edited, const wxPoint& pos, const wxSize& size,
+                                                   long style)
+    : vantrel_tstin_cfgUI_iface(parent, id, title, pos, size, style), config(edited)
+{
+    SetEditedObject(config);
+    bind_fields();
+    config->working_copy = config->saved_copy;
+    sample_size_field->SetMinInt(16);
+    sample_size_field->SetMaxInt(255);
+    sample_interval_field->SetMinInt(1);
+    sample_interval_field->SetMaxInt(10);
+    config->calc_lcr_thresholds();
+    UpdateControls();
+}
+
+void vantrel_tstin_cfgUI_ctrl::bind_fields()
+{
+    using s = tstin_settings;
+    const field_kind limit = field_kind::limit;
+    fields = {
+        {lcroffhk_field, &s::lcroffhk, limit},
+        {lcronhk_field, &s::lcronhk, limit},
+        {sample_size_field, &s::ringing_sample_size, field_kind::bounded_whole},
+        {sample_interval_field, &s::ringing_sample_interval, field_kind::bounded_whole},
+        {zero_dbm_field, &s::audio_zero_dbm_mvpk, field_kind::whole},
+    };
+    // Columns: on-hook min and max, off-hook min and max.
+    int32_t s::*const dcfeed[8][4] = {
+        {&s::vtip_on_min, &s::vtip_on_max, &s::vtip_off_min, &s::vtip_off_max},
+        {&s::vring_on_min, &s::vring_on_max, &s::vring_off_min, &s::vring_off_max},
+        {&s::vloop_on_min, &s::vloop_on_max, &s::vloop_off_min, &s::vloop_off_max},
+        {&s::vbat_on_min, &s::vbat_on_max, &s::vbat_off_min, &s::vbat_off_max},
+        {&s::itip_on_min, &s::itip_on_max, &s::itip_off_min, &s::itip_off_max},
+        {&s::iring_on_min, &s::iring_on_max, &s::iring_off_min, &s::iring_off_max},
+        {&s::iloop_on_min, &s::iloop_on_max, &s::iloop_off_min, &s::iloop_off_max},
+        {&s::ilong_on_min, &s::ilong_on_max, &s::ilong_off_min, &s::ilong_off_max},
+    };
+    for (int r = 0; r < dcfeed_limits.rows; ++r)
+        for (int c = 0; c < dcfeed_limits.columns; ++c)
+            fields.push_back({dcfeed_limits.field[r][c], dcfeed[r][c], limit});
+    const struct {
+        limit_table* table;
+        int32_t s::*pairs[2][2];
+    } tables[] = {
+        {&ringing_limits, {{&s::ringing_vac_min, &s::ringing_vac_max}, {&s::ringing_vdc_min, &s::ringing_vdc_max}}},
+        {&battery_limits, {{&s::battery_vbat_min, &s::battery_vbat_max}, {nullptr, nullptr}}},
+        {&audio_limits,
+         {{&s::audio_tx_gain_min, &s::audio_tx_gain_max}, {&s::audio_rx_gain_min, &s::audio_rx_gain_max}}},
+    };
+    for (const auto& t : tables)
+        for (int r = 0; r < t.table->rows && r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                fields.push_back({t.table->field[r][c], t.pairs[r][c], limit});
+}
+
+void vantrel_tstin_cfgUI_ctrl::UpdateConfig()
+{
+    tstin_settings& w = config->working_copy;
+    entry_refused = false;
+    for (const field_binding& b : fields) {
+        const double scale = b.kind == field_kind::limit ? 1000.0 : 1.0;
+        int32_t stored = 0;
+        if (scaled_entry(b.field->GetDoubleValue(), scale, stored))
+            w.*b.setting = stored;
+        else
+            entry_refused = true;
+    }
+    w.pcm_fmt = list_value(pcm_size_list, w.pcm_fmt);
+    w.dcfeed_abort = list_value(dcfeed_abort_list, w.dcfeed_abort);
+    w.ringing_abort = list_value(ringing_abort_list, w.ringing_abort);
+    w.audio_abort = list_value(audio_abort_list, w.audio_abort);
+    w.dcfeed_lcr = check_value(lcr_box);
+    w.ringing_rtp = check_value(rtp_box);
+}
+
+void vantrel_tstin_cfgUI_ctrl::UpdateControls()
+{
+    const tstin_settings& w = config->working_copy;
+    for (const field_binding& b : fields) {
+        const int32_t value = w.*b.setting;
+        switch (b.kind) {
+        case field_kind::limit: b.field->SetDoubleValue(value / 1000.0); break;
+        case field_kind::bounded_whole: b.field->SetIntValue(value); break;
+        case field_kind::whole: b.field->SetDoubleValue(value); break;
+        }
+    }
+    general_editor::select_checked(pcm_size_list, w.pcm_fmt);
+    general_editor::select_checked(dcfeed_abort_list, w.dcfeed_abort);
+    general_editor::select_checked(ringing_abort_list, w.ringing_abort);
+    general_editor::select_checked(audio_abort_list, w.audio_abort);
+    lcr_box->SetValue(w.dcfeed_lcr != 0);
+    rtp_box->SetValue(w.ringing_rtp != 0);
+}
+
+void vantrel_tstin_cfgUI_ctrl::OnApply(wxCommandEvent&)
+{
+    UpdateConfig();
+    // The model brings back a threshold whose RAM value no word can hold.
+    const bool thresholds_kept = config->calc_lcr_thresholds();
+    UpdateControls();
+    if (!thresholds_kept)
+        entry_refused = true;
+    SetStatusText(!thresholds_kept ? threshold_reset : entry_refused ? entry_kept : inputs_valid);
+}
+
+void vantrel_tstin_cfgUI_ctrl::OnOK(wxCommandEvent& event)
+{
+    OnApply(event);
+    // An entry that could not be stored stays on screen with its notice
+    // rather than being committed as something the user did not type.
+    if (entry_refused)
+        return;
+    config->saved_copy = config->working_copy;
+    Close();
+}
+
+void vantrel_tstin_cfgUI_ctrl::OnCancel(wxCommandEvent&)
+{
+    config->working_copy = config->saved_copy;
+    Close();
+}

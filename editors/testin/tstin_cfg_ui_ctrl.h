@@ -1,0 +1,47 @@
+// The Test-In limits window: edits the limits object's working copy in place.
+#pragma once
+
+#include "editors/testin/tstin_cfg_ui_iface.h"
+#include "model/tstin_config.h"
+
+#include <cstdint>
+#include <vector>
+
+class vantrel_tstin_cfgUI_ctrl : public vantrel_tstin_cfgUI_iface {
+public:
+    // `title` and `style` are replaced by the window's own; `config` is
+    // borrowed and must outlive the window (the tree closes it first).
+    vantrel_tstin_cfgUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, tstin_config* config,
+                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                             long style = wxDEFAULT_FRAME_STYLE);
+
+    tstin_config* GetConfig() const { return config; }
+
+private:
+    // How a number field's text and its setting relate.
+    enum class field_kind {
+        limit,        // shown in V, mA or dB, stored in thousandths
+        bounded_whole, // a whole number shown within the field's integer bounds
+        whole,        // a whole number shown with three decimals
+    };
+    struct field_binding {
+        wxNumBounded* field;
+        int32_t tstin_settings::*setting;
+        field_kind kind;
+    };
+
+    void bind_fields();
+    void UpdateConfig();
+    void UpdateControls();
+    void OnApply(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    tstin_config* config;
+    std::vector<field_binding> fields;
+    // Set by UpdateConfig when an entry could not be stored and kept its
+    // previous value, or a threshold had to return to its default.
+    bool entry_refused = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
