@@ -1,0 +1,83 @@
+#include "editors/vdaa/vdaa_setting_rows.h"
+
+#include "editors/general/general_editor_parts.h"
+#include "widgets/hex_num.h"
+
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace vdaa_rows {
+
+const wxColour& window_grey()
+{
+    static const wxColour grey(192, 192, 192);
+    return grey;
+}
+
+wxFont heading_font() { return wxFont(11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD); }
+
+void setting_row::create(wxWindow* parent, const char* row_name, std::initializer_list<const char*> entries,
+                         const char* register_text)
+{
+    name = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(row_name), wxDefaultPosition, wxDefaultSize,
+                            wxALIGN_RIGHT);
+    wxArrayString choices;
+    for (const char* entry : entries)
+        choices.Add(wxString::FromUTF8(entry));
+    list = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, choices);
+    register_name = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(register_text));
+    value = new wxHexNum(parent, wxID_ANY, wxEmptyString);
+    value->SetEditable(false);
+}
+
+void align_columns(const std::vector<setting_row*>& rows, int name_width, int list_width, int register_width,
+                   int value_width)
+{
+    std::vector<wxWindow*> names, lists, registers;
+    for (setting_row* row : rows) {
+        names.push_back(row->name);
+        lists.push_back(row->list);
+        registers.push_back(row->register_name);
+        size_readout(row->value, value_width);
+    }
+    general_editor::same_width(names, name_width, -1);
+    general_editor::same_width(lists, list_width, -1);
+    general_editor::same_width(registers, register_width, -1);
+}
+
+wxSizer* setting_row::layout()
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* control : std::initializer_list<wxWindow*>{name, list, register_name, value})
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    return row;
+}
+
+void select_entry(wxChoice* list, long long index)
+{
+    list->SetSelection(index >= 0 && index < static_cast<long long>(list->GetCount()) ? static_cast<int>(index)
+                                                                                        : wxNOT_FOUND);
+}
+
+uint8_t selected_entry(const wxChoice* list, uint8_t current)
+{
+    const int index = list->GetSelection();
+    return index >= 0 && index <= 255 ? static_cast<uint8_t>(index) : current;
+}
+
+void size_readout(wxHexNum* readout, int width, int digits)
+{
+    // GTK sizes an entry for a line of text by default; a readout of a few
+    // digits needs only their width and the entry's frame.
+    readout->SetMinSize(wxDefaultSize);
+    const wxSize best = readout->GetBestSize();
+    const int text = readout->GetTextExtent(wxString(wxUniChar('0'), digits)).x;
+    readout->SetMinSize(wxSize(std::max(width, text + 24), best.y));
+    readout->SetMaxSize(wxSize(std::max(width, text + 24), -1));
+}
+
+} // namespace vdaa_rows
