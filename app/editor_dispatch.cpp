@@ -1,6 +1,7 @@
 #include "app/editor_dispatch.h"
 
 #include "app/config_tool_tree.h"
+#include "editors/feed_ring/ring_tool_ui_ctrl.h"
 #include "editors/general/lv6430_general_ui_ctrl.h"
 #include "editors/general/lv6451x_general_ui_ctrl.h"
 #include "editors/general/lv6462x_general_ui_ctrl.h"
@@ -9,6 +10,7 @@
 #include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
 #include "model/fsk.h"
 #include "model/pcm.h"
+#include "model/ringing.h"
 #include "model/tone.h"
 #include "model/lv643x_config.h"
 #include "model/lv6451x_config.h"
@@ -88,6 +90,18 @@ wxWindow* open_tone(ConfigToolTree& tree, ConfigToolItemData& data, const wxStri
     return preset ? show(new vantrelToneGenUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
 }
 
+wxWindow* open_ringing_lv6451x(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<vantrel_ring*>(data.GetConfig());
+    return preset ? show(new ringToolUI_lv6451x(&tree, wxID_ANY, title, preset)) : nullptr;
+}
+
+wxWindow* open_ringing_lv6462x(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<lv6462x_ring*>(data.GetConfig());
+    return preset ? show(new ringToolUI_lv6462x(&tree, wxID_ANY, title, preset)) : nullptr;
+}
+
 // The preset editors by category, one opener per device 0 to 2 (none: nothing opens).
 struct preset_editor_row {
     const char* category;
@@ -98,6 +112,7 @@ const preset_editor_row preset_editors[] = {
     {"FSK", {open_fsk, open_fsk, open_fsk}},
     {"PCM", {open_pcm, open_pcm, open_pcm}},
     {"Tone", {open_tone, open_tone, open_tone}},
+    {"Ringing", {open_ringing_lv6451x, open_ringing_lv6451x, open_ringing_lv6462x}},
 };
 
 // The editor of a preset of `category` on `device`.

@@ -1,0 +1,145 @@
+#include "editors/feed_ring/pulse_tool_ui.h"
+
+#include "app/app_icons.h"
+#include "editors/feed_ring/calc_window_parts.h"
+#include "model/num_entry.h"
+#include "model/num_util.h"
+#include "widgets/hex_num.h"
+
+#include <wx/combobox.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// Slider steps per Vrms.
+constexpr double level_scale = 10.0;
+
+// "%.3f" of the value narrowed to single precision, always with a point.
+wxString three_decimals(double value)
+{
+    if (std::isfinite(value) && std::fabs(value) <= FLT_MAX)
+        value = static_cast<float>(value);
+    return wxString::FromUTF8(strfmt("%.3f", value));
+}
+
+// Twice, once, half and a quarter of the metering frequency.
+const char* const ramp_labels[2][4] = {
+    {"24kHz", "12kHz", "6kHz", "3kHz"},
+    {"32kHz", "16kHz", "8kHz", "4kHz"},
+};
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(pulseToolUI, pulseToolUI_iface)
+    EVT_TEXT_ENTER(wxID_ANY, pulseToolUI::OnLevelEnter)
+    EVT_COMMAND_SCROLL(wxID_ANY, pulseToolUI::OnLevelScroll)
+    EVT_BUTTON(wxID_OK, pulseToolUI::OnOk)
+    EVT_BUTTON(wxID_CANCEL, pulseToolUI::OnCancel)
+    EVT_BUTTON(wxID_APPLY, pulseToolUI::OnApply)
+wxEND_EVENT_TABLE()
+
+pulseToolUI::pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_pulse* edited,
+                         const wxPoint& pos, const wxSize& size, long)
+    : pulseToolUI_iface(parent, id, title, pos, size), preset(edited)
+{
+    SetIcon(application_icon());
+    if (!preset)
+        return;
+    SetEditedObject(preset);
+    // Cancel gives back the preset exactly as it was handed over, before the
+    // slider's range or the first calculation changed anything.
+    backup = *preset;
+
+    ready = 1;
+    busy = 1;
+    level_entry->SetValue(three_decimals(preset->level));
+    calc_window::select_clamped(freq_list, preset->freq);
+    calc_window::select_clamped(cal_list, preset->cal);
+    calc_window::select_clamped(ramp_list, preset->ramp);
+    calc_window::select_clamped(power_list, preset->power);
+    SyncEntryAndSlider(level_entry, preset->level, level_slider, level_scale);
+    busy = 0;
+    ComputeAndShow();
+}
+
+pulseToolUI::~pulseToolUI() = default;
+
+void pulseToolUI::ComputeAndShow()
+{
+    preset->level = entry_leading_real(level_entry->GetValue().utf8_string());
+    preset->freq = freq_list->GetSelection();
+    preset->cal = cal_list->GetSelection();
+    preset->ramp = ramp_list->GetSelection();
+    preset->power = power_list->GetSelection();
+    pulse_regs regs;
+    preset->calc_regs(regs);
+    thresh_readout->SetHexValue(regs.PM_AMP_THRESH);
+    control_readout->SetHexValue(regs.PMCON);
+
+    busy = 1;
+    const auto& labels = ramp_labels[freq_list->GetSelection() == 0 ? 0 : 1];
+    const int selected = ramp_list->GetSelection();
+    for (unsigned k = 0; k < 4 && k < ramp_list->GetCount(); ++k)
+        ramp_list->SetString(k, labels[k]);
+    if (selected >= 0)
+        ramp_list->SetSelection(selected);
+    busy = 0;
+}
+
+void pulseToolUI::SliderToEntry()
+{
+    level_entry->SetValue(three_decimals(level_slider->GetValue() / level_scale));
+}
+
+void pulseToolUI::TakeEntryAndCompute()
+{
+    busy = 1;
+    SyncEntryAndSlider(level_entry, preset->level, level_slider, level_scale);
+    busy = 0;
+    ComputeAndShow();
+}
+
+void pulseToolUI::OnLevelEnter(wxCommandEvent&)
+{
+    if (!ready || busy)
+        return;
+    busy = 1;
+    SyncEntryAndSlider(level_entry, preset->level, level_slider, level_scale);
+    busy = 0;
+}
+
+void pulseToolUI::OnLevelScroll(wxScrollEvent&)
+{
+    if (!ready || busy)
+        return;
+    busy = 1;
+    SliderToEntry();
+    busy = 0;
+}
+
+void pulseToolUI::OnApply(wxCommandEvent&)
+{
+    if (preset)
+        TakeEntryAndCompute();
+}
+
+void pulseToolUI::OnOk(wxCommandEvent&)
+{
+    if (preset) {
+        TakeEntryAndCompute();
+        calc_window::colour_item_of(this, preset, preset->valid);
+        backup = *preset;
+    }
+    Close();
+}
+
+void pulseToolUI::OnCancel(wxCommandEvent&)
+{
+    if (preset)
+        *preset = backup;
+    Close();
+}

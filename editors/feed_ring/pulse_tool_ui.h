@@ -1,0 +1,43 @@
+// The pulse-metering calculator window of the Lv6430/1: meter level,
+// frequency, calibration, ramp and power mode in, PM_AMP_THRESH and PMCON out.
+#pragma once
+
+#include "editors/feed_ring/pulse_tool_ui_iface.h"
+#include "model/pulse_metering.h"
+
+class wxCommandEvent;
+class wxScrollEvent;
+
+class pulseToolUI : public pulseToolUI_iface {
+public:
+    // `preset` is borrowed and edited in place; the tree closes this window
+    // before it deletes the preset. `style` is not used.
+    pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_pulse* preset,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = calculator_style);
+    ~pulseToolUI() override;
+
+    vantrel_pulse* GetPreset() const { return preset; }
+
+private:
+    friend struct pulse_window_probe;
+
+    void OnLevelEnter(wxCommandEvent& event);
+    void OnLevelScroll(wxScrollEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    void ComputeAndShow();
+    void SliderToEntry();
+    // Moves the slider to the typed level (a non-number shows the preset's
+    // level again) and computes from the entry.
+    void TakeEntryAndCompute();
+
+    int ready = 0;
+    int busy = 0;
+    vantrel_pulse* preset = nullptr;
+    vantrel_pulse backup;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,246 @@
+#include "editors/feed_ring/ring_tool_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "editors/feed_ring/calc_window_parts.h"
+#include "model/ringing.h"
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <cmath>
+
+using calc_window::select_clamped;
+using calc_window::set_spin;
+
+wxBEGIN_EVENT_TABLE(ringToolUI_ctrl, ringToolUI_iface)
+    EVT_BUTTON(wxID_OK, ringToolUI_ctrl::OnOK)
+    EVT_BUTTON(wxID_APPLY, ringToolUI_ctrl::OnApply)
+    EVT_BUTTON(wxID_CANCEL, ringToolUI_ctrl::OnCancel)
+    EVT_CHECKBOX(ringToolUI_iface::ID_UNITS, ringToolUI_ctrl::OnUnits)
+wxEND_EVENT_TABLE()
+
+ringToolUI_ctrl::ringToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_ring* edited,
+                                 bool lv6462x, std::unique_ptr<vantrel_ring> own_backup, bool with_icon,
+                                 const wxPoint& pos, const wxSize& size)
+    : ringToolUI_iface(parent, id, title, lv6462x, pos, size), backup(std::move(own_backup))
+{
+    if (with_icon)
+        SetIcon(application_icon());
+    if (!edited)
+        return;
+    preset = edited;
+    SetEditedObject(preset);
+    build();
+    PresetToControls();
+    ring_regs regs;
+    preset->calc_ring_values(regs);
+    ShowResults(regs);
+    ShowStatus();
+    // Cancel returns to the state after this first calculation.
+    *backup = *preset;
+}
+
+ringToolUI_ctrl::~ringToolUI_ctrl() = default;
+
+ringToolUI_lv6451x::ringToolUI_lv6451x(wxWindow* parent, wxWindowID id, const wxString& title,
+                                       vantrel_ring* preset, const wxPoint& pos, const wxSize& size, long)
+    : ringToolUI_ctrl(parent, id, title, preset, false, std::make_unique<lv6451x_ring>(), true, pos, size)
+{
+}
+
+ringToolUI_lv6462x::ringToolUI_lv6462x(wxWindow* parent, wxWindowID id, const wxString& title,
+                                       vantrel_ring* preset, const wxPoint& pos, const wxSize& size, long)
+    : ringToolUI_ctrl(parent, id, title, preset, true, std::make_unique<lv6462x_ring>(), false, pos, size)
+{
+}
+
+void ringToolUI_ctrl::ControlsToPreset()
+{
+    preset->ring_type = ring_type_list->GetSelection();
+    preset->ring_waveshape = waveshape_list->GetSelection();
+    preset->crest_factor = crest_factor->GetDoubleValue();
+    preset->amp = ring_voltage->GetDoubleValue();
+    preset->offset = dc_offset->GetDoubleValue();
+    preset->freq = frequency->GetDoubleValue();
+    preset->r_ring = source_impedance->GetValue();
+    preset->ta_en = ta_box->GetValue();
+    preset->ti_en = ti_box->GetValue();
+    preset->time_on = time_on->GetDoubleValue();
+    preset->time_off = time_off->GetDoubleValue();
+    preset->cadstate = cadstate_list->GetSelection();
+    preset->l_loop = loop_length->GetDoubleValue();
+    preset->r_wire = wire_resistance->GetDoubleValue();
+    preset->max_ren = ren_list->GetSelection() + 1.0;
+    preset->r_cpe_max = cpe_resistance->GetValue();
+    preset->r_prot = prot_resistance->GetValue();
+}
+
+void ringToolUI_ctrl::PresetToControls()
+{
+    select_clamped(ring_type_list, preset->ring_type);
+    select_clamped(waveshape_list, preset->ring_waveshape);
+    crest_factor->SetDoubleValue(preset->crest_factor);
+    ring_voltage->SetDoubleValue(preset->amp);
+    dc_offset->SetDoubleValue(preset->offset);
+    frequency->SetDoubleValue(preset->freq);
+    set_spin(source_impedance, preset->r_ring);
+    ta_box->SetValue(preset->ta_en);
+    ti_box->SetValue(preset->ti_en);
+    time_on->SetDoubleValue(preset->time_on);
+    time_off->SetDoubleValue(preset->time_off);
+    select_clamped(cadstate_list, preset->cadstate);
+    // The Lv6462x window takes the loop length in whole feet or metres.
+    loop_length->SetDoubleValue(lv6462x_window ? std::trunc(preset->l_loop) : preset->l_loop);
+    wire_resistance->SetDoubleValue(preset->r_wire);
+    select_clamped(ren_list, preset->max_ren - 1.0);
+    set_spin(cpe_resistance, preset->r_cpe_max);
+    set_spin(prot_resistance, preset->r_prot);
+    feet_box->SetValue(preset->loop_units == 0);
+    metre_box->SetValue(preset->loop_units != 0);
+    ShowUnits();
+}
+
+void ringToolUI_ctrl::ShowUnits()
+{
+    wire_unit->SetLabel(preset->loop_units != 0 ? "ohms/m" : "ohms/ft");
+    Layout();
+}
+
+void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
+{
+    vbatr_requested->SetDoubleValue(preset->v_need);
+    vbatr_applied->SetDoubleValue(preset->vbatr_expect);
+    vsrc_required->SetDoubleValue(preset->v_pk);
+
+    if (preset->ac_trip_ok == 1 && preset->dc_trip_ok == 0)
+        rt_type->SetValue("AC");
+    else if (preset->dc_trip_ok == 1)
+        rt_type->SetValue("DC");
+    else
+        rt_type->SetValue("ERR");
+
+    wxString flags;
+    wxString messages;
+    vbatr_app_unit->SetLabel("v");
+    vbatr_app_unit->SetForegroundColour(wxColour(0, 0, 0));
+    if (preset->warn_count & ring_warn_no_trip) {
+        flags += "1 ";
+        messages += "1 - Cannot converge on valid ringtrip (ac or dc) threshold\n";
+    }
+    if (preset->warn_count & ring_warn_battery) {
+        flags += "2 ";
+        messages += "2 - Required VBATR exceeds max limit.  Clamped to max VBATR\n";
+        vbatr_app_unit->SetLabel("v (clamped)");
+        vbatr_app_unit->SetForegroundColour(wxColour(255, 0, 0));
+    }
+    warning_flags->SetValue(flags);
+    warnings_box->SetValue(messages);
+
+    ac_rt_current->SetDoubleValue(preset->rtacth * 1000.0);
+    dc_rt_current->SetDoubleValue(preset->rtdcth * 1000.0);
+    ShowRegisters(regs);
+    // The unit label beside VBATR APPLIED may have grown.
+    Layout();
+}
+
+void ringToolUI_ctrl::ShowRegisters(const ring_regs& regs)
+{
+    const double values[REG_COUNT] = {
+        double(regs.RTPER), double(regs.RTACDB), double(regs.ADAP_RING_MIN_I),
+        double(regs.RINGFR), double(regs.RTDCDB), double(regs.COUNTER_IRING_VAL),
+        double(regs.RINGAMP), double(regs.VOV_RING_BAT), double(regs.COUNTER_VTR_VAL), double(regs.RINGCON),
+        double(regs.RINGPHAS), double(regs.VOV_RING_GND), double(regs.MIN_RNG), double(regs.RINGTALO),
+        double(regs.RINGOF), double(regs.VBATR_EXPECT), double(regs.DCDC_RNGTYPE), double(regs.RINGTAHI),
+        double(regs.SLOPE_RING), double(regs.CONST_028), double(regs.RRD_DELAY), double(regs.RINGTILO),
+        double(regs.IRING_LIM), double(regs.CONST_032), double(regs.RRD_DELAY2), double(regs.RINGTIHI),
+        double(regs.RTACTH), double(regs.CONST_038), double(regs.VCM_RING), double(regs.USERSTAT),
+        double(regs.RTDCTH), double(regs.CONST_046), double(regs.VCM_RING_FIXED),
+        double(regs.DELTA_VCM), double(regs.VOV_DCDC_SLOPE), double(regs.VOV_DCDC_OS),
+        double(regs.VOV_RING_BAT_MAX),
+    };
+    for (int k = 0; k < R_VOV_DCDC_SLOPE; ++k)
+        reg_readout[k]->SetHexValue(values[k]);
+    // The DC-DC words are written for the Lv6462x only.
+    if (current_device == 2)
+        for (int k = R_VOV_DCDC_SLOPE; k < REG_COUNT; ++k)
+            reg_readout[k]->SetHexValue(values[k]);
+}
+
+void ringToolUI_ctrl::ShowStatus()
+{
+    if (preset->valid == 1)
+        SetStatusText("Inputs Valid");
+    else if (preset->warn_count != 0)
+        SetStatusText("Inputs Invalid: see WARNINGS");
+    else
+        SetStatusText("Inputs Invalid: entries out of range were set to their limits");
+}
+
+void ringToolUI_ctrl::OnUnits(wxCommandEvent&)
+{
+    if (!preset)
+        return;
+    preset->l_loop = loop_length->GetDoubleValue();
+    preset->r_wire = wire_resistance->GetDoubleValue();
+    // The two boxes act as a pair of radio buttons: exactly one stays ticked.
+    bool converted = false;
+    if (preset->loop_units == 0) {
+        if (metre_box->GetValue()) {
+            preset->loop_units = 1;
+            feet_box->SetValue(false);
+            converted = true;
+        } else {
+            preset->loop_units = 0;
+            feet_box->SetValue(true);
+        }
+    } else {
+        if (feet_box->GetValue()) {
+            preset->loop_units = 0;
+            metre_box->SetValue(false);
+            converted = true;
+        } else {
+            preset->loop_units = 1;
+            metre_box->SetValue(true);
+        }
+    }
+    if (converted) {
+        preset->convert_units();
+        loop_length->SetDoubleValue(preset->l_loop);
+        wire_resistance->SetDoubleValue(preset->r_wire);
+    }
+    ShowUnits();
+}
+
+void ringToolUI_ctrl::OnApply(wxCommandEvent&)
+{
+    if (!preset)
+        return;
+    ControlsToPreset();
+    ring_regs regs;
+    preset->calc_ring_values(regs);
+    ShowResults(regs);
+    PresetToControls();
+    ShowStatus();
+}
+
+void ringToolUI_ctrl::OnOK(wxCommandEvent&)
+{
+    if (preset) {
+        ControlsToPreset();
+        ring_regs regs;
+        preset->calc_ring_values(regs);
+        calc_window::colour_item_of(this, preset, preset->valid);
+    }
+    Close();
+}
+
+void ringToolUI_ctrl::OnCancel(wxCommandEvent&)
+{
+    if (preset)
+        *preset = *backup;
+    Close();
+}

@@ -1,0 +1,66 @@
+// Behaviour of the ringing/ring-trip calculator windows: they edit the ringing
+// preset in place, run its calculation and show the results, the warnings and
+// the register values; Cancel restores the preset as it was when the window
+// opened.
+#pragma once
+
+#include "editors/feed_ring/ring_tool_ui_iface.h"
+
+#include <memory>
+
+class vantrel_ring;
+struct ring_regs;
+
+class ringToolUI_ctrl : public ringToolUI_iface {
+public:
+    ~ringToolUI_ctrl() override;
+
+    vantrel_ring* GetPreset() const { return preset; }
+
+protected:
+    // `backup` is the window's own ring object of the device window's class;
+    // `preset` is borrowed: the tree owns it and closes this window before
+    // deleting it. Without a preset the window stays an empty frame.
+    ringToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_ring* preset,
+                    bool lv6462x_window, std::unique_ptr<vantrel_ring> backup, bool with_icon, const wxPoint& pos,
+                    const wxSize& size);
+
+private:
+    friend struct ring_window_probe;
+
+    void OnOK(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnUnits(wxCommandEvent& event);
+
+    void ControlsToPreset();
+    void PresetToControls();
+    void ShowResults(const ring_regs& regs);
+    void ShowRegisters(const ring_regs& regs);
+    // The status line tells whether the last calculation found the inputs valid.
+    void ShowStatus();
+    void ShowUnits();
+
+    vantrel_ring* preset = nullptr;
+    std::unique_ptr<vantrel_ring> backup;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The ringing window of the Lv643x and Lv6451x devices.
+class ringToolUI_lv6451x : public ringToolUI_ctrl {
+public:
+    // `style` is accepted for the generated callers and not used.
+    ringToolUI_lv6451x(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_ring* preset,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = calculator_style);
+};
+
+// The ringing window of the Lv6462x device: no icon, LPR always offered, the
+// DC-DC words shown, and the loop length shown in whole units.
+class ringToolUI_lv6462x : public ringToolUI_ctrl {
+public:
+    ringToolUI_lv6462x(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_ring* preset,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = calculator_style);
+};
