@@ -1,0 +1,188 @@
+#include "editors/feed_ring/dcfeed_tool_ui_ctrl.h"
+
+#include "editors/feed_ring/my_plot_curve.h"
+#include "editors/feed_ring/plot_window.h"
+#include "model/num_util.h"
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <wx/stattext.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The preset field of each input, in input order.
+double secondgen_dcfeed::* const input_field[DCF_INPUT_COUNT] = {
+    &secondgen_dcfeed::v_vlim,        &secondgen_dcfeed::i_vlim,         &secondgen_dcfeed::vov_bat,
+    &secondgen_dcfeed::v_rfeed,       &secondgen_dcfeed::i_rfeed,        &secondgen_dcfeed::vov_gnd,
+    &secondgen_dcfeed::v_ilim,        &secondgen_dcfeed::i_ilim,         &secondgen_dcfeed::vcm_oh,
+    &secondgen_dcfeed::lcronhk,       &secondgen_dcfeed::lcroffhk,       &secondgen_dcfeed::lcrdbi,
+    &secondgen_dcfeed::longhith,      &secondgen_dcfeed::longloth,       &secondgen_dcfeed::longdbi,
+    &secondgen_dcfeed::lcrmask,       &secondgen_dcfeed::lcrmask_polrev, &secondgen_dcfeed::lcrmask_state,
+    &secondgen_dcfeed::lcrmask_linecap,
+};
+
+// The word of the result record of each readout, in readout order.
+int32_t dcfeed_ram_values::* const readout_word[DCR_READOUT_COUNT] = {
+    &dcfeed_ram_values::SLOPE_VLIM,     &dcfeed_ram_values::SLOPE_RFEED,   &dcfeed_ram_values::SLOPE_ILIM,
+    &dcfeed_ram_values::VOV_GND,        &dcfeed_ram_values::SLOPE_DELTA1,  &dcfeed_ram_values::SLOPE_DELTA2,
+    &dcfeed_ram_values::V_VLIM,         &dcfeed_ram_values::V_RFEED,       &dcfeed_ram_values::V_ILIM,
+    &dcfeed_ram_values::CONST_RFEED,    &dcfeed_ram_values::CONST_ILIM,    &dcfeed_ram_values::I_VLIM,
+    &dcfeed_ram_values::VCM_OH,         &dcfeed_ram_values::VOV_BAT,       &dcfeed_ram_values::LCRONHK,
+    &dcfeed_ram_values::LCROFFHK,       &dcfeed_ram_values::LCRDBI,        &dcfeed_ram_values::LONGHITH,
+    &dcfeed_ram_values::LONGLOTH,       &dcfeed_ram_values::LONGDBI,       &dcfeed_ram_values::LCRMASK,
+    &dcfeed_ram_values::LCRMASK_POLREV, &dcfeed_ram_values::LCRMASK_STATE, &dcfeed_ram_values::LCRMASK_LINECAP,
+};
+
+const wxColour label_black(0, 0, 0);
+const wxColour label_red(255, 0, 0);
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(dcfeedToolUI, dcfeedToolUI_iface)
+    EVT_BUTTON(dcfeedToolUI_iface::ID_OK, dcfeedToolUI::OnOK)
+    EVT_BUTTON(dcfeedToolUI_iface::ID_CANCEL, dcfeedToolUI::OnCancel)
+    EVT_BUTTON(dcfeedToolUI_iface::ID_APPLY, dcfeedToolUI::OnApply)
+    EVT_CLOSE(dcfeedToolUI::OnClose)
+wxEND_EVENT_TABLE()
+
+dcfeedToolUI::dcfeedToolUI(wxWindow* parent, wxWindowID id, const wxString& title, secondgen_dcfeed* edited,
+                           const wxPoint& pos, const wxSize& size, long)
+    : dcfeedToolUI_iface(parent, id, title, pos, size), preset(edited)
+{
+    SetEditedObject(preset);
+    preset->prepare();
+    for (int i = 0; i < DCF_INPUT_COUNT; ++i)
+        input_entry[i]->SetDoubleValue(preset->*input_field[i]);
+    backup = *preset;
+    for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
+        SyncEntryAndSlider(input_entry[i], preset->*input_field[i], nullptr, 0);
+    for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i)
+        input_entry[i]->CheckRange();
+    check();
+}
+
+dcfeedToolUI::~dcfeedToolUI() = default;
+
+void dcfeedToolUI::read_inputs()
+{
+    for (int i = 0; i < dcfeed_feed_inputs; ++i)
+        preset->*input_field[i] = input_entry[i]->GetDoubleValue();
+    for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
+        SyncEntryAndSlider(input_entry[i], preset->*input_field[i], nullptr, 0);
+    for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i)
+        input_entry[i]->CheckRange();
+}
+
+void dcfeedToolUI::check()
+{
+    for (int i = 0; i < DCF_INPUT_COUNT; ++i)
+        preset->*input_field[i] = input_entry[i]->GetDoubleValue();
+
+    for (wxWindow* label : {input_label[DCF_I_ILIM], input_label[DCF_V_ILIM], input_label[DCF_V_RFEED],
+                            input_label[DCF_V_VLIM], input_label[DCF_I_RFEED], ram_label[DCR_SLOPE_DELTA1],
+                            ram_label[DCR_SLOPE_DELTA2], input_label[DCF_VOV_BAT], input_label[DCF_VOV_GND]})
+        label->SetForegroundColour(label_black);
+
+    dcfeed_ram_values words;
+    const int code = preset->calc_ram_values(words);
+    std::string message = "Inputs valid";
+    std::vector<wxWindow*> red;
+    switch (code) {
+    case dcfeed_current_too_high:
+        message = "I_ILIM + V_ILIM/KDC must be less than 55mA";
+        red = {input_label[DCF_I_ILIM], input_label[DCF_V_ILIM]};
+        break;
+    case dcfeed_rfeed_slope_low:
+        message = "|(V_RFEED - V_VLIM)/I_RFEED| must be greater than 160 ohms";
+        red = {input_label[DCF_V_RFEED], input_label[DCF_V_VLIM], input_label[DCF_I_RFEED]};
+        break;
+    case dcfeed_ilim_slope_low:
+        message = "|(V_ILIM - V_RFEED)/(I_ILIM - I_RFEED)| must be greater than 160 ohms";
+        red = {input_label[DCF_V_ILIM], input_label[DCF_V_RFEED], input_label[DCF_I_RFEED],
+               input_label[DCF_I_ILIM]};
+        break;
+    case dcfeed_delta1_high:
+        message = "SLOPE_DELTA1 OUT OF RANGE";
+        red = {ram_label[DCR_SLOPE_DELTA1]};
+        break;
+    case dcfeed_delta2_high:
+        message = "SLOPE_DELTA2 OUT OF RANGE";
+        red = {ram_label[DCR_SLOPE_DELTA2]};
+        break;
+    case dcfeed_vov_bat_low:
+        message = strfmt("VOV_BAT OUT OF RANGE.  NEEDS TO be >= %2.1f Volts", preset->min_vov_bat);
+        red = {input_label[DCF_VOV_BAT]};
+        break;
+    case dcfeed_vov_gnd_low:
+        message = strfmt("VOV_GND OUT OF RANGE.  NEEDS TO be >= %2.1f Volts", preset->min_vov_gnd);
+        red = {input_label[DCF_VOV_GND]};
+        break;
+    case dcfeed_word_range:
+        // Every rule holds, yet some word cannot be written faithfully.
+        message = "Invalid input: a value is out of the register range";
+        break;
+    default: break;
+    }
+    for (wxWindow* label : red)
+        label->SetForegroundColour(label_red);
+    SetStatusText(wxString::FromUTF8(message), 0);
+    Refresh();
+
+    for (int i = 0; i < DCR_READOUT_COUNT; ++i)
+        ram_readout[i]->SetHexValue(words.*readout_word[i]);
+
+    rebuild_curve();
+}
+
+void dcfeedToolUI::rebuild_curve()
+{
+    if (curve) {
+        plot->Delete(curve.get());
+        curve.reset();
+    }
+    curve = std::make_unique<MyPlotCurve>(0, -1.5, preset->v_vlim + 5);
+    curve->v_vlim = preset->v_vlim;
+    curve->i_vlim = preset->i_vlim;
+    curve->v_rfeed = preset->v_rfeed;
+    curve->i_rfeed = preset->i_rfeed;
+    curve->v_ilim = preset->v_ilim;
+    curve->i_ilim = preset->i_ilim;
+    plot->Add(curve.get());
+    // Without a positive current limit there is no span to fit: keep the zoom.
+    const double zoom = 55 / preset->i_ilim;
+    if (preset->i_ilim > 0 && std::isfinite(zoom))
+        plot->SetZoom(zoom);
+}
+
+void dcfeedToolUI::OnOK(wxCommandEvent&)
+{
+    read_inputs();
+    check();
+    backup = *preset;
+    SetTreeItemValid(preset->valid);
+    Close(false);
+}
+
+void dcfeedToolUI::OnCancel(wxCommandEvent&)
+{
+    *preset = backup;
+    Close(false);
+}
+
+void dcfeedToolUI::OnApply(wxCommandEvent&)
+{
+    read_inputs();
+    check();
+}
+
+void dcfeedToolUI::OnClose(wxCloseEvent&)
+{
+    if (curve) {
+        plot->Delete(curve.get());
+        curve.reset();
+    }
+    Destroy();
+}

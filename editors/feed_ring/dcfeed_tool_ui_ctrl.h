@@ -1,0 +1,45 @@
+// The DC feed editor: edits a DC feed preset in place, shows the preset's
+// verdict, its RAM words and its feed curve; Cancel restores the preset as it
+// was when the window opened.
+#pragma once
+
+#include "editors/feed_ring/dcfeed_tool_ui_iface.h"
+#include "model/dcfeed.h"
+
+#include <memory>
+
+class MyPlotCurve;
+
+class dcfeedToolUI : public dcfeedToolUI_iface {
+public:
+    // `style` is not used: calculator windows always float on their parent.
+    dcfeedToolUI(wxWindow* parent, wxWindowID id, const wxString& title, secondgen_dcfeed* preset,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = calculator_style);
+    ~dcfeedToolUI() override;
+
+    secondgen_dcfeed* GetPreset() const { return preset; }
+    MyPlotCurve* GetCurve() const { return curve.get(); }
+
+private:
+    friend struct dcfeed_editor_probe;
+
+    // The entries into the preset: feed values as typed (leading number),
+    // the overhead and common-mode entries showing the stored value again
+    // when they hold no number, the loop-closure entries held to their bounds.
+    void read_inputs();
+    // Runs the preset's check and shows its verdict, words and curve.
+    void check();
+    void rebuild_curve();
+
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    secondgen_dcfeed* preset;
+    secondgen_dcfeed backup;
+    std::unique_ptr<MyPlotCurve> curve;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,34 @@
+#include "editors/feed_ring/my_plot_curve.h"
+
+#include <climits>
+#include <cmath>
+
+MyPlotCurve::MyPlotCurve(int offset_y, double start_y, double end_y) : wxPlotCurve(offset_y, start_y, end_y) {}
+
+MyPlotCurve::~MyPlotCurve() = default;
+
+int MyPlotCurve::GetStartX() { return 0; }
+
+int MyPlotCurve::GetEndX()
+{
+    const double end = std::trunc(i_ilim * 10 + 5);
+    // A current limit no plot can span gives an empty or a bounded curve.
+    if (!std::isfinite(end) || end < INT_MIN)
+        return 0;
+    if (end > INT_MAX / 2)
+        return INT_MAX / 2;
+    return static_cast<int>(end);
+}
+
+double MyPlotCurve::GetY(int x)
+{
+    const double current = x / 10.0;
+    const double slope1 = (v_rfeed - v_vlim) / (i_rfeed - i_vlim);
+    const double slope2 = (v_ilim - v_rfeed) / (i_ilim - i_rfeed);
+    double volts = 0;
+    if (!(current > i_rfeed))
+        volts = v_vlim + current * slope1;
+    else if (!(current > i_ilim))
+        volts = current * slope2 + (v_rfeed - slope2 * i_rfeed);
+    return std::isfinite(volts) ? volts : 0.0;
+}
