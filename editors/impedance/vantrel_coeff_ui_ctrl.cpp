@@ -1,0 +1,195 @@
+#include "editors/impedance/vantrel_coeff_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "editors/impedance/coeff_sel_wiz_ui.h"
+#include "model/impedance.h"
+#include "model/num_util.h"
+#include "model/vantrel_config.h"
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The block's values in the order of coeff_value_names.
+void block_values(const coef_block& b, uint32_t (&values)[coeff_value_count])
+{
+    const uint32_t all[coeff_value_count] = {
+        b.ZSYNTH_B0, b.ZSYNTH_B1,   b.ZSYNTH_B2,    b.ZSYNTH_A1,    b.ZSYNTH_A2,    b.ECFIR_C2,    b.ECFIR_C3,
+        b.ECFIR_C4,  b.ECFIR_C5,    b.ECFIR_C6,     b.ECFIR_C7,     b.ECFIR_C8,     b.ECFIR_C9,    b.ECIIR_B0,
+        b.ECIIR_B1,  b.ECIIR_A1,    b.ECIIR_A2,     b.RXACEQ_C0,    b.RXACEQ_C1,    b.RXACEQ_C2,   b.RXACEQ_C3,
+        b.RXACHPF_B0_1, b.RXACHPF_B1_1, b.RXACHPF_A1_1, b.TXACEQ_C0, b.TXACEQ_C1, b.TXACEQ_C2, b.TXACEQ_C3,
+        b.TXACGAIN,  b.RXACGAIN,    b.RXACGAIN_SAVE, b.RA,
+    };
+    std::copy(std::begin(all), std::end(all), std::begin(values));
+}
+
+// A gain in tenths of a dB as the preset holds it. Out-of-range gains are
+// kept as typed; only what a 16-bit field cannot hold is limited, so that a
+// huge entry does not wrap round to a gain of the other sign.
+int16_t gain_tenths(double tenths)
+{
+    if (!(tenths == tenths))
+        return 0;
+    tenths = std::trunc(tenths);
+    if (tenths > std::numeric_limits<int16_t>::max())
+        return std::numeric_limits<int16_t>::max();
+    if (tenths < std::numeric_limits<int16_t>::min())
+        return std::numeric_limits<int16_t>::min();
+    return static_cast<int16_t>(tenths);
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(vantrel_coeffUI_ctrl, vantrel_coeffUI_iface)
+    EVT_BUTTON(vantrel_coeffUI_iface::ID_LOAD_FILE, vantrel_coeffUI_ctrl::OnLoadFile)
+    EVT_BUTTON(vantrel_coeffUI_iface::ID_SEARCH_DB, vantrel_coeffUI_ctrl::OnSearchDatabase)
+    EVT_BUTTON(wxID_OK, vantrel_coeffUI_ctrl::OnOK)
+    EVT_BUTTON(wxID_APPLY, vantrel_coeffUI_ctrl::OnApply)
+    EVT_BUTTON(wxID_CANCEL, vantrel_coeffUI_ctrl::OnCancel)
+    EVT_COMBOBOX(wxID_ANY, vantrel_coeffUI_ctrl::OnResolution)
+wxEND_EVENT_TABLE()
+
+vantrel_coeffUI_ctrl::vantrel_coeffUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
+                                           vantrel_coeff* preset, const wxPoint& pos, const wxSize& size, long style)
+    : vantrel_coeffUI_iface(parent, id, title, pos, size, style), m_preset(preset), m_parent(parent)
+{
+    SetIcon(application_icon());
+    SetEditedObject(preset);
+    // Until the first OK the saved copy is only what the editor opened with.
+    if (m_preset->saved_valid == 0)
+        m_preset->saved_copy = m_preset->working_copy;
+    refresh();
+}
+
+vantrel_coeffUI_ctrl::~vantrel_coeffUI_ctrl()
+{
+    if (m_parent && !m_parent->IsBeingDeleted()) {
+        wxWindow* top = wxGetTopLevelParent(m_parent);
+        if (!top || !top->IsBeingDeleted())
+            m_parent->SetFocus();
+    }
+}
+
+void vantrel_coeffUI_ctrl::refresh()
+{
+    const coef_block& w = m_preset->working_copy;
+    resolution_list->SetSelection(w.hi_res != 0 ? 1 : 0);
+    if (w.hi_res != 0) {
+        tx_gain_entry->SetClampedValue(w.txgain_db / 10.0, "%.1f");
+        rx_gain_entry->SetClampedValue(w.rxgain_db / 10.0, "%.1f");
+    } else {
+        tx_gain_entry->SetIntValue(w.txgain_db / 10);
+        rx_gain_entry->SetIntValue(w.rxgain_db / 10);
+    }
+    uint32_t values[coeff_value_count];
+    block_values(w, values);
+    for (int i = 0; i < coeff_value_count; ++i)
+        value_box[i]->SetHexValue(values[i]);
+}
+
+void vantrel_coeffUI_ctrl::read_gains()
+{
+    coef_block& w = m_preset->working_copy;
+    if (w.hi_res != 0) {
+        w.txgain_db = gain_tenths(tx_gain_entry->GetDoubleValue() * 10.0);
+        w.rxgain_db = gain_tenths(rx_gain_entry->GetDoubleValue() * 10.0);
+    } else {
+        w.txgain_db = gain_tenths(tx_gain_entry->GetLongValue() * 10.0);
+        w.rxgain_db = gain_tenths(rx_gain_entry->GetLongValue() * 10.0);
+    }
+}
+
+void vantrel_coeffUI_ctrl::OnApply(wxCommandEvent&)
+{
+    read_gains();
+    refresh();
+}
+
+void vantrel_coeffUI_ctrl::OnOK(wxCommandEvent&)
+{
+    read_gains();
+    m_preset->saved_copy = m_preset->working_copy;
+    m_preset->saved_valid = 1;
+    SetTreeItemValid(m_preset->valid);
+    refresh();
+    Close();
+}
+
+void vantrel_coeffUI_ctrl::OnCancel(wxCommandEvent&)
+{
+    m_preset->working_copy = m_preset->saved_copy;
+    refresh();
+    Close();
+}
+
+void vantrel_coeffUI_ctrl::OnResolution(wxCommandEvent&)
+{
+    const int index = resolution_list->GetSelection();
+    if (index >= 0 && index != m_preset->working_copy.hi_res)
+        m_preset->working_copy.hi_res = static_cast<uint8_t>(index);
+}
+
+// The folder of the script last read, else the folder the tool started in.
+wxString vantrel_coeffUI_ctrl::script_folder() const
+{
+    if (!m_preset->is_db && !m_preset->file.empty()) {
+        const wxFileName last(wxString::FromUTF8(m_preset->file));
+        if (last.DirExists())
+            return last.GetPath();
+    }
+    return wxString::FromUTF8(start_directory);
+}
+
+void vantrel_coeffUI_ctrl::OnLoadFile(wxCommandEvent&)
+{
+    std::string path;
+    {
+        wxFileDialog dialog(this, "Choose coefficient generator output file", script_folder(), wxEmptyString,
+                            "*.txt", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() == wxID_OK)
+            path = dialog.GetPath().utf8_string();
+    }
+    if (path.empty()) {
+        // A cancelled dialog reads the last script again. A preset with no
+        // script (defaults or a database choice) stays as it is.
+        if (m_preset->is_db || m_preset->file.empty()) {
+            refresh();
+            return;
+        }
+        path = m_preset->file;
+    }
+    m_preset->valid = vantrel_coeff::load_coef_script(m_preset->working_copy, path) ? 1 : 0;
+    m_preset->file = path;
+    m_preset->is_db = false;
+    if (m_preset->valid == 0) {
+        wxMessageDialog box(this, "File may be invalid", "ERROR", wxOK | wxICON_ERROR);
+        box.ShowModal();
+    }
+    refresh();
+}
+
+void vantrel_coeffUI_ctrl::OnSearchDatabase(wxCommandEvent&)
+{
+    std::string name = m_preset->file;
+    {
+        coeffSelWizUI wizard(this, m_preset, wxID_ANY, "COEFF WIZARD", wxDefaultPosition, wxDefaultSize, 0);
+        // A wizard without a database has told the user why and has nothing to show.
+        if (wizard.HasDatabase() && wizard.ShowModal() == coeffSelWizUI::result_ok) {
+            m_preset->is_db = true;
+            name = wizard.GetDatabaseName();
+            m_preset->db_about = wizard.GetDatabaseInfo();
+            m_preset->filter = wizard.GetFilter();
+            m_preset->valid = 1;
+        }
+    }
+    m_preset->file = name;
+    refresh();
+}

@@ -1,0 +1,38 @@
+// Behaviour of the impedance editor: fills the 32 coefficient values from a
+// coefficient script or the coefficient wizard, and edits the path gains.
+#pragma once
+
+#include "editors/impedance/vantrel_coeff_ui_iface.h"
+
+#include <cstdint>
+
+class vantrel_coeff;
+
+class vantrel_coeffUI_ctrl : public vantrel_coeffUI_iface {
+public:
+    // `preset` is borrowed: the preset tree owns it and closes this window
+    // before deleting it.
+    vantrel_coeffUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_coeff* preset,
+                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                         long style = wxDEFAULT_FRAME_STYLE);
+    ~vantrel_coeffUI_ctrl() override;
+
+    vantrel_coeff* GetPreset() const { return m_preset; }
+
+private:
+    void OnLoadFile(wxCommandEvent& event);
+    void OnSearchDatabase(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnResolution(wxCommandEvent& event);
+
+    void refresh();
+    void read_gains();
+    wxString script_folder() const;
+
+    vantrel_coeff* m_preset;
+    wxWindow* m_parent;
+
+    wxDECLARE_EVENT_TABLE();
+};
