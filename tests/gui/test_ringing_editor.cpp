@@ -1,0 +1,559 @@
+// The ringing/ring-trip calculator windows of the three line-interface
+// devices and the pulse-metering calculator window: opening, Apply with valid
+// inputs and with the ring-trip warnings, units, OK/Cancel and the tree item's
+// colour.
+#include "gui_support.h"
+
+#include "app/config_tool_tree.h"
+#include "editors/feed_ring/pulse_tool_ui.h"
+#include "editors/feed_ring/ring_tool_ui_ctrl.h"
+#include "model/pulse_metering.h"
+#include "model/ringing.h"
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/slider.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include <string>
+#include <vector>
+
+// Reaches the controls of the ringing windows.
+struct ring_window_probe {
+    using W = ringToolUI_iface;
+    static wxComboBox* ring_type(W* w) { return w->ring_type_list; }
+    static wxComboBox* ren(W* w) { return w->ren_list; }
+    static wxNumBounded* loop(W* w) { return w->loop_length; }
+    static wxNumBounded* wire(W* w) { return w->wire_resistance; }
+    static wxStaticText* wire_unit(W* w) { return w->wire_unit; }
+    static wxCheckBox* feet(W* w) { return w->feet_box; }
+    static wxCheckBox* metres(W* w) { return w->metre_box; }
+    static wxNumBounded* voltage(W* w) { return w->ring_voltage; }
+    static wxNumBounded* offset(W* w) { return w->dc_offset; }
+    static wxSpinCtrl* cpe(W* w) { return w->cpe_resistance; }
+    static wxNumBounded* vbatr_requested(W* w) { return w->vbatr_requested; }
+    static wxNumBounded* vbatr_applied(W* w) { return w->vbatr_applied; }
+    static wxStaticText* vbatr_applied_unit(W* w) { return w->vbatr_app_unit; }
+    static wxNumBounded* vsrc(W* w) { return w->vsrc_required; }
+    static wxTextCtrl* rt_type(W* w) { return w->rt_type; }
+    static wxNumBounded* ac_rt(W* w) { return w->ac_rt_current; }
+    static wxNumBounded* dc_rt(W* w) { return w->dc_rt_current; }
+    static wxTextCtrl* flags(W* w) { return w->warning_flags; }
+    static wxTextCtrl* warnings(W* w) { return w->warnings_box; }
+    static wxStaticText* reg_label(W* w, int k) { return w->reg_label[k]; }
+    static wxHexNum* reg(W* w, int k) { return w->reg_readout[k]; }
+};
+using ring_probe = ring_window_probe;
+
+struct pulse_window_probe {
+    using W = pulseToolUI_iface;
+    static wxTextCtrl* level(W* w) { return w->level_entry; }
+    static wxSlider* slider(W* w) { return w->level_slider; }
+    static wxComboBox* freq(W* w) { return w->freq_list; }
+    static wxComboBox* cal(W* w) { return w->cal_list; }
+    static wxComboBox* ramp(W* w) { return w->ramp_list; }
+    static wxComboBox* power(W* w) { return w->power_list; }
+    static wxHexNum* thresh(W* w) { return w->thresh_readout; }
+    static wxHexNum* control(W* w) { return w->control_readout; }
+};
+using pulse_probe = pulse_window_probe;
+
+namespace {
+
+using R = ringToolUI_iface;
+
+template <class E>
+std::vector<E*> open_windows()
+{
+    std::vector<E*> found;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* e = dynamic_cast<E*>(window))
+            if (!e->IsBeingDeleted())
+                found.push_back(e);
+    return found;
+}
+
+void click(wxWindow* window, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(window->FindWindow(id));
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+// A click on a check box: the toolkit toggles it, then sends the event.
+void toggle(wxCheckBox* box)
+{
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(box->GetValue());
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
+std::string status(wxFrame* frame) { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); }
+
+// The general settings the ringing calculation reads, fixed for the test:
+// the full 0.09 A ringing current limit and a chosen maximum VBATR.
+class ringing_test : public frame_test_base, public testing::Test {
+protected:
+    void SetUp() override { saved_settings = device_general_settings; }
+    void TearDown() override
+    {
+        for (wxWindow* w : open_windows<genToolUI>())
+            w->Destroy();
+        run_idle();
+        device_general_settings = saved_settings;
+        EXPECT_TRUE(answerer().unexpected.empty());
+    }
+
+    void fix_settings(int max_vbat)
+    {
+        device_general_settings.bom_option = 0;
+        device_general_settings.rail_type = 0;
+        device_general_settings.max_vbat = max_vbat;
+    }
+
+    wxTreeItemId preset_item(const std::string& category, const std::string& name)
+    {
+        return child_named(tree, top_item(tree, category), name);
+    }
+
+    void activate(const wxTreeItemId& item)
+    {
+        tree->SelectItem(item);
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+        tree->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // Opens the default ringing preset of `device` from the tree.
+    ringToolUI_ctrl* open_ringing(int device, int max_vbat = 150)
+    {
+        start(device);
+        fix_settings(max_vbat);
+        item = preset_item("Ringing", "DEFAULT_RINGING");
+        activate(item);
+        auto windows = open_windows<ringToolUI_ctrl>();
+        if (windows.size() != 1)
+            return nullptr;
+        preset = windows[0]->GetPreset();
+        return windows[0];
+    }
+
+    general_settings saved_settings;
+    wxTreeItemId item;
+    vantrel_ring* preset = nullptr;
+};
+
+// ---- opening ----------------------------------------------------------------------
+
+TEST_F(ringing_test, each_device_opens_its_window_from_the_tree_on_the_item_preset)
+{
+    struct device_case {
+        int device;
+        bool lv6462x_window;
+        unsigned ring_types;
+        const char* word24;
+        const char* ringcon;
+        const char* userstat;
+    };
+    // LPR ringing sets RINGCON bit 7 on the Lv6462x and USERSTAT on the Lv6451x.
+    const device_case cases[] = {
+        {0, false, 2, "DCDC_VREF_MIN_RNG", "0x40", "0x0"},
+        {1, false, 3, "DCDC_VREF_MIN_RNG", "0x40", "0x1"},
+        {2, true, 3, "VBAT_TRACK_MIN_RNG", "0x80", "0x0"},
+    };
+    for (const device_case& c : cases) {
+        SCOPED_TRACE("device " + std::to_string(c.device));
+        ringToolUI_ctrl* window = open_ringing(c.device);
+        ASSERT_NE(window, nullptr);
+        ConfigToolItemData* data = tree->GetConfigData(item);
+        EXPECT_EQ(static_cast<vantrel_config*>(preset), data->GetConfig());
+        EXPECT_EQ(dynamic_cast<ringToolUI_lv6462x*>(window) != nullptr, c.lv6462x_window);
+        EXPECT_EQ(window->GetTitle(), "Ringing Tool");
+        EXPECT_EQ(window->GetParent(), tree);
+        EXPECT_TRUE(window->IsShown());
+        EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+        EXPECT_TRUE(window->HasFlag(wxCLOSE_BOX));
+        EXPECT_EQ(window->GetIcon().IsOk(), !c.lv6462x_window);
+        EXPECT_EQ(ring_probe::ring_type(window)->GetCount(), c.ring_types);
+        EXPECT_EQ(ring_probe::ring_type(window)->GetSelection(), preset->ring_type);
+        EXPECT_EQ(ring_probe::reg_label(window, R::R_MIN_RNG)->GetLabel(), c.word24);
+        EXPECT_EQ(status(window), "Inputs Valid");
+        // Opened at 20 Hz: floor(800 / 20) x 8192.
+        EXPECT_EQ(text(ring_probe::reg(window, R::R_RTPER)), "0x50000");
+        EXPECT_EQ(text(ring_probe::reg(window, R::R_COUNTER_IRING_VAL)), "0x3000");
+        EXPECT_EQ(text(ring_probe::reg(window, R::R_DELTA_VCM)), "0x3126E8");
+        EXPECT_EQ(text(ring_probe::reg(window, R::R_RINGCON)), c.ringcon);
+        EXPECT_EQ(text(ring_probe::reg(window, R::R_USERSTAT)), c.userstat);
+        for (int k : {R::R_CONST_028, R::R_RRD_DELAY, R::R_CONST_032, R::R_RRD_DELAY2, R::R_CONST_038,
+                      R::R_CONST_046})
+            EXPECT_FALSE(ring_probe::reg(window, k)->IsEnabled()) << k;
+        const char* const dcdc[] = {"0xFFFFFF", "0xA18937", "0xE49BA5"};
+        for (int k = 0; k < 3; ++k) {
+            wxHexNum* readout = ring_probe::reg(window, R::R_VOV_DCDC_SLOPE + k);
+            EXPECT_EQ(readout->IsEnabled(), c.lv6462x_window);
+            EXPECT_EQ(text(readout), c.lv6462x_window ? dcdc[k] : "");
+        }
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+        EXPECT_TRUE(open_windows<genToolUI>().empty());
+    }
+}
+
+TEST_F(ringing_test, deleting_the_preset_closes_its_window)
+{
+    ASSERT_NE(open_ringing(1), nullptr);
+    tree->DeletePreset(item);
+    run_idle();
+    EXPECT_TRUE(open_windows<ringToolUI_ctrl>().empty());
+}
+
+// ---- Apply: results, warnings, status -----------------------------------------------
+
+TEST_F(ringing_test, apply_shows_ring_trip_results_and_warnings_from_the_calculation)
+{
+    // The default load (REN 5, 500 ft of 0.044 ohm/ft, 30 + 100 ohm) at 45 Vrms
+    // needs a 71.537 V peak and 83.537 V of battery. No offset: AC ring trip at
+    // 1.1 x the 10 kohm current; 10 V offset: DC trip at the off-hook current less
+    // 2 mA; 1000 ohm of CPE: no threshold at all; a 60 V maximum clamps VBATR.
+    struct apply_case {
+        const char* name;
+        int max_vbat;
+        int offset;
+        int cpe;
+        const char* rt_type;
+        const char* ac_rt;
+        const char* dc_rt;
+        const char* vbatr_requested;
+        const char* vbatr_applied;
+        const char* flags;
+        const char* messages;
+        const char* unit;
+        const char* status;
+    };
+    const char* const no_trip = "1 - Cannot converge on valid ringtrip (ac or dc) threshold\n";
+    const char* const clamped = "2 - Required VBATR exceeds max limit.  Clamped to max VBATR\n";
+    const std::string both = std::string(no_trip) + clamped;
+    const apply_case cases[] = {
+        {"AC", 150, 0, 600, "AC", "57.936", "450.000", "83.537", "83.537", "", "", "v", "Inputs Valid"},
+        {"DC", 150, 10, 600, "DC", "450.000", "10.920", "93.537", "93.537", "", "", "v", "Inputs Valid"},
+        {"no trip", 150, 0, 1000, "ERR", "450.000", "450.000", "83.537", "83.537", "1 ", no_trip, "v",
+         "Inputs Invalid: see WARNINGS"},
+        {"clamped", 60, 0, 600, "AC", "57.936", "450.000", "83.537", "60.000", "2 ", clamped, "v (clamped)",
+         "Inputs Invalid: see WARNINGS"},
+        {"both", 60, 0, 1000, "ERR", "450.000", "450.000", "83.537", "60.000", "1 2 ", both.c_str(),
+         "v (clamped)", "Inputs Invalid: see WARNINGS"},
+        {"valid again", 150, 0, 600, "AC", "57.936", "450.000", "83.537", "83.537", "", "", "v", "Inputs Valid"},
+    };
+    ringToolUI_ctrl* window = open_ringing(1);
+    ASSERT_NE(window, nullptr);
+    for (const apply_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fix_settings(c.max_vbat);
+        ring_probe::offset(window)->SetValue(std::to_string(c.offset));
+        ring_probe::cpe(window)->SetValue(c.cpe);
+        click(window, wxID_APPLY);
+        EXPECT_EQ(text(ring_probe::rt_type(window)), c.rt_type);
+        EXPECT_EQ(text(ring_probe::ac_rt(window)), c.ac_rt);
+        EXPECT_EQ(text(ring_probe::dc_rt(window)), c.dc_rt);
+        EXPECT_EQ(text(ring_probe::vsrc(window)), "71.537");
+        EXPECT_EQ(text(ring_probe::vbatr_requested(window)), c.vbatr_requested);
+        EXPECT_EQ(text(ring_probe::vbatr_applied(window)), c.vbatr_applied);
+        EXPECT_EQ(text(ring_probe::flags(window)), c.flags);
+        EXPECT_EQ(text(ring_probe::warnings(window)), c.messages);
+        EXPECT_EQ(ring_probe::vbatr_applied_unit(window)->GetLabel(), c.unit);
+        const bool red = std::string(c.unit) != "v";
+        EXPECT_EQ(ring_probe::vbatr_applied_unit(window)->GetForegroundColour(),
+                  red ? wxColour(255, 0, 0) : wxColour(0, 0, 0));
+        EXPECT_EQ(status(window), c.status);
+        EXPECT_EQ(preset->valid, std::string(c.flags).empty() ? 1 : 0);
+        // A threshold that is not used is the word 0x0FFFFFFF.
+        EXPECT_EQ(text(ring_probe::reg(window, R::R_RTACTH)) == "0xFFFFFFF", std::string(c.rt_type) != "AC");
+        EXPECT_EQ(text(ring_probe::reg(window, R::R_RTDCTH)) == "0xFFFFFFF", std::string(c.rt_type) != "DC");
+    }
+}
+
+TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_item_red)
+{
+    ringToolUI_ctrl* window = open_ringing(0);
+    ASSERT_NE(window, nullptr);
+    ring_probe::voltage(window)->SetValue("abc");
+    click(window, wxID_APPLY);
+    EXPECT_EQ(preset->amp, 30.0);
+    EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
+    EXPECT_EQ(status(window), "Inputs Invalid: entries out of range were set to their limits");
+    // The 0.0436 ohm/ft default went through the three-decimal entry.
+    EXPECT_EQ(preset->r_wire, 0.044);
+    // The limit itself is a valid entry; OK on the bad text again is not.
+    ring_probe::voltage(window)->SetValue("abc");
+    click(window, wxID_OK);
+    run_idle();
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+    EXPECT_TRUE(open_windows<genToolUI>().empty());
+}
+
+TEST_F(ringing_test, ok_without_apply_colours_the_preset_item_even_when_another_is_selected)
+{
+    ringToolUI_ctrl* window = open_ringing(1);
+    ASSERT_NE(window, nullptr);
+    wxTreeItemId other = preset_item("DC_Feed", "DEFAULT_DCFEED");
+    ASSERT_TRUE(other.IsOk());
+    tree->SetItemTextColour(item, *wxRED);
+    tree->SelectItem(other);
+    ring_probe::voltage(window)->SetValue("50");
+    click(window, wxID_OK);
+    run_idle();
+    EXPECT_EQ(preset->amp, 50.0);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+    EXPECT_NE(tree->GetItemTextColour(other), *wxRED);
+    EXPECT_TRUE(open_windows<genToolUI>().empty());
+
+    // And a window whose values turn invalid colours it red.
+    activate(item);
+    auto windows = open_windows<ringToolUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    fix_settings(60);
+    click(windows[0], wxID_OK);
+    run_idle();
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+}
+
+// ---- units --------------------------------------------------------------------------
+
+TEST_F(ringing_test, the_unit_boxes_act_as_a_pair_and_convert_the_loop_entries)
+{
+    for (int device : {1, 2}) {
+        SCOPED_TRACE("device " + std::to_string(device));
+        ringToolUI_ctrl* window = open_ringing(device);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(ring_probe::feet(window)->GetValue());
+        EXPECT_FALSE(ring_probe::metres(window)->GetValue());
+        EXPECT_EQ(ring_probe::wire_unit(window)->GetLabel(), "ohms/ft");
+        EXPECT_EQ(text(ring_probe::wire(window)), "0.044");
+
+        toggle(ring_probe::metres(window));
+        EXPECT_EQ(text(ring_probe::loop(window)), "152.400");
+        EXPECT_EQ(text(ring_probe::wire(window)), "0.144");
+        EXPECT_FALSE(ring_probe::feet(window)->GetValue());
+        EXPECT_TRUE(ring_probe::metres(window)->GetValue());
+        EXPECT_EQ(ring_probe::wire_unit(window)->GetLabel(), "ohms/m");
+        EXPECT_EQ(preset->loop_units, 1);
+        EXPECT_EQ(preset->max_l_loop, 5490.0);
+
+        // A click on the ticked box leaves it ticked and converts nothing.
+        toggle(ring_probe::metres(window));
+        EXPECT_TRUE(ring_probe::metres(window)->GetValue());
+        EXPECT_FALSE(ring_probe::feet(window)->GetValue());
+        EXPECT_EQ(text(ring_probe::loop(window)), "152.400");
+
+        toggle(ring_probe::feet(window));
+        EXPECT_EQ(text(ring_probe::loop(window)), "500.000");
+        EXPECT_EQ(text(ring_probe::wire(window)), "0.044");
+        EXPECT_FALSE(ring_probe::metres(window)->GetValue());
+        EXPECT_EQ(ring_probe::wire_unit(window)->GetLabel(), "ohms/ft");
+        EXPECT_EQ(preset->loop_units, 0);
+        EXPECT_EQ(preset->max_l_loop, 18000.0);
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+TEST_F(ringing_test, lv6462x_window_keeps_the_loop_length_in_whole_units_after_apply)
+{
+    ringToolUI_ctrl* window = open_ringing(2);
+    ASSERT_NE(window, nullptr);
+    toggle(ring_probe::metres(window));
+    click(window, wxID_APPLY);
+    // 500 ft is 152.4 m; the calculation used that, the entry now shows 152.
+    EXPECT_EQ(text(ring_probe::loop(window)), "152.000");
+    EXPECT_NEAR(preset->l_loop, 152.4, 1e-9);
+    click(window, wxID_OK);
+    EXPECT_EQ(preset->l_loop, 152.0);
+    EXPECT_EQ(preset->loop_units, 1);
+}
+
+TEST_F(ringing_test, a_metric_preset_opens_in_metres_and_a_fractional_ren_is_truncated)
+{
+    start(0);
+    fix_settings(150);
+    item = preset_item("Ringing", "DEFAULT_RINGING");
+    preset = dynamic_cast<vantrel_ring*>(tree->GetConfigData(item)->GetConfig());
+    ASSERT_NE(preset, nullptr);
+    preset->loop_units = 1;
+    preset->convert_units();
+    preset->max_ren = 2.7;
+    activate(item);
+    auto windows = open_windows<ringToolUI_lv6451x>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(ring_probe::metres(windows[0])->GetValue());
+    EXPECT_FALSE(ring_probe::feet(windows[0])->GetValue());
+    EXPECT_EQ(ring_probe::wire_unit(windows[0])->GetLabel(), "ohms/m");
+    EXPECT_EQ(ring_probe::ren(windows[0])->GetSelection(), 1);
+    click(windows[0], wxID_APPLY);
+    EXPECT_EQ(preset->max_ren, 2.0);
+}
+
+// ---- Cancel -------------------------------------------------------------------------
+
+TEST_F(ringing_test, cancel_returns_the_preset_to_its_state_when_the_window_opened)
+{
+    ringToolUI_ctrl* window = open_ringing(1);
+    ASSERT_NE(window, nullptr);
+    const double amp = preset->amp;
+    const double l_loop = preset->l_loop;
+    const double v_need = preset->v_need;
+    tree->SetItemTextColour(item, *wxBLACK);
+    toggle(ring_probe::metres(window));
+    ring_probe::voltage(window)->SetValue("70");
+    click(window, wxID_APPLY);
+    EXPECT_EQ(preset->amp, 70.0);
+    EXPECT_EQ(preset->loop_units, 1);
+    click(window, wxID_CANCEL);
+    run_idle();
+    EXPECT_EQ(preset->amp, amp);
+    EXPECT_EQ(preset->l_loop, l_loop);
+    EXPECT_EQ(preset->v_need, v_need);
+    EXPECT_EQ(preset->loop_units, 0);
+    EXPECT_EQ(preset->max_l_loop, 18000.0);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+    EXPECT_TRUE(open_windows<genToolUI>().empty());
+}
+
+// ---- pulse metering -----------------------------------------------------------------
+
+class pulse_window_test : public ringing_test {
+protected:
+    pulseToolUI* open_pulse(double level, int freq = 0, int cal = 0, int ramp = 0, int power = 0)
+    {
+        start(0);
+        // No tree opens this window and the Lv6430/1 tree has no pulse metering
+        // category by default: give it one with a preset of the device's class.
+        wxTreeItemId category = tree->AppendTreeItem(tree->GetRootItem(), "Pulse_Metering", true);
+        item = tree->AppendTreeItem(category, "METER", false);
+        tree->CreatePresetObject(tree->GetConfigData(item), "Pulse_Metering");
+        tree->SelectItem(item);
+        pulse = dynamic_cast<vantrel_pulse*>(tree->GetConfigData(item)->GetConfig());
+        if (!pulse)
+            return nullptr;
+        pulse->level = level;
+        pulse->freq = freq;
+        pulse->cal = cal;
+        pulse->ramp = ramp;
+        pulse->power = power;
+        auto* window = new pulseToolUI(tree, wxID_ANY, "DEFAULT", pulse);
+        window->Show();
+        return window;
+    }
+
+    std::vector<std::string> ramp_labels(pulseToolUI* window)
+    {
+        std::vector<std::string> labels;
+        for (const wxString& s : pulse_probe::ramp(window)->GetStrings())
+            labels.push_back(s.utf8_string());
+        return labels;
+    }
+
+    vantrel_pulse* pulse = nullptr;
+};
+
+TEST_F(pulse_window_test, opening_shows_the_level_and_the_registers_from_the_preset)
+{
+    struct open_case {
+        double level;
+        int freq, cal, ramp, power;
+        const char* entry;
+        int slider;
+        double stored;
+        const char* thresh;
+        const char* pmcon;
+        std::vector<std::string> ramps;
+    };
+    // trunc(2^13 x level x 1.414 x 1728 (12 kHz) or 1628 (16 kHz) / 2.5); the
+    // slider holds tenths of a Vrms, 0 to 2.5.
+    const open_case cases[] = {
+        {1.0, 0, 0, 0, 0, "1.000", 10, 1.0, "0x7A2B6A", "0x0", {"24kHz", "12kHz", "6kHz", "3kHz"}},
+        {1.0, 1, 1, 2, 1, "1.000", 10, 1.0, "0x73197F", "0xAA", {"32kHz", "16kHz", "8kHz", "4kHz"}},
+        {3.0, 0, 0, 0, 0, "2.500", 25, 2.5, "0x1316C8B", "0x0", {"24kHz", "12kHz", "6kHz", "3kHz"}},
+    };
+    for (const open_case& c : cases) {
+        SCOPED_TRACE(c.level);
+        pulseToolUI* window = open_pulse(c.level, c.freq, c.cal, c.ramp, c.power);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+        EXPECT_EQ(text(pulse_probe::level(window)), c.entry);
+        EXPECT_EQ(pulse_probe::slider(window)->GetValue(), c.slider);
+        EXPECT_EQ(pulse->level, c.stored);
+        EXPECT_EQ(text(pulse_probe::thresh(window)), c.thresh);
+        EXPECT_EQ(text(pulse_probe::control(window)), c.pmcon);
+        EXPECT_EQ(ramp_labels(window), c.ramps);
+        EXPECT_EQ(pulse_probe::ramp(window)->GetSelection(), c.ramp);
+        // Cancel gives back the level as the preset held it.
+        click(window, wxID_CANCEL);
+        run_idle();
+        EXPECT_EQ(pulse->level, c.level);
+        EXPECT_TRUE(open_windows<genToolUI>().empty());
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_follows)
+{
+    pulseToolUI* window = open_pulse(1.0);
+    ASSERT_NE(window, nullptr);
+    struct apply_case {
+        const char* typed;
+        const char* shown;
+        int slider;
+        double level;
+        const char* thresh;
+    };
+    const apply_case cases[] = {
+        {"1.25", "1.25", 12, 1.25, "0x98B645"},
+        {"abc", "1.250", 12, 1.25, "0x98B645"}, // a non-number shows the last level again
+        {"7.25", "2.500", 25, 2.5, "0x1316C8B"},
+    };
+    for (const apply_case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        pulse_probe::level(window)->SetValue(c.typed);
+        click(window, wxID_APPLY);
+        EXPECT_EQ(text(pulse_probe::level(window)), c.shown);
+        EXPECT_EQ(pulse_probe::slider(window)->GetValue(), c.slider);
+        EXPECT_EQ(pulse->level, c.level);
+        EXPECT_EQ(text(pulse_probe::thresh(window)), c.thresh);
+        EXPECT_EQ(pulse->valid, 1);
+    }
+
+    // The slider moves the entry in tenths; Enter moves the slider.
+    pulse_probe::slider(window)->SetValue(7);
+    wxScrollEvent scroll(wxEVT_SCROLL_THUMBTRACK, pulse_probe::slider(window)->GetId(), 7);
+    scroll.SetEventObject(pulse_probe::slider(window));
+    pulse_probe::slider(window)->GetEventHandler()->ProcessEvent(scroll);
+    EXPECT_EQ(text(pulse_probe::level(window)), "0.700");
+    pulse_probe::level(window)->SetValue("-1");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, pulse_probe::level(window)->GetId());
+    enter.SetEventObject(pulse_probe::level(window));
+    pulse_probe::level(window)->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_EQ(pulse_probe::slider(window)->GetValue(), 0);
+    EXPECT_EQ(text(pulse_probe::level(window)), "0.000");
+
+    // A level of 0 is replaced by the preset's minimum and OK colours the item red.
+    click(window, wxID_OK);
+    run_idle();
+    EXPECT_EQ(pulse->level, 0.1);
+    EXPECT_EQ(pulse->valid, 0);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+    EXPECT_TRUE(open_windows<genToolUI>().empty());
+}
+
+} // namespace
