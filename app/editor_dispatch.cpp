@@ -8,10 +8,18 @@
 #include "editors/signal/fsk_tool_ui_ctrl.h"
 #include "editors/signal/pcm_tool_ui_ctrl.h"
 #include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
+#include "editors/vdaa/vdaa_audio_gain_ui_ctrl.h"
+#include "editors/vdaa/vdaa_country_ui_ctrl.h"
+#include "editors/vdaa/vdaa_hybrid_ui_ctrl.h"
+#include "editors/vdaa/vdaa_ring_ui_ctrl.h"
 #include "model/fsk.h"
 #include "model/pcm.h"
 #include "model/ringing.h"
 #include "model/tone.h"
+#include "model/vdaa_audio_gain.h"
+#include "model/vdaa_country.h"
+#include "model/vdaa_hybrid.h"
+#include "model/vdaa_ring_validation.h"
 #include "model/lv643x_config.h"
 #include "model/lv6451x_config.h"
 #include "model/lv6462x_config.h"
@@ -102,6 +110,14 @@ wxWindow* open_ringing_lv6462x(ConfigToolTree& tree, ConfigToolItemData& data, c
     return preset ? show(new ringToolUI_lv6462x(&tree, wxID_ANY, title, preset)) : nullptr;
 }
 
+// A voice-DAA preset window of class Window on a Preset object.
+template <class Preset, class Window>
+wxWindow* open_vdaa_preset(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<Preset*>(data.GetVdaa());
+    return preset ? show(new Window(&tree, wxID_ANY, title, preset)) : nullptr;
+}
+
 // The preset editors by category, one opener per device 0 to 2 (none: nothing opens).
 struct preset_editor_row {
     const char* category;
@@ -113,6 +129,10 @@ const preset_editor_row preset_editors[] = {
     {"PCM", {open_pcm, open_pcm, open_pcm}},
     {"Tone", {open_tone, open_tone, open_tone}},
     {"Ringing", {open_ringing_lv6451x, open_ringing_lv6451x, open_ringing_lv6462x}},
+    {"Vdaa_Country", {nullptr, open_vdaa_preset<vdaa_country_config, Vdaa_Country_CfgUI>, nullptr}},
+    {"Vdaa_Audio_Gain", {nullptr, open_vdaa_preset<vdaa_audio_gain_config, Vdaa_Audio_Gain_CfgUI>, nullptr}},
+    {"Vdaa_Hybrid", {nullptr, open_vdaa_preset<vdaa_hyb_config, Vdaa_Hybrid_CfgUI>, nullptr}},
+    {"Vdaa_Ring_Validation", {nullptr, open_vdaa_preset<vdaa_ringval_config, Vdaa_Ring_Detect_CfgUI>, nullptr}},
 };
 
 // The editor of a preset of `category` on `device`.

@@ -1,0 +1,136 @@
+#include "editors/vdaa/vdaa_audio_gain_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "editors/vdaa/vdaa_preset_ui_parts.h"
+#include "model/vantrel_tables.h"
+#include "model/vdaa_audio_gain.h"
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <wx/combobox.h>
+#include <wx/radiobox.h>
+
+#include <algorithm>
+
+using namespace vdaa_editor;
+
+wxBEGIN_EVENT_TABLE(Vdaa_Audio_Gain_CfgUI, Vdaa_Audio_Gain_CfgUI_iface)
+    EVT_RADIOBOX(Vdaa_Audio_Gain_CfgUI_iface::ID_COARSE_SELECT, Vdaa_Audio_Gain_CfgUI::OnCoarseGainSelect)
+    EVT_RADIOBOX(Vdaa_Audio_Gain_CfgUI_iface::ID_FINE_SELECT, Vdaa_Audio_Gain_CfgUI::OnFineGainSelect)
+    EVT_COMBOBOX(Vdaa_Audio_Gain_CfgUI_iface::ID_COARSE_GAIN, Vdaa_Audio_Gain_CfgUI::OnCoarseGain)
+    EVT_COMBOBOX(Vdaa_Audio_Gain_CfgUI_iface::ID_FINE_GAIN, Vdaa_Audio_Gain_CfgUI::OnFineGain)
+    EVT_COMBOBOX(Vdaa_Audio_Gain_CfgUI_iface::ID_AOUT_GAIN, Vdaa_Audio_Gain_CfgUI::OnAoutGain)
+    EVT_BUTTON(wxID_OK, Vdaa_Audio_Gain_CfgUI::OnOK)
+    EVT_BUTTON(wxID_APPLY, Vdaa_Audio_Gain_CfgUI::OnApply)
+    EVT_BUTTON(wxID_CANCEL, Vdaa_Audio_Gain_CfgUI::OnCancel)
+wxEND_EVENT_TABLE()
+
+Vdaa_Audio_Gain_CfgUI::Vdaa_Audio_Gain_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title,
+                                             vdaa_audio_gain_config* config, const wxPoint& pos, const wxSize& size,
+                                             long)
+    : Vdaa_Audio_Gain_CfgUI_iface(parent, id, title, pos, size), preset(config)
+{
+    SetIcon(application_icon());
+    SetEditedObject(config);
+    preset->working_copy = preset->saved_copy;
+    FillAoutChoices();
+    FillCoarseChoices();
+    FillFineChoices();
+    RefreshControls();
+}
+
+void Vdaa_Audio_Gain_CfgUI::FillAoutChoices()
+{
+    aout_list->Set(entries(vdaa_total_gain_labels));
+    select_entry(aout_list, preset->working_copy.aoutGainSelect);
+}
+
+void Vdaa_Audio_Gain_CfgUI::FillCoarseChoices()
+{
+    vdaa_audio_gain_settings& s = preset->working_copy;
+    // Coarse gain reaches 12 dB, coarse attenuation 15 dB.
+    const uint8_t limit = vdaa_audio_gain_config::coarse_limit(s.xga2);
+    const std::size_t count = std::min<std::size_t>(limit + 1u, std::size(vdaa_coarse_gain_labels));
+    coarse_list->Set(entries(vdaa_coarse_gain_labels, count));
+    if (s.xga2 != 1 && s.coarseGainSelect > limit)
+        s.coarseGainSelect = limit;
+    select_entry(coarse_list, s.coarseGainSelect);
+}
+
+void Vdaa_Audio_Gain_CfgUI::FillFineChoices()
+{
+    fine_list->Set(entries(vdaa_fine_gain_labels));
+    select_entry(fine_list, preset->working_copy.fineGainSelect);
+}
+
+void Vdaa_Audio_Gain_CfgUI::RefreshControls()
+{
+    const vdaa_audio_gain_settings& s = preset->working_copy;
+    coarse_select->SetSelection(s.xga2 == 1 ? 1 : 0);
+    fine_select->SetSelection(s.xga3 == 1 ? 1 : 0);
+    select_entry(coarse_list, s.coarseGainSelect);
+    select_entry(fine_list, s.fineGainSelect);
+    select_entry(aout_list, s.aoutGainSelect);
+    xxg2_readout->SetDecValue(s.coarseGainSelect);
+    xga2_readout->SetDecValue(s.xga2);
+    xxg3_readout->SetDecValue(s.fineGainSelect);
+    xga3_readout->SetDecValue(s.xga3);
+    axm_readout->SetDecValue(s.aoutGainSelect);
+    total_display->SetDoubleValue(s.total_gain);
+}
+
+void Vdaa_Audio_Gain_CfgUI::OnCoarseGainSelect(wxCommandEvent&)
+{
+    preset->working_copy.xga2 = static_cast<uint8_t>(coarse_select->GetSelection() == 1 ? 1 : 0);
+    FillCoarseChoices();
+}
+
+void Vdaa_Audio_Gain_CfgUI::OnFineGainSelect(wxCommandEvent&)
+{
+    preset->working_copy.xga3 = static_cast<uint8_t>(fine_select->GetSelection() == 1 ? 1 : 0);
+    FillFineChoices();
+}
+
+void Vdaa_Audio_Gain_CfgUI::OnCoarseGain(wxCommandEvent&)
+{
+    if (coarse_list->GetSelection() >= 0)
+        preset->working_copy.coarseGainSelect = selection_byte(coarse_list);
+}
+
+void Vdaa_Audio_Gain_CfgUI::OnFineGain(wxCommandEvent&)
+{
+    if (fine_list->GetSelection() >= 0)
+        preset->working_copy.fineGainSelect = selection_byte(fine_list);
+}
+
+void Vdaa_Audio_Gain_CfgUI::OnAoutGain(wxCommandEvent&)
+{
+    if (aout_list->GetSelection() >= 0)
+        preset->working_copy.aoutGainSelect = selection_byte(aout_list);
+}
+
+void Vdaa_Audio_Gain_CfgUI::Apply()
+{
+    preset->calc_total_gain();
+    RefreshControls();
+    // Only a step read from a project file can lie beyond its list.
+    SetStatusText(preset->valid == 1 ? inputs_valid_text : "Gain step limited to its largest entry");
+}
+
+void Vdaa_Audio_Gain_CfgUI::OnApply(wxCommandEvent&) { Apply(); }
+
+void Vdaa_Audio_Gain_CfgUI::OnOK(wxCommandEvent&)
+{
+    Apply();
+    preset->saved_copy = preset->working_copy;
+    SetTreeItemValid(preset->valid);
+    Close();
+}
+
+void Vdaa_Audio_Gain_CfgUI::OnCancel(wxCommandEvent&)
+{
+    preset->working_copy = preset->saved_copy;
+    preset->calc_total_gain();
+    RefreshControls();
+    Close();
+}

@@ -1,0 +1,37 @@
+// The voice-DAA audio gain window: the coarse and fine stages, each gain or
+// attenuation, the total path gain and the AOUT gain.
+#pragma once
+
+#include "editors/vdaa/vdaa_audio_gain_ui_iface.h"
+
+class vdaa_audio_gain_config;
+class wxCommandEvent;
+
+class Vdaa_Audio_Gain_CfgUI : public Vdaa_Audio_Gain_CfgUI_iface {
+public:
+    // `style` is accepted for the opener and not used.
+    Vdaa_Audio_Gain_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title, vdaa_audio_gain_config* config,
+                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                          long style = wxDEFAULT_FRAME_STYLE);
+
+private:
+    void FillAoutChoices();
+    void FillCoarseChoices();
+    void FillFineChoices();
+    void RefreshControls();
+    void Apply();
+
+    void OnCoarseGainSelect(wxCommandEvent& event);
+    void OnFineGainSelect(wxCommandEvent& event);
+    void OnCoarseGain(wxCommandEvent& event);
+    void OnFineGain(wxCommandEvent& event);
+    void OnAoutGain(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    vdaa_audio_gain_config* preset;
+
+    wxDECLARE_EVENT_TABLE();
+    friend struct vdaa_editor_probe;
+};

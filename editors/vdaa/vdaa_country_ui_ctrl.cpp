@@ -1,0 +1,163 @@
+#include "editors/vdaa/vdaa_country_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "editors/vdaa/vdaa_preset_ui_parts.h"
+#include "model/vdaa_country.h"
+#include "widgets/hex_num.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+
+using namespace vdaa_editor;
+
+namespace {
+
+// The register bits of each off-hook speed entry; any other index sets none.
+struct off_hook_bits {
+    uint8_t ohs, ohs2, sq0, sq1;
+};
+const off_hook_bits off_hook_table[] = {
+    {0, 0, 0, 0}, // "< 0.5 ms"
+    {0, 1, 0, 0}, // "3 ms"
+    {1, 0, 1, 1}, // "26 ms"
+};
+
+off_hook_bits off_hook_of(uint8_t entry)
+{
+    return entry < sizeof off_hook_table / sizeof off_hook_table[0] ? off_hook_table[entry] : off_hook_bits{0, 0, 0, 0};
+}
+
+// The working-copy field of each setting row.
+uint8_t vdaa_country_settings::* const row_fields[] = {
+    &vdaa_country_settings::rz,   &vdaa_country_settings::dcr,  &vdaa_country_settings::acim,
+    &vdaa_country_settings::dcv,  &vdaa_country_settings::mini, &vdaa_country_settings::ilim,
+    &vdaa_country_settings::hbe,  &vdaa_country_settings::ohs_sq_box_val,
+};
+static_assert(sizeof row_fields / sizeof row_fields[0] == Vdaa_Country_CfgUI_iface::ROW_COUNT);
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(Vdaa_Country_CfgUI, Vdaa_Country_CfgUI_iface)
+    EVT_COMBOBOX(Vdaa_Country_CfgUI_iface::ID_COUNTRY, Vdaa_Country_CfgUI::OnCountrySelected)
+    EVT_CHECKBOX(Vdaa_Country_CfgUI_iface::ID_USE_DEFAULT, Vdaa_Country_CfgUI::OnUseDefault)
+    EVT_CHECKBOX(Vdaa_Country_CfgUI_iface::ID_CUSTOMIZE, Vdaa_Country_CfgUI::OnCustomize)
+    EVT_BUTTON(wxID_OK, Vdaa_Country_CfgUI::OnOK)
+    EVT_BUTTON(wxID_APPLY, Vdaa_Country_CfgUI::OnApply)
+    EVT_BUTTON(wxID_CANCEL, Vdaa_Country_CfgUI::OnCancel)
+wxEND_EVENT_TABLE()
+
+Vdaa_Country_CfgUI::Vdaa_Country_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title,
+                                       vdaa_country_config* config, const wxPoint& pos, const wxSize& size, long)
+    : Vdaa_Country_CfgUI_iface(parent, id, title, pos, size), preset(config)
+{
+    SetIcon(application_icon());
+    SetEditedObject(config);
+    preset->working_copy = preset->saved_copy;
+    RefreshControls();
+    wxCommandEvent none;
+    if (preset->working_copy.custom_enabled != 0)
+        OnCustomize(none);
+    else
+        OnUseDefault(none);
+}
+
+void Vdaa_Country_CfgUI::RefreshControls()
+{
+    const vdaa_country_settings& s = preset->working_copy;
+    select_entry(country_list, s.country_select);
+    for (int i = 0; i < ROW_COUNT; ++i) {
+        select_entry(setting_list[i], s.*row_fields[i]);
+        readout[i]->SetDecValue(i == ROW_OHS ? s.ohs : s.*row_fields[i]);
+    }
+    readout[OUT_OHS2]->SetDecValue(s.ohs2);
+    readout[OUT_SQ0]->SetDecValue(s.sq0);
+    readout[OUT_SQ1]->SetDecValue(s.sq1);
+    customize_box->SetValue(s.custom_enabled != 0);
+    use_default_box->SetValue(s.custom_enabled == 0);
+}
+
+void Vdaa_Country_CfgUI::EnableSettings(bool custom)
+{
+    for (wxComboBox* list : setting_list)
+        list->Enable(custom);
+    country_list->Enable(!custom);
+}
+
+void Vdaa_Country_CfgUI::ShowValidity()
+{
+    // A typed entry that names no setting was replaced by the first entry.
+    SetStatusText(preset->valid == 1 ? inputs_valid_text : "Setting without an entry replaced by the first entry");
+}
+
+void Vdaa_Country_CfgUI::OnCountrySelected(wxCommandEvent&)
+{
+    const int index = country_list->GetSelection();
+    if (index < 0)
+        return;
+    preset->working_copy.country_select = index;
+    preset->select_country(index);
+    RefreshControls();
+}
+
+void Vdaa_Country_CfgUI::Apply()
+{
+    vdaa_country_settings& s = preset->working_copy;
+    if (s.custom_enabled != 0) {
+        for (int i = 0; i < ROW_COUNT; ++i)
+            s.*row_fields[i] = selection_byte(setting_list[i]);
+        const off_hook_bits bits = off_hook_of(s.ohs_sq_box_val);
+        s.ohs = bits.ohs;
+        s.ohs2 = bits.ohs2;
+        s.sq0 = bits.sq0;
+        s.sq1 = bits.sq1;
+    } else {
+        // Typed text selects no country: the country shown last stays.
+        const int index = country_list->GetSelection();
+        if (index >= 0)
+            s.country_select = index;
+        preset->select_country(s.country_select);
+    }
+    preset->validate_custom();
+    RefreshControls();
+    ShowValidity();
+}
+
+void Vdaa_Country_CfgUI::OnApply(wxCommandEvent&) { Apply(); }
+
+void Vdaa_Country_CfgUI::OnOK(wxCommandEvent&)
+{
+    Apply();
+    preset->saved_copy = preset->working_copy;
+    SetTreeItemValid(preset->valid);
+    Close();
+}
+
+void Vdaa_Country_CfgUI::OnCancel(wxCommandEvent&)
+{
+    preset->working_copy = preset->saved_copy;
+    preset->validate_custom();
+    SetTreeItemValid(preset->valid);
+    Close();
+}
+
+void Vdaa_Country_CfgUI::OnCustomize(wxCommandEvent&)
+{
+    preset->working_copy.custom_enabled = 1;
+    customize_box->SetValue(true);
+    use_default_box->SetValue(false);
+    EnableSettings(true);
+}
+
+void Vdaa_Country_CfgUI::OnUseDefault(wxCommandEvent&)
+{
+    vdaa_country_settings& s = preset->working_copy;
+    const bool mode_changed = s.custom_enabled != 0;
+    s.custom_enabled = 0;
+    customize_box->SetValue(false);
+    use_default_box->SetValue(true);
+    EnableSettings(false);
+    if (mode_changed)
+        preset->select_default_country();
+    RefreshControls();
+}

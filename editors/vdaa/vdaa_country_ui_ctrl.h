@@ -1,0 +1,34 @@
+// The voice-DAA country window: a country from the list, or each line
+// setting chosen by hand, with the register fields they give.
+#pragma once
+
+#include "editors/vdaa/vdaa_country_ui_iface.h"
+
+class vdaa_country_config;
+class wxCommandEvent;
+
+class Vdaa_Country_CfgUI : public Vdaa_Country_CfgUI_iface {
+public:
+    // `style` is accepted for the opener and not used.
+    Vdaa_Country_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title, vdaa_country_config* config,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long style = wxDEFAULT_FRAME_STYLE);
+
+private:
+    void RefreshControls();
+    void EnableSettings(bool custom);
+    void ShowValidity();
+    void Apply();
+
+    void OnCountrySelected(wxCommandEvent& event);
+    void OnUseDefault(wxCommandEvent& event);
+    void OnCustomize(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    vdaa_country_config* preset;
+
+    wxDECLARE_EVENT_TABLE();
+    friend struct vdaa_editor_probe;
+};

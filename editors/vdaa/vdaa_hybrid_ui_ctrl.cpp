@@ -1,0 +1,110 @@
+#include "editors/vdaa/vdaa_hybrid_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "editors/vdaa/vdaa_preset_ui_parts.h"
+#include "model/vdaa_hybrid.h"
+#include "widgets/hex_num.h"
+
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace vdaa_editor;
+
+namespace {
+
+// A stored value outside the control's range shows as the nearest end.
+void show_in_range(wxSpinCtrl* spin, int value)
+{
+    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
+}
+
+// The control clamps to its range, which lies within 0..20000.
+uint16_t spin_word(const wxSpinCtrl* spin) { return static_cast<uint16_t>(spin->GetValue()); }
+uint8_t spin_byte(const wxSpinCtrl* spin) { return static_cast<uint8_t>(spin->GetValue()); }
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(Vdaa_Hybrid_CfgUI, Vdaa_Hybrid_CfgUI_iface)
+    EVT_COMBOBOX(Vdaa_Hybrid_CfgUI_iface::ID_LINE_MODEL, Vdaa_Hybrid_CfgUI::OnLineModel)
+    EVT_BUTTON(wxID_OK, Vdaa_Hybrid_CfgUI::OnOK)
+    EVT_BUTTON(wxID_APPLY, Vdaa_Hybrid_CfgUI::OnCalculate)
+    EVT_BUTTON(wxID_CANCEL, Vdaa_Hybrid_CfgUI::OnCancel)
+wxEND_EVENT_TABLE()
+
+Vdaa_Hybrid_CfgUI::Vdaa_Hybrid_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title,
+                                     vdaa_hyb_config* config, const wxPoint& pos, const wxSize& size, long)
+    : Vdaa_Hybrid_CfgUI_iface(parent, id, title, pos, size), preset(config)
+{
+    SetIcon(application_icon());
+    SetEditedObject(config);
+    preset->working_copy = preset->saved_copy;
+    RefreshControls();
+    wxCommandEvent none;
+    OnLineModel(none);
+}
+
+void Vdaa_Hybrid_CfgUI::RefreshControls()
+{
+    const vdaa_hybrid_settings& s = preset->working_copy;
+    show_in_range(acim_spin, s.acim);
+    show_in_range(r1_spin, s.r1_line);
+    show_in_range(r2_spin, s.r2_line);
+    show_in_range(c_spin, s.c_line);
+    show_in_range(eia_spin, s.eian);
+    show_in_range(length_spin, s.length);
+    select_entry(line_model_list, s.custom_sel);
+    select_entry(units_list, s.units_sel);
+    select_entry(gauge_list, s.gauge_sel);
+    for (int i = 0; i < coefficient_count; ++i)
+        hyb_readout[i]->SetDecValue(s.hyb[i]);
+}
+
+void Vdaa_Hybrid_CfgUI::OnLineModel(wxCommandEvent&)
+{
+    const bool custom = line_model_list->GetSelection() > 0;
+    preset->working_copy.custom_sel = custom ? 1 : 0;
+    length_spin->Enable(custom);
+    units_list->Enable(custom);
+    gauge_list->Enable(custom);
+    eia_spin->Enable(!custom);
+}
+
+void Vdaa_Hybrid_CfgUI::OnCalculate(wxCommandEvent&)
+{
+    vdaa_hybrid_settings& s = preset->working_copy;
+    preset->valid = 1;
+    s.acim = spin_byte(acim_spin);
+    s.r1_line = spin_word(r1_spin);
+    s.r2_line = spin_word(r2_spin);
+    s.c_line = spin_word(c_spin);
+    s.eian = spin_byte(eia_spin);
+    s.custom_sel = line_model_list->GetSelection() > 0 ? 1 : 0;
+    if (s.custom_sel == 1)
+        s.eian = 10; // the model number of the custom line
+    s.length = spin_word(length_spin);
+    // Both lists are read-only and always hold a selection.
+    s.units_sel = static_cast<uint8_t>(std::max(units_list->GetSelection(), 0));
+    s.gauge_sel = static_cast<uint8_t>(std::max(gauge_list->GetSelection(), 0));
+    SetStatusText("*** GENERATING HYBRID COEFFICIENTS ***");
+    preset->calc_hybrid_coefs();
+    // The calculation clears `valid` when it could not compute the taps.
+    SetStatusText(preset->valid == 1 ? "DONE" : "COEFFICIENTS NOT COMPUTED: line model out of range");
+    RefreshControls();
+    SetTreeItemValid(preset->valid);
+}
+
+void Vdaa_Hybrid_CfgUI::OnOK(wxCommandEvent&)
+{
+    preset->saved_copy = preset->working_copy;
+    SetTreeItemValid(preset->valid);
+    Close();
+}
+
+void Vdaa_Hybrid_CfgUI::OnCancel(wxCommandEvent&)
+{
+    preset->working_copy = preset->saved_copy;
+    Close();
+}
