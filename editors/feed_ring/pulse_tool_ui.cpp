@@ -83,9 +83,13 @@ void pulseToolUI::ComputeAndShow()
     busy = 1;
     const auto& labels = ramp_labels[freq_list->GetSelection() == 0 ? 0 : 1];
     const int selected = ramp_list->GetSelection();
-    for (unsigned k = 0; k < 4 && k < ramp_list->GetCount(); ++k)
-        ramp_list->SetString(k, labels[k]);
-    if (selected >= 0)
+    // Refilled rather than renamed in place: a read-only list keeps showing
+    // the old text of a renamed selected entry.
+    wxArrayString entries;
+    for (const char* ramp : labels)
+        entries.Add(ramp);
+    ramp_list->Set(entries);
+    if (selected >= 0 && selected < static_cast<int>(entries.size()))
         ramp_list->SetSelection(selected);
     busy = 0;
 }

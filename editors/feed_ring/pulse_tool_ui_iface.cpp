@@ -121,7 +121,7 @@ void pulseToolUI_iface::set_properties()
         name->SetMinSize(wxSize(std::max(92, name->GetBestSize().x), -1));
     for (wxWindow* name : {static_cast<wxWindow*>(freq_label), static_cast<wxWindow*>(ramp_label)})
         name->SetMinSize(wxSize(std::max(82, name->GetBestSize().x), -1));
-    level_entry->SetMinSize(wxSize(std::max(50, level_entry->GetTextExtent("0.000").x + 16), -1));
+    level_entry->SetMinSize(wxSize(std::max(50, level_entry->GetTextExtent("00.000").x + 16), -1));
     level_slider->SetMinSize(wxSize(-1, std::max(20, level_slider->GetBestSize().y)));
     thresh_readout->SetMinSize(wxSize(std::max(100, thresh_readout->GetTextExtent("0xFFFFFFFF").x + 16), -1));
     control_readout->SetMinSize(wxSize(std::max(60, control_readout->GetTextExtent("0xFF").x + 16), -1));

@@ -297,6 +297,8 @@ void ringToolUI_iface::set_properties()
     same_width(windows({vbatr_requested, vbatr_applied, vsrc_required, rt_type, ac_rt_current, dc_rt_current}), 50,
                -1, {"200.000"});
     same_width(windows({warning_flags}), 100, -1);
+    // Room for both warning lines and one more.
+    warnings_box->SetMinSize(wxSize(-1, 4 * warnings_box->GetCharHeight() + 12));
     const wxColour result_grey(238, 238, 238);
     for (wxWindow* field : windows({vbatr_requested, vbatr_applied, vsrc_required, rt_type, ac_rt_current,
                                     dc_rt_current, warning_flags}))
@@ -411,8 +413,11 @@ void ringToolUI_iface::do_layout()
     lower->Add(registers_heading, 0, wxALL, 5);
     lower->Add(registers, 1, wxEXPAND);
 
+    // Extra height goes to the warnings box: shared with the upper section, a
+    // box sizer would also make the window's least height twice the upper
+    // section's, taller than many screens.
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(upper, 1, wxEXPAND);
+    column->Add(upper, 0, wxEXPAND);
     column->Add(section_line, 0, wxEXPAND);
     column->Add(lower, 1, wxEXPAND);
 

@@ -21,6 +21,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -496,6 +497,7 @@ TEST_F(pulse_window_test, opening_shows_the_level_and_the_registers_from_the_pre
         EXPECT_EQ(text(pulse_probe::control(window)), c.pmcon);
         EXPECT_EQ(ramp_labels(window), c.ramps);
         EXPECT_EQ(pulse_probe::ramp(window)->GetSelection(), c.ramp);
+        EXPECT_EQ(pulse_probe::ramp(window)->GetValue().utf8_string(), c.ramps[c.ramp]);
         // Cancel gives back the level as the preset held it.
         click(window, wxID_CANCEL);
         run_idle();
@@ -554,6 +556,53 @@ TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_fol
     EXPECT_EQ(pulse->valid, 0);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
     EXPECT_TRUE(open_windows<genToolUI>().empty());
+}
+
+// ---- pictures -----------------------------------------------------------------------
+
+// Saves the windows as PNG files into the folder named by RINGING_EDITOR_SHOTS,
+// for looking at them; no checks.
+void save_shot(wxWindow* window, const std::string& path)
+{
+    window->Move(0, 0);
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    for (int i = 0; i < 30; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxRect r = window->GetScreenRect();
+    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " " + path;
+    if (std::system(command.c_str()) != 0)
+        ADD_FAILURE() << command;
+}
+
+TEST_F(pulse_window_test, pictures)
+{
+    const char* folder = std::getenv("RINGING_EDITOR_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "set RINGING_EDITOR_SHOTS to a folder to save the pictures";
+    pulseToolUI* pulse_window = open_pulse(1.0);
+    ASSERT_NE(pulse_window, nullptr);
+    save_shot(pulse_window, std::string(folder) + "/pulse.png");
+    frame->Destroy();
+    frame = nullptr;
+    run_idle();
+    for (int device : {1, 2}) {
+        ringToolUI_ctrl* window = open_ringing(device, 60);
+        ASSERT_NE(window, nullptr);
+        ring_probe::cpe(window)->SetValue(1000);
+        click(window, wxID_APPLY);
+        save_shot(window, std::string(folder) + "/ringing" + std::to_string(device) + ".png");
+        window->SetSize(window->GetSize() + wxSize(300, 200));
+        save_shot(window, std::string(folder) + "/ringing" + std::to_string(device) + "_wide.png");
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 } // namespace
