@@ -1,6 +1,7 @@
 #include "app/editor_dispatch.h"
 
 #include "app/config_tool_tree.h"
+#include "editors/feed_ring/dcfeed_tool_ui_ctrl.h"
 #include "editors/feed_ring/ring_tool_ui_ctrl.h"
 #include "editors/general/lv6430_general_ui_ctrl.h"
 #include "editors/general/lv6451x_general_ui_ctrl.h"
@@ -12,6 +13,7 @@
 #include "editors/vdaa/vdaa_country_ui_ctrl.h"
 #include "editors/vdaa/vdaa_hybrid_ui_ctrl.h"
 #include "editors/vdaa/vdaa_ring_ui_ctrl.h"
+#include "model/dcfeed.h"
 #include "model/fsk.h"
 #include "model/pcm.h"
 #include "model/ringing.h"
@@ -98,6 +100,12 @@ wxWindow* open_tone(ConfigToolTree& tree, ConfigToolItemData& data, const wxStri
     return preset ? show(new vantrelToneGenUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
 }
 
+wxWindow* open_dcfeed(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<secondgen_dcfeed*>(data.GetConfig());
+    return preset ? show(new dcfeedToolUI(&tree, wxID_ANY, title, preset)) : nullptr;
+}
+
 wxWindow* open_ringing_lv6451x(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
 {
     auto* preset = dynamic_cast<vantrel_ring*>(data.GetConfig());
@@ -128,6 +136,7 @@ const preset_editor_row preset_editors[] = {
     {"FSK", {open_fsk, open_fsk, open_fsk}},
     {"PCM", {open_pcm, open_pcm, open_pcm}},
     {"Tone", {open_tone, open_tone, open_tone}},
+    {"DC_Feed", {open_dcfeed, open_dcfeed, open_dcfeed}},
     {"Ringing", {open_ringing_lv6451x, open_ringing_lv6451x, open_ringing_lv6462x}},
     {"Vdaa_Country", {nullptr, open_vdaa_preset<vdaa_country_config, Vdaa_Country_CfgUI>, nullptr}},
     {"Vdaa_Audio_Gain", {nullptr, open_vdaa_preset<vdaa_audio_gain_config, Vdaa_Audio_Gain_CfgUI>, nullptr}},

@@ -12,6 +12,8 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+
 namespace {
 
 struct input_row {
@@ -58,13 +60,13 @@ bool starts_at_19c000(int readout)
            readout == DCR_LCROFFHK || readout == DCR_LCRMASK;
 }
 
-// Width of an entry: its own minimum, but never too narrow for the widest
-// number the window writes into it ("8000.000"), since GTK entries scroll
-// their text rather than shrink it.
-void entry_width(wxWindow* entry, int width)
+// Width of a text field: its own minimum, but never too narrow for the
+// widest text the window writes into it, since GTK fields scroll their text
+// rather than shrink it.
+void field_width(wxWindow* field, int width, const char* widest)
 {
-    const int needed = entry->GetTextExtent("8000.000").x + 16;
-    entry->SetMinSize(wxSize(std::max(width, needed), -1));
+    const int needed = field->GetTextExtent(widest).x + 24;
+    field->SetMinSize(wxSize(std::max(width, needed), -1));
 }
 
 } // namespace
@@ -116,10 +118,15 @@ void dcfeedToolUI_iface::set_properties()
         const bool mask = i >= DCF_LCRMASK;
         set_min_size(input_label[i], mask ? 120 : 90, -1);
         const bool narrow = i < dcfeed_feed_inputs || i == DCF_LCRONHK || i == DCF_LONGHITH;
-        entry_width(input_entry[i], narrow ? 45 : 50);
+        field_width(input_entry[i], narrow ? 45 : 50, "8000.000");
+        // The theme's label colour is a grey that the checks' black stands out
+        // from: start every label black.
+        input_label[i]->SetForegroundColour(*wxBLACK);
     }
-    for (wxHexNum* readout : ram_readout)
-        set_min_size(readout, 80, -1);
+    for (int i = 0; i < DCR_READOUT_COUNT; ++i) {
+        field_width(ram_readout[i], 80, "0xFFFFFFFF");
+        ram_label[i]->SetForegroundColour(*wxBLACK);
+    }
 
     plot->SetMinSize(wxSize(400, 355));
     plot->SetBackgroundColour(*wxWHITE);
@@ -196,5 +203,9 @@ void dcfeedToolUI_iface::do_layout()
     top->Add(plot_row, 1, wxEXPAND);
 
     SetSizer(top);
+    // Fonts and themes can make the controls need more than the usual size.
+    const wxSize least = GetBestSize();
+    SetSize(wxSize(std::max(1000, least.x), std::max(769, least.y)));
+    SetMinSize(least);
     Layout();
 }

@@ -458,7 +458,8 @@ wxPlotWindow::wxPlotWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
         yAxis = new wxPlotYAxisArea(this);
         auto* y_sizer = new wxBoxSizer(wxVERTICAL);
         plot_row->Add(y_sizer, 1, wxEXPAND | wxTOP, 10);
-        y_sizer->Add(yAxis, 1);
+        // Against the plot area: the axis should not stand apart from its curve.
+        y_sizer->Add(yAxis, 1, wxALIGN_RIGHT);
         if (flags & PLOT_SHOW_X_AXIS)
             y_sizer->Add(60, 40);
     }

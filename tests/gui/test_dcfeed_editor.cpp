@@ -23,6 +23,7 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -532,6 +533,30 @@ TEST_F(dcfeed_editor_test, opens_with_the_presets_values_its_verdict_and_words)
     }
 }
 
+TEST_F(dcfeed_editor_test, activating_a_dc_feed_preset_opens_its_editor_on_every_device)
+{
+    for (int device : {0, 1, 2}) {
+        SCOPED_TRACE(device);
+        preset = select_default(device);
+        ASSERT_NE(preset, nullptr);
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+        tree->GetEventHandler()->ProcessEvent(event);
+        auto windows = open_dcfeed_windows();
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(windows[0]->GetPreset(), preset);
+        EXPECT_EQ(windows[0]->GetParent(), tree);
+        EXPECT_TRUE(windows[0]->IsShown());
+        EXPECT_EQ(windows[0]->GetEditedObject(), preset);
+        // Deleting the preset closes its editor first.
+        tree->DeletePreset(item);
+        run_idle();
+        EXPECT_TRUE(open_dcfeed_windows().empty());
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
 TEST_F(dcfeed_editor_test, apply_reports_each_broken_rule_with_its_labels_and_does_not_colour)
 {
     struct row {
@@ -748,6 +773,42 @@ TEST_F(dcfeed_editor_test, the_drawn_feed_curve_passes_its_corners)
     EXPECT_TRUE(dark_near(static_cast<int>(150 * zoom), row_of(43)));
     EXPECT_TRUE(dark_near(static_cast<int>(200 * zoom), row_of(34)));
     EXPECT_FALSE(dark_near(static_cast<int>(100 * zoom), row_of(48)));
+}
+
+// ---- pictures ---------------------------------------------------------------------
+
+// Saves the editor as PNG files into the folder named by DCFEED_EDITOR_SHOTS,
+// for looking at it; no checks.
+void save_shot(wxWindow* window, const std::string& path)
+{
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    for (int i = 0; i < 30; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxRect r = window->GetScreenRect();
+    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " " + path;
+    if (std::system(command.c_str()) != 0)
+        ADD_FAILURE() << command;
+}
+
+TEST_F(dcfeed_editor_test, pictures)
+{
+    const char* folder = std::getenv("DCFEED_EDITOR_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "set DCFEED_EDITOR_SHOTS to a folder to save the pictures";
+    editor = open(1);
+    editor->Move(0, 0);
+    editor->Show();
+    save_shot(editor, std::string(folder) + "/dcfeed.png");
+    type(DCF_I_ILIM, "50");
+    click(editor, wxID_APPLY);
+    click(probe::plot(editor), ID_PLOT_ZOOM_OUT);
+    save_shot(editor, std::string(folder) + "/dcfeed_rule1.png");
 }
 
 } // namespace

@@ -169,8 +169,12 @@ TEST_F(general_editor_test, a_preset_without_an_editor_opens_nothing_and_logs_no
 {
     start(1);
     const wxString log_before = frame->GetLog()->GetValue();
-    wxTreeItemId preset = child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED");
+    // A category the dispatch does not know stands for a combination
+    // without an editor.
+    const wxTreeItemId category = top_item(tree, "DC_Feed");
+    wxTreeItemId preset = child_named(tree, category, "DEFAULT_DCFEED");
     ASSERT_TRUE(preset.IsOk());
+    tree->GetConfigData(category)->SetName("No_Editor_Category");
     tree->SelectItem(preset);
     wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, preset);
     tree->GetEventHandler()->ProcessEvent(event);

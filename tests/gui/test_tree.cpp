@@ -487,8 +487,7 @@ TEST_F(tree_commands, editing_a_preset_opens_nothing_yet_and_logs_nothing)
 {
     const wxString log = frame->GetLog()->GetValue();
     const size_t windows = wxTopLevelWindows.size();
-    wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, preset("DC_Feed", "DEFAULT_DCFEED"));
-    tree->GetEventHandler()->ProcessEvent(activated);
+    // DC feed presets have their editor now (test_dcfeed_editor.cpp).
     select(preset("Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID"));
     send_command(frame, ID_EDIT_PRESET);
     // The general parameters have their editor now (test_general_editors.cpp).
