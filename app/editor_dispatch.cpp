@@ -6,16 +6,23 @@
 #include "editors/general/lv6430_general_ui_ctrl.h"
 #include "editors/general/lv6451x_general_ui_ctrl.h"
 #include "editors/general/lv6462x_general_ui_ctrl.h"
+#include "editors/testin/tstin_cfg_ui_ctrl.h"
 #include "editors/signal/fsk_tool_ui_ctrl.h"
+#include "editors/signal/gen_preset_enum_ui_ctrl.h"
 #include "editors/signal/pcm_tool_ui_ctrl.h"
+#include "editors/signal/vantrel_pulse_ui_ctrl.h"
 #include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
 #include "editors/vdaa/vdaa_audio_gain_ui_ctrl.h"
 #include "editors/vdaa/vdaa_country_ui_ctrl.h"
+#include "editors/vdaa/vdaa_general_settings_ui.h"
 #include "editors/vdaa/vdaa_hybrid_ui_ctrl.h"
+#include "editors/vdaa/vdaa_pcm_cfg_ui.h"
 #include "editors/vdaa/vdaa_ring_ui_ctrl.h"
 #include "model/dcfeed.h"
 #include "model/fsk.h"
+#include "model/gen_preset_names.h"
 #include "model/pcm.h"
+#include "model/pulse_metering.h"
 #include "model/ringing.h"
 #include "model/tone.h"
 #include "model/vdaa_audio_gain.h"
@@ -100,6 +107,12 @@ wxWindow* open_tone(ConfigToolTree& tree, ConfigToolItemData& data, const wxStri
     return preset ? show(new vantrelToneGenUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
 }
 
+wxWindow* open_pulse(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<vantrel_pulse_config*>(data.GetConfig());
+    return preset ? show(new vantrelPulseUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
+}
+
 wxWindow* open_dcfeed(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
 {
     auto* preset = dynamic_cast<secondgen_dcfeed*>(data.GetConfig());
@@ -136,12 +149,14 @@ const preset_editor_row preset_editors[] = {
     {"FSK", {open_fsk, open_fsk, open_fsk}},
     {"PCM", {open_pcm, open_pcm, open_pcm}},
     {"Tone", {open_tone, open_tone, open_tone}},
+    {"Pulse_Metering", {nullptr, open_pulse, open_pulse}},
     {"DC_Feed", {open_dcfeed, open_dcfeed, open_dcfeed}},
     {"Ringing", {open_ringing_lv6451x, open_ringing_lv6451x, open_ringing_lv6462x}},
     {"Vdaa_Country", {nullptr, open_vdaa_preset<vdaa_country_config, Vdaa_Country_CfgUI>, nullptr}},
     {"Vdaa_Audio_Gain", {nullptr, open_vdaa_preset<vdaa_audio_gain_config, Vdaa_Audio_Gain_CfgUI>, nullptr}},
     {"Vdaa_Hybrid", {nullptr, open_vdaa_preset<vdaa_hyb_config, Vdaa_Hybrid_CfgUI>, nullptr}},
     {"Vdaa_Ring_Validation", {nullptr, open_vdaa_preset<vdaa_ringval_config, Vdaa_Ring_Detect_CfgUI>, nullptr}},
+    {"Vdaa_PCM", {nullptr, open_vdaa_preset<vdaa_pcm_config, Vdaa_PCM_CfgUI>, nullptr}},
 };
 
 // The editor of a preset of `category` on `device`.
@@ -170,6 +185,22 @@ wxWindow* open_general_editor(wxWindow* parent, ConfigToolTree& tree)
     return open ? open(parent, tree) : nullptr;
 }
 
-wxWindow* open_vdaa_general_editor(wxWindow*, ConfigToolTree&) { return nullptr; }
-wxWindow* open_generic_names_editor(wxWindow*, ConfigToolTree&) { return nullptr; }
-wxWindow* open_testin_editor(wxWindow*, ConfigToolTree&) { return nullptr; }
+wxWindow* open_vdaa_general_editor(wxWindow* parent, ConfigToolTree& tree)
+{
+    vdaa_gen_config* config = tree.vdaa_general();
+    const device_type device = tree.GetDevice();
+    if (!config || (device != 1 && device != 3))
+        return nullptr;
+    const char* title = device == 1 ? "Lv6451x VDAA General Settings" : "Lv2200 VDAA General Settings";
+    return show(new Vdaa_General_SettingsUI(parent, wxID_ANY, title, config));
+}
+wxWindow* open_generic_names_editor(wxWindow* parent, ConfigToolTree& tree)
+{
+    gen_preset_config* list = tree.preset_names();
+    return list ? show(new gen_preset_enumUI_ctrl(parent, wxID_ANY, "Generic Preset Enum", list)) : nullptr;
+}
+wxWindow* open_testin_editor(wxWindow* parent, ConfigToolTree& tree)
+{
+    tstin_config* limits = tree.testin_limits();
+    return limits ? show(new vantrel_tstin_cfgUI_ctrl(parent, wxID_ANY, "Test-In Config", limits)) : nullptr;
+}

@@ -6,10 +6,14 @@
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
 #include "editors/signal/fsk_tool_ui_ctrl.h"
+#include "editors/signal/gen_preset_enum_ui_ctrl.h"
 #include "editors/signal/pcm_tool_ui_ctrl.h"
+#include "editors/signal/vantrel_pulse_ui_ctrl.h"
 #include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
 #include "model/fsk.h"
+#include "model/gen_preset_names.h"
 #include "model/pcm.h"
+#include "model/pulse_metering.h"
 #include "model/tone.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
@@ -20,6 +24,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 
@@ -68,6 +73,24 @@ struct signal_editor_probe {
         return nullptr;
     }
     static std::string status(vantrelToneGenUI_iface* e) { return e->status_line->GetStatusText(0).utf8_string(); }
+
+    // Pulse metering
+    static wxSpinCtrl* amp(vantrelPulseUI_iface* e) { return e->amp_spin; }
+    static wxSpinCtrl* active(vantrelPulseUI_iface* e) { return e->active_spin; }
+    static wxSpinCtrl* inactive(vantrelPulseUI_iface* e) { return e->inactive_spin; }
+    static wxComboBox* freq(vantrelPulseUI_iface* e) { return e->freq_list; }
+    static wxComboBox* ramp(vantrelPulseUI_iface* e) { return e->ramp_list; }
+    static wxComboBox* cal(vantrelPulseUI_iface* e) { return e->cal_list; }
+    static wxComboBox* power(vantrelPulseUI_iface* e) { return e->power_list; }
+    static wxComboBox* cadence(vantrelPulseUI_iface* e) { return e->auto_list; }
+    static wxHexNum* thresh(vantrelPulseUI_iface* e) { return e->thresh_readout; }
+    static wxHexNum* pm_active(vantrelPulseUI_iface* e) { return e->active_readout; }
+    static wxHexNum* pm_inactive(vantrelPulseUI_iface* e) { return e->inactive_readout; }
+
+    // Generic preset names
+    static wxGrid* grid(gen_preset_enumUI_iface* e) { return e->name_grid; }
+    static wxCheckBox* enabled(gen_preset_enumUI_iface* e) { return e->enum_box; }
+    static std::string status(gen_preset_enumUI_iface* e) { return e->status_line->GetStatusText(0).utf8_string(); }
 };
 using probe = signal_editor_probe;
 
@@ -93,6 +116,24 @@ void click(wxWindow* window, int id)
 }
 
 std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
+
+// Selects an entry as the user would: the selection, then the event.
+void choose(wxComboBox* list, int index)
+{
+    list->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(index);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+std::vector<std::string> entries(wxComboBox* list)
+{
+    std::vector<std::string> names;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        names.push_back(list->GetString(i).utf8_string());
+    return names;
+}
 
 std::string hex(uint32_t value)
 {
@@ -303,15 +344,6 @@ TEST_F(signal_editor_test, fsk_ok_commits_the_words_and_cancel_restores_them_but
     fresh.mark_freq = 1250.0;
     fresh.calc_ram_values();
     EXPECT_EQ(fsk_words(preset->saved_copy), fsk_words(fresh.working_copy));
-}
-
-TEST_F(signal_editor_test, deleting_a_preset_closes_its_editor)
-{
-    auto* e = open<fskToolUI_ctrl>(2, "FSK", "DEFAULT_FSK");
-    ASSERT_NE(e, nullptr);
-    tree->DeletePreset(item);
-    run_idle();
-    EXPECT_TRUE(open_windows<fskToolUI_ctrl>().empty());
 }
 
 // ---- PCM ----------------------------------------------------------------------------
@@ -617,6 +649,330 @@ TEST_F(signal_editor_test, tone_close_box_keeps_the_applied_values_uncommitted)
     std::string body;
     preset->gen_c_body(body);
     EXPECT_NE(body.find("480.000 Hz"), std::string::npos);
+}
+
+// ---- Pulse metering -----------------------------------------------------------------
+
+using texts = std::vector<std::string>;
+
+TEST_F(signal_editor_test, pulse_metering_opens_on_the_second_generation_devices_with_the_defaults)
+{
+    for (int device : {1, 2}) {
+        SCOPED_TRACE("device " + std::to_string(device));
+        auto* e = open<vantrelPulseUI_ctrl>(device, "Pulse_Metering", "DEFAULT_PULSE_METERING");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->GetPreset(), object_of<vantrel_pulse_config>(item));
+        EXPECT_EQ(e->GetParent(), tree);
+        EXPECT_EQ(e->GetTitle(), "Pulse Metering Configuration");
+        EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+        EXPECT_EQ(probe::amp(e)->GetValue(), 1000);
+        EXPECT_EQ(probe::freq(e)->GetValue(), "12");
+        EXPECT_EQ(entries(probe::ramp(e)), (texts{"24", "12", "6", "3"}));
+        EXPECT_EQ(probe::ramp(e)->GetValue(), "24");
+        EXPECT_EQ(probe::cal(e)->GetValue(), "First Enable");
+        EXPECT_EQ(probe::power(e)->GetValue(), "Normal");
+        EXPECT_EQ(probe::cadence(e)->GetValue(), "Disabled");
+        EXPECT_EQ(probe::active(e)->GetValue(), 2000);
+        EXPECT_EQ(probe::inactive(e)->GetValue(), 2000);
+        // 1 V rms at 12 kHz; 2000 ms is 16000 ticks, shifted by 13.
+        EXPECT_EQ(text(probe::thresh(e)), "0x7A2B6A");
+        EXPECT_EQ(text(probe::pm_active(e)), "0x7D00000");
+        EXPECT_EQ(text(probe::pm_inactive(e)), "0x7D00000");
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+TEST_F(signal_editor_test, pulse_metering_frequency_picks_the_ramp_rates_and_the_threshold)
+{
+    auto* e = open<vantrelPulseUI_ctrl>(1, "Pulse_Metering", "DEFAULT_PULSE_METERING");
+    ASSERT_NE(e, nullptr);
+    choose(probe::freq(e), 1);
+    EXPECT_EQ(entries(probe::ramp(e)), (texts{"32", "16", "8", "4"}));
+    EXPECT_EQ(probe::ramp(e)->GetSelection(), 0);
+    click(e, wxID_APPLY);
+    EXPECT_EQ(text(probe::thresh(e)), "0x73197F");
+
+    // A ramp rate chosen without Apply goes back to the working copy's when
+    // either list with the shared id changes.
+    choose(probe::ramp(e), 2);
+    choose(probe::cadence(e), 1);
+    EXPECT_EQ(probe::ramp(e)->GetValue(), "32");
+    choose(probe::ramp(e), 2);
+    click(e, wxID_OK);
+    vantrel_pulse_config* preset = object_of<vantrel_pulse_config>(item);
+    EXPECT_EQ(preset->saved_copy.freq, 1);
+    EXPECT_EQ(preset->saved_copy.ramp, 2);
+    EXPECT_EQ(preset->saved_copy.PM_AUTO, 1);
+    run_idle();
+
+    // Reopened, the saved 16 kHz brings its own ramp rates.
+    activate(item);
+    auto windows = open_windows<vantrelPulseUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(probe::freq(windows[0])->GetValue(), "16");
+    EXPECT_EQ(entries(probe::ramp(windows[0])), (texts{"32", "16", "8", "4"}));
+    EXPECT_EQ(probe::ramp(windows[0])->GetValue(), "8");
+    EXPECT_EQ(probe::cadence(windows[0])->GetValue(), "Enabled");
+}
+
+TEST_F(signal_editor_test, pulse_metering_apply_shows_the_bounded_amplitude_and_keeps_the_item_colour)
+{
+    struct amp_case {
+        int typed;
+        int shown;
+        const char* thresh;
+        bool valid;
+    };
+    const amp_case cases[] = {
+        {2000, 1000, "0x7A2B6A", false},
+        {0, 100, "0xC378A", false},
+        {50, 50, "0x61BC5", true},
+        {1000, 1000, "0x7A2B6A", true},
+    };
+    auto* e = open<vantrelPulseUI_ctrl>(2, "Pulse_Metering", "DEFAULT_PULSE_METERING");
+    ASSERT_NE(e, nullptr);
+    for (const amp_case& c : cases) {
+        SCOPED_TRACE("amplitude " + std::to_string(c.typed));
+        probe::amp(e)->SetValue(c.typed);
+        tree->SetItemTextColour(item, *wxBLUE);
+        click(e, wxID_APPLY);
+        EXPECT_EQ(probe::amp(e)->GetValue(), c.shown);
+        EXPECT_EQ(text(probe::thresh(e)), c.thresh);
+        EXPECT_EQ(e->GetPreset()->valid, c.valid ? 1 : 0);
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+    }
+    probe::active(e)->SetValue(2500);
+    probe::inactive(e)->SetValue(1);
+    click(e, wxID_APPLY);
+    EXPECT_EQ(text(probe::pm_active(e)), "0x9C40000");
+    EXPECT_EQ(text(probe::pm_inactive(e)), "0x10000");
+}
+
+TEST_F(signal_editor_test, pulse_metering_ok_cancel_and_close_box)
+{
+    auto* e = open<vantrelPulseUI_ctrl>(1, "Pulse_Metering", "DEFAULT_PULSE_METERING");
+    ASSERT_NE(e, nullptr);
+    vantrel_pulse_config* preset = e->GetPreset();
+    probe::amp(e)->SetValue(500);
+    click(e, wxID_APPLY);
+    e->Close(); // the close box
+    run_idle();
+    EXPECT_EQ(preset->working_copy.amp_mv, 500);
+    EXPECT_EQ(preset->saved_copy.amp_mv, 1000);
+
+    // Opening starts from the saved copy again; Cancel restores it.
+    activate(item);
+    auto windows = open_windows<vantrelPulseUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(probe::amp(windows[0])->GetValue(), 1000);
+    probe::amp(windows[0])->SetValue(700);
+    choose(probe::cal(windows[0]), 1);
+    click(windows[0], wxID_CANCEL);
+    EXPECT_TRUE(open_windows<vantrelPulseUI_ctrl>().empty());
+    EXPECT_EQ(preset->working_copy.amp_mv, 1000);
+    EXPECT_EQ(preset->working_copy.cal, 0);
+    run_idle();
+
+    activate(item);
+    windows = open_windows<vantrelPulseUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    probe::amp(windows[0])->SetValue(700);
+    choose(probe::power(windows[0]), 1);
+    click(windows[0], wxID_OK);
+    EXPECT_EQ(preset->saved_copy.amp_mv, 700);
+    EXPECT_EQ(preset->saved_copy.power, 1);
+}
+
+TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_read_back_within_them)
+{
+    start(2);
+    item = preset_item("Pulse_Metering", "DEFAULT_PULSE_METERING");
+    auto* preset = object_of<vantrel_pulse_config>(item);
+    ASSERT_NE(preset, nullptr);
+    preset->saved_copy.active_time = 65536;
+    preset->saved_copy.ramp = 3;
+    preset->saved_copy.freq = 1;
+    activate(item);
+    auto windows = open_windows<vantrelPulseUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(probe::active(windows[0])->GetValue(), 2500);
+    EXPECT_EQ(probe::ramp(windows[0])->GetValue(), "4");
+    click(windows[0], wxID_APPLY);
+    EXPECT_EQ(preset->working_copy.active_time, 2500);
+    EXPECT_EQ(preset->working_copy.ramp, 3);
+}
+
+// ---- Generic preset names -----------------------------------------------------------
+
+class generic_names_test : public signal_editor_test {
+protected:
+    gen_preset_enumUI_ctrl* open_names(int device = 1)
+    {
+        if (!frame)
+            start(device);
+        send_command(frame, ID_GENERIC_PRESET_NAMES);
+        auto windows = open_windows<gen_preset_enumUI_ctrl>();
+        return windows.empty() ? nullptr : windows.back();
+    }
+    void type(gen_preset_enumUI_ctrl* e, const std::vector<std::string>& cells)
+    {
+        for (std::size_t row = 0; row < cells.size(); ++row)
+            probe::grid(e)->SetCellValue(static_cast<int>(row), 0, wxString::FromUTF8(cells[row]));
+    }
+    std::vector<std::string> column(gen_preset_enumUI_ctrl* e, int rows)
+    {
+        std::vector<std::string> cells;
+        for (int row = 0; row < rows; ++row)
+            cells.push_back(probe::grid(e)->GetCellValue(row, 0).utf8_string());
+        return cells;
+    }
+};
+
+TEST_F(generic_names_test, opens_from_its_command_on_the_saved_list)
+{
+    start(0);
+    gen_preset_config* list = tree->preset_names();
+    list->saved_copy.preset_names = {"RING_A", "RING_B"};
+    list->saved_copy.enable_preset_enum = 1;
+    list->working_copy.preset_names = {"STALE"};
+    auto* e = open_names();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetList(), list);
+    EXPECT_EQ(e->GetParent(), frame);
+    EXPECT_EQ(e->GetTitle(), "Generic Preset Enumeration Config");
+    EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+    EXPECT_EQ(probe::status(e), "Inputs Valid");
+    EXPECT_TRUE(probe::enabled(e)->GetValue());
+    EXPECT_EQ(list->working_copy.preset_names, (texts{"RING_A", "RING_B"}));
+    ASSERT_EQ(probe::grid(e)->GetNumberRows(), 32);
+    EXPECT_EQ(probe::grid(e)->GetColLabelValue(0), "GENERIC PRESET NAME");
+    EXPECT_EQ(probe::grid(e)->GetRowLabelValue(0), "0");
+    EXPECT_EQ(probe::grid(e)->GetRowLabelValue(31), "31");
+    EXPECT_EQ(column(e, 3), (texts{"RING_A", "RING_B", ""}));
+    EXPECT_EQ(probe::grid(e)->GetCellValue(31, 0), "");
+    // Every use of the command opens a further window.
+    open_names();
+    EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>().size(), 2u);
+}
+
+TEST_F(generic_names_test, apply_keeps_the_names_above_the_first_empty_row)
+{
+    auto* e = open_names();
+    ASSERT_NE(e, nullptr);
+    type(e, {"A", "B", "", "D"});
+    click(e, wxID_APPLY);
+    EXPECT_EQ(column(e, 4), (texts{"A", "B", "", ""}));
+    gen_preset_config* list = e->GetList();
+    EXPECT_EQ(list->working_copy.preset_names, (texts{"A", "B"}));
+    EXPECT_TRUE(list->saved_copy.preset_names.empty());
+}
+
+TEST_F(generic_names_test, names_that_are_no_c_identifiers_are_marked_and_not_committed)
+{
+    struct name_case {
+        const char* name;
+        bool identifier;
+    };
+    const name_case cases[] = {
+        {"TONE_DIAL", true}, {"_x9", true},  {"9LIVES", false}, {"MY NAME", false},
+        {"   ", false},      {"a-b", false}, {"DÜSSEL", false},
+    };
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* e = open_names();
+        ASSERT_NE(e, nullptr);
+        // The name sits between two good ones, which are read on past it.
+        type(e, {"FIRST", c.name, "LAST"});
+        click(e, wxID_APPLY);
+        gen_preset_config* list = e->GetList();
+        EXPECT_EQ(list->working_copy.preset_names, (texts{"FIRST", c.name, "LAST"}));
+        click(e, wxID_OK);
+        if (c.identifier) {
+            EXPECT_EQ(probe::status(e), "Inputs Valid");
+            EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>().empty());
+            EXPECT_EQ(list->saved_copy.preset_names, (texts{"FIRST", c.name, "LAST"}));
+        } else {
+            EXPECT_EQ(probe::status(e), std::string("Row 1: \"") + c.name + "\" is not a C identifier");
+            EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>().size(), 1u);
+            EXPECT_TRUE(list->saved_copy.preset_names.empty());
+            EXPECT_NE(probe::grid(e)->GetCellBackgroundColour(1, 0), probe::grid(e)->GetCellBackgroundColour(0, 0));
+            // Corrected, the list goes through.
+            type(e, {"FIRST", "SECOND", "LAST"});
+            click(e, wxID_OK);
+            EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>().empty());
+            EXPECT_EQ(list->saved_copy.preset_names, (texts{"FIRST", "SECOND", "LAST"}));
+        }
+        list->saved_copy.preset_names.clear();
+        run_idle();
+    }
+}
+
+TEST_F(generic_names_test, ok_commits_and_cancel_or_the_close_box_leave_the_saved_list)
+{
+    auto* e = open_names();
+    ASSERT_NE(e, nullptr);
+    gen_preset_config* list = e->GetList();
+    type(e, {"ONLY"});
+    probe::enabled(e)->SetValue(true);
+    click(e, wxID_OK);
+    EXPECT_EQ(list->saved_copy.preset_names, (texts{"ONLY"}));
+    EXPECT_EQ(list->saved_copy.enable_preset_enum, 1);
+    run_idle();
+
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "close box");
+        e = open_names();
+        ASSERT_NE(e, nullptr);
+        type(e, {"OTHER", "MORE"});
+        probe::enabled(e)->SetValue(false);
+        click(e, wxID_APPLY);
+        if (cancel)
+            click(e, wxID_CANCEL);
+        else
+            e->Close();
+        run_idle();
+        EXPECT_EQ(list->saved_copy.preset_names, (texts{"ONLY"}));
+        EXPECT_EQ(list->saved_copy.enable_preset_enum, 1);
+        e = open_names();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(column(e, 2), (texts{"ONLY", ""}));
+        EXPECT_TRUE(probe::enabled(e)->GetValue());
+        e->Close();
+        run_idle();
+    }
+}
+
+// ---- Every editor -------------------------------------------------------------------
+
+TEST_F(signal_editor_test, deleting_a_preset_or_the_tree_closes_its_editors)
+{
+    const std::pair<const char*, const char*> presets[] = {
+        {"FSK", "DEFAULT_FSK"},
+        {"PCM", "DEFAULT_PCM"},
+        {"Tone", "DEFAULT_TONE"},
+        {"Pulse_Metering", "DEFAULT_PULSE_METERING"},
+    };
+    start(1);
+    for (const auto& [category, name] : presets) {
+        SCOPED_TRACE(category);
+        item = preset_item(category, name);
+        ASSERT_TRUE(item.IsOk());
+        activate(item);
+        activate(item); // a second window on the same preset
+        EXPECT_EQ(open_windows<TreeConfigDecorator>().size(), 2u);
+        tree->DeletePreset(item);
+        run_idle();
+        EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
+    }
+    // The generic names go with the tree.
+    send_command(frame, ID_GENERIC_PRESET_NAMES);
+    EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>().size(), 1u);
+    frame->Destroy();
+    frame = nullptr;
+    run_idle();
+    EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>().empty());
 }
 
 } // namespace

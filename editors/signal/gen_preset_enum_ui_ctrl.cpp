@@ -1,0 +1,122 @@
+#include "editors/signal/gen_preset_enum_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "model/gen_preset_names.h"
+
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/statusbr.h>
+
+
+namespace {
+
+const wxColour& refused_cell()
+{
+    static const wxColour pink(255, 192, 192);
+    return pink;
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(gen_preset_enumUI_ctrl, gen_preset_enumUI_iface)
+    EVT_BUTTON(wxID_APPLY, gen_preset_enumUI_ctrl::OnApply)
+    EVT_BUTTON(wxID_CANCEL, gen_preset_enumUI_ctrl::OnCancel)
+    EVT_BUTTON(wxID_OK, gen_preset_enumUI_ctrl::OnOK)
+wxEND_EVENT_TABLE()
+
+gen_preset_enumUI_ctrl::gen_preset_enumUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
+                                               gen_preset_config* list, const wxPoint& pos, const wxSize& size,
+                                               long style)
+    : gen_preset_enumUI_iface(parent, id, title, pos, size, style), m_list(list)
+{
+    SetIcon(application_icon());
+    SetEditedObject(list);
+    m_list->working_copy = m_list->saved_copy;
+    UpdateControls();
+}
+
+void gen_preset_enumUI_ctrl::UpdateControls()
+{
+    const gen_preset_settings& w = m_list->working_copy;
+    enum_box->SetValue(w.enable_preset_enum != 0);
+    for (int row = 0; row < name_rows; ++row) {
+        name_grid->SetRowLabelValue(row, wxString::Format("%i", row));
+        const bool has_name = static_cast<std::size_t>(row) < w.preset_names.size();
+        name_grid->SetCellValue(row, 0, has_name ? wxString::FromUTF8(w.preset_names[row]) : wxString());
+    }
+}
+
+void gen_preset_enumUI_ctrl::UpdateConfig()
+{
+    // A cell still being typed into counts with its text.
+    if (name_grid->IsCellEditControlEnabled())
+        name_grid->SaveEditControlValue();
+    gen_preset_settings& w = m_list->working_copy;
+    w.preset_names.clear();
+    w.enable_preset_enum = enum_box->GetValue() ? 1 : 0;
+    // The list ends at the first empty row.
+    for (int row = 0; row < name_rows; ++row) {
+        const wxString name = name_grid->GetCellValue(row, 0);
+        if (name.empty())
+            break;
+        w.preset_names.push_back(name.utf8_string());
+    }
+}
+
+bool gen_preset_enumUI_ctrl::check_names()
+{
+    const std::vector<std::string>& names = m_list->working_copy.preset_names;
+    int first_refused = -1;
+    int refused = 0;
+    for (int row = 0; row < name_rows; ++row) {
+        const bool bad = static_cast<std::size_t>(row) < names.size() && !is_c_identifier(names[row]);
+        name_grid->SetCellBackgroundColour(row, 0, bad ? refused_cell() : name_grid->GetDefaultCellBackgroundColour());
+        if (bad) {
+            ++refused;
+            if (first_refused < 0)
+                first_refused = row;
+        }
+    }
+    name_grid->ForceRefresh();
+    if (refused == 0) {
+        status_line->SetStatusText("Inputs Valid", 0);
+        return true;
+    }
+    // The names become C enumerators in the generated header.
+    wxString status = wxString::Format("Row %i: \"%s\" is not a C identifier", first_refused,
+                                       wxString::FromUTF8(names[first_refused]));
+    if (refused > 1)
+        status += wxString::Format(" (%i names to correct)", refused);
+    status_line->SetStatusText(status, 0);
+    return false;
+}
+
+void gen_preset_enumUI_ctrl::apply()
+{
+    UpdateConfig();
+    UpdateControls();
+}
+
+void gen_preset_enumUI_ctrl::OnApply(wxCommandEvent&)
+{
+    apply();
+    check_names();
+}
+
+void gen_preset_enumUI_ctrl::OnOK(wxCommandEvent&)
+{
+    apply();
+    // A name that is no C identifier would be dropped from the header and
+    // refused when the project is loaded again: keep the window open.
+    if (!check_names())
+        return;
+    m_list->saved_copy = m_list->working_copy;
+    Close();
+}
+
+void gen_preset_enumUI_ctrl::OnCancel(wxCommandEvent&)
+{
+    apply();
+    m_list->working_copy = m_list->saved_copy;
+    Close();
+}

@@ -1,0 +1,35 @@
+// Behaviour of the generic preset name window: the project's list of
+// generic preset names and whether the header gets their enumeration.
+#pragma once
+
+#include "editors/signal/gen_preset_enum_ui_iface.h"
+
+class gen_preset_config;
+
+class gen_preset_enumUI_ctrl : public gen_preset_enumUI_iface {
+public:
+    // `list` is borrowed from the preset tree, which closes this window
+    // before the list goes.
+    gen_preset_enumUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, gen_preset_config* list,
+                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                           long style = wxDEFAULT_FRAME_STYLE);
+
+    gen_preset_config* GetList() const { return m_list; }
+
+    void UpdateControls();
+    void UpdateConfig();
+
+private:
+    void OnOK(wxCommandEvent& event);
+    void OnApply(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    void apply();
+    // Marks the names that are not C identifiers and says so on the status
+    // line; true when every name is one.
+    bool check_names();
+
+    gen_preset_config* m_list;
+
+    wxDECLARE_EVENT_TABLE();
+};

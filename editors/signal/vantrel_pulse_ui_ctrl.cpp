@@ -1,0 +1,113 @@
+#include "editors/signal/vantrel_pulse_ui_ctrl.h"
+
+#include "app/app_icons.h"
+#include "editors/signal/signal_editor_parts.h"
+#include "model/name_table.h"
+#include "model/pulse_metering.h"
+#include "model/vantrel_tables.h"
+#include "widgets/hex_num.h"
+
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+
+using signal_editor::select_checked;
+using signal_editor::selection_or;
+using signal_editor::set_spin;
+
+namespace {
+
+// pm_ramp_choice_labels holds one row of this many entries per frequency.
+constexpr int ramp_row_length = 5;
+constexpr int frequency_count = 2;
+
+uint8_t index_of(const wxComboBox* list, uint8_t previous) { return static_cast<uint8_t>(selection_or(list, previous)); }
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(vantrelPulseUI_ctrl, vantrelPulseUI_iface)
+    EVT_BUTTON(wxID_APPLY, vantrelPulseUI_ctrl::OnApply)
+    EVT_BUTTON(wxID_CANCEL, vantrelPulseUI_ctrl::OnCancel)
+    EVT_BUTTON(wxID_OK, vantrelPulseUI_ctrl::OnOK)
+    EVT_COMBOBOX(vantrelPulseUI_iface::ID_METERING_CHOICE, vantrelPulseUI_ctrl::OnChoice)
+wxEND_EVENT_TABLE()
+
+vantrelPulseUI_ctrl::vantrelPulseUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
+                                         vantrel_pulse_config* preset, const wxPoint& pos, const wxSize& size,
+                                         long style)
+    : vantrelPulseUI_iface(parent, id, title, pos, size, style), m_preset(preset)
+{
+    SetIcon(application_icon());
+    SetEditedObject(preset);
+    m_preset->working_copy = m_preset->saved_copy;
+    m_preset->calc_ram_values();
+    UpdateControls();
+    FillRampChoices();
+}
+
+void vantrelPulseUI_ctrl::FillRampChoices()
+{
+    int row = freq_list->GetSelection();
+    if (!(row >= 0 && row < frequency_count))
+        row = 0;
+    m_ramp_texts.clear();
+    for (int k = 0; k < ramp_row_length && table_has(pm_ramp_choice_labels, row * ramp_row_length + k); ++k)
+        m_ramp_texts.Add(wxString::FromUTF8(table_at(pm_ramp_choice_labels, row * ramp_row_length + k)));
+    ramp_list->Set(m_ramp_texts);
+    select_checked(ramp_list, m_preset->working_copy.ramp);
+}
+
+void vantrelPulseUI_ctrl::UpdateConfig()
+{
+    pulse_settings& w = m_preset->working_copy;
+    w.amp_mv = amp_spin->GetValue();
+    w.freq = index_of(freq_list, w.freq);
+    w.PM_AUTO = index_of(auto_list, w.PM_AUTO);
+    w.active_time = active_spin->GetValue();
+    w.inactive_time = inactive_spin->GetValue();
+    w.ramp = index_of(ramp_list, w.ramp);
+    w.cal = index_of(cal_list, w.cal);
+    w.power = index_of(power_list, w.power);
+}
+
+void vantrelPulseUI_ctrl::UpdateControls()
+{
+    const pulse_settings& w = m_preset->working_copy;
+    // A project file may hold times up to 65536 ms: they show, and are read
+    // back, at the spin control's end.
+    set_spin(amp_spin, w.amp_mv);
+    select_checked(freq_list, w.freq);
+    select_checked(auto_list, w.PM_AUTO);
+    set_spin(active_spin, w.active_time);
+    set_spin(inactive_spin, w.inactive_time);
+    active_readout->SetHexValue(w.PM_active);
+    inactive_readout->SetHexValue(w.PM_inactive);
+    select_checked(ramp_list, w.ramp);
+    select_checked(cal_list, w.cal);
+    select_checked(power_list, w.power);
+    thresh_readout->SetHexValue(w.PM_AMP_THRESH);
+}
+
+void vantrelPulseUI_ctrl::apply()
+{
+    UpdateConfig();
+    m_preset->calc_ram_values();
+    UpdateControls();
+}
+
+void vantrelPulseUI_ctrl::OnChoice(wxCommandEvent&) { FillRampChoices(); }
+
+void vantrelPulseUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
+
+void vantrelPulseUI_ctrl::OnOK(wxCommandEvent&)
+{
+    apply();
+    m_preset->saved_copy = m_preset->working_copy;
+    Close();
+}
+
+void vantrelPulseUI_ctrl::OnCancel(wxCommandEvent&)
+{
+    apply();
+    m_preset->working_copy = m_preset->saved_copy;
+    Close();
+}
