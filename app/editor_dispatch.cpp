@@ -6,6 +6,7 @@
 #include "editors/general/lv6430_general_ui_ctrl.h"
 #include "editors/general/lv6451x_general_ui_ctrl.h"
 #include "editors/general/lv6462x_general_ui_ctrl.h"
+#include "editors/impedance/vantrel_coeff_ui_ctrl.h"
 #include "editors/testin/tstin_cfg_ui_ctrl.h"
 #include "editors/signal/fsk_tool_ui_ctrl.h"
 #include "editors/signal/gen_preset_enum_ui_ctrl.h"
@@ -20,6 +21,7 @@
 #include "editors/vdaa/vdaa_ring_ui_ctrl.h"
 #include "model/dcfeed.h"
 #include "model/fsk.h"
+#include "model/impedance.h"
 #include "model/gen_preset_names.h"
 #include "model/pcm.h"
 #include "model/pulse_metering.h"
@@ -139,6 +141,12 @@ wxWindow* open_vdaa_preset(ConfigToolTree& tree, ConfigToolItemData& data, const
     return preset ? show(new Window(&tree, wxID_ANY, title, preset)) : nullptr;
 }
 
+wxWindow* open_impedance(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+{
+    auto* preset = dynamic_cast<vantrel_coeff*>(data.GetConfig());
+    return preset ? show(new vantrel_coeffUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
+}
+
 // The preset editors by category, one opener per device 0 to 2 (none: nothing opens).
 struct preset_editor_row {
     const char* category;
@@ -147,6 +155,7 @@ struct preset_editor_row {
 
 const preset_editor_row preset_editors[] = {
     {"FSK", {open_fsk, open_fsk, open_fsk}},
+    {"Impedance", {open_impedance, open_impedance, open_impedance}},
     {"PCM", {open_pcm, open_pcm, open_pcm}},
     {"Tone", {open_tone, open_tone, open_tone}},
     {"Pulse_Metering", {nullptr, open_pulse, open_pulse}},
@@ -194,11 +203,13 @@ wxWindow* open_vdaa_general_editor(wxWindow* parent, ConfigToolTree& tree)
     const char* title = device == 1 ? "Lv6451x VDAA General Settings" : "Lv2200 VDAA General Settings";
     return show(new Vdaa_General_SettingsUI(parent, wxID_ANY, title, config));
 }
+
 wxWindow* open_generic_names_editor(wxWindow* parent, ConfigToolTree& tree)
 {
     gen_preset_config* list = tree.preset_names();
     return list ? show(new gen_preset_enumUI_ctrl(parent, wxID_ANY, "Generic Preset Enum", list)) : nullptr;
 }
+
 wxWindow* open_testin_editor(wxWindow* parent, ConfigToolTree& tree)
 {
     tstin_config* limits = tree.testin_limits();
