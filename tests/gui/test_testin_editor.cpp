@@ -1,0 +1,362 @@
+// The Test-In limits window: opening from its command, the shown defaults,
+// the stored form of entries, out-of-range entries, Apply/OK/Cancel and the
+// copies they change, and that no tree item is coloured.
+#include "gui_support.h"
+
+#include "app/command_ids.h"
+#include "app/config_tool_tree.h"
+#include "editors/testin/tstin_cfg_ui_ctrl.h"
+#include "model/tstin_config.h"
+#include "widgets/num_bounded.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/statusbr.h>
+
+#include <string>
+#include <vector>
+
+// Reaches the window's controls.
+struct tstin_editor_probe {
+    using iface = vantrel_tstin_cfgUI_iface;
+    // Rows of the DC feed table: VTIP .. ILONG; columns: on-hook min, max, off-hook min, max.
+    static wxNumBounded* dcfeed(iface* w, int row, int column) { return w->dcfeed_limits.field[row][column]; }
+    static wxNumBounded* ringing(iface* w, int row, int column) { return w->ringing_limits.field[row][column]; }
+    static wxNumBounded* battery(iface* w, int column) { return w->battery_limits.field[0][column]; }
+    static wxNumBounded* audio(iface* w, int row, int column) { return w->audio_limits.field[row][column]; }
+    static wxNumBounded* lcroffhk(iface* w) { return w->lcroffhk_field; }
+    static wxNumBounded* lcronhk(iface* w) { return w->lcronhk_field; }
+    static wxNumBounded* sample_size(iface* w) { return w->sample_size_field; }
+    static wxNumBounded* sample_interval(iface* w) { return w->sample_interval_field; }
+    static wxNumBounded* zero_dbm(iface* w) { return w->zero_dbm_field; }
+    static wxComboBox* pcm_size(iface* w) { return w->pcm_size_list; }
+    static wxComboBox* abort_list(iface* w, int group)
+    {
+        wxComboBox* lists[3] = {w->dcfeed_abort_list, w->ringing_abort_list, w->audio_abort_list};
+        return lists[group];
+    }
+    static wxCheckBox* lcr(iface* w) { return w->lcr_box; }
+    static wxCheckBox* rtp(iface* w) { return w->rtp_box; }
+};
+using probe = tstin_editor_probe;
+
+namespace {
+
+std::vector<vantrel_tstin_cfgUI_ctrl*> open_windows()
+{
+    std::vector<vantrel_tstin_cfgUI_ctrl*> found;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* e = dynamic_cast<vantrel_tstin_cfgUI_ctrl*>(window))
+            if (!e->IsBeingDeleted())
+                found.push_back(e);
+    return found;
+}
+
+void click(wxWindow* window, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(window->FindWindow(id));
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
+std::string status(wxFrame* window) { return window->GetStatusBar()->GetStatusText().utf8_string(); }
+
+class testin_editor_test : public frame_test_base, public testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (wxWindow* w : open_windows())
+            w->Destroy();
+        run_idle();
+        EXPECT_TRUE(answerer().unexpected.empty());
+    }
+
+    vantrel_tstin_cfgUI_ctrl* open()
+    {
+        send_command(frame, ID_TEST_IN_CONFIGURATION);
+        auto windows = open_windows();
+        return windows.empty() ? nullptr : windows.back();
+    }
+
+    tstin_config& limits() { return *tree->testin_limits(); }
+};
+
+} // namespace
+
+TEST_F(testin_editor_test, the_command_opens_a_window_on_the_tree_limits_for_devices_1_and_2_only)
+{
+    for (int device : {0, 1, 2}) {
+        SCOPED_TRACE(device);
+        start(device);
+        vantrel_tstin_cfgUI_ctrl* window = open();
+        if (device == 0) {
+            EXPECT_EQ(window, nullptr);
+        } else {
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->GetConfig(), tree->testin_limits());
+            EXPECT_EQ(window->GetParent(), frame);
+            EXPECT_EQ(window->GetTitle(), "Vantrel Test-In Configuration");
+            EXPECT_TRUE(window->IsShown());
+            EXPECT_TRUE(window->HasFlag(wxCLOSE_BOX));
+            EXPECT_EQ(status(window), "Inputs Valid");
+            EXPECT_EQ(window->GetStatusBar()->GetName(), "status_line");
+            // A second choice of the command opens a further window.
+            open();
+            EXPECT_EQ(open_windows().size(), 2u);
+        }
+        for (wxWindow* w : open_windows())
+            w->Destroy();
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+TEST_F(testin_editor_test, opening_shows_the_default_limits)
+{
+    start(1);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(probe::pcm_size(w)->GetValue(), "8-Bit");
+    for (int group = 0; group < 3; ++group)
+        EXPECT_EQ(probe::abort_list(w, group)->GetValue(), "YES");
+    EXPECT_TRUE(probe::lcr(w)->GetValue());
+    EXPECT_TRUE(probe::rtp(w)->GetValue());
+    const struct {
+        wxNumBounded* field;
+        const char* shown;
+    } cases[] = {
+        {probe::lcroffhk(w), "8.000"},          {probe::lcronhk(w), "6.000"},
+        {probe::dcfeed(w, 0, 0), "1.000"},      {probe::dcfeed(w, 0, 1), "5.000"},
+        {probe::dcfeed(w, 3, 0), "43.000"},     {probe::dcfeed(w, 3, 1), "62.000"},
+        {probe::dcfeed(w, 3, 2), "36.000"},     {probe::dcfeed(w, 3, 3), "60.000"},
+        {probe::dcfeed(w, 5, 2), "-20.000"},    {probe::dcfeed(w, 5, 3), "-8.000"},
+        {probe::sample_size(w), "90"},          {probe::sample_interval(w), "10"},
+        {probe::zero_dbm(w), "1095.000"},       {probe::ringing(w, 0, 0), "45.000"},
+        {probe::ringing(w, 0, 1), "68.000"},    {probe::ringing(w, 1, 0), "-2.000"},
+        {probe::ringing(w, 1, 1), "2.000"},     {probe::battery(w, 0), "50.000"},
+        {probe::battery(w, 1), "60.000"},       {probe::audio(w, 0, 0), "-11.000"},
+        {probe::audio(w, 0, 1), "1.000"},       {probe::audio(w, 1, 0), "-11.000"},
+        {probe::audio(w, 1, 1), "1.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text(c.field), c.shown);
+}
+
+TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_shows_it_as_stored)
+{
+    start(2);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    const tstin_settings& s = limits().working_copy;
+    const struct {
+        wxNumBounded* field;
+        const char* entry;
+        const int32_t* setting;
+        int32_t stored;
+        const char* shown;
+    } cases[] = {
+        {probe::lcroffhk(w), "8.0005", &s.lcroffhk, 8000, "8.000"},
+        {probe::dcfeed(w, 0, 0), "-1.2345", &s.vtip_on_min, -1234, "-1.234"},
+        {probe::dcfeed(w, 0, 1), "12abc", &s.vtip_on_max, 12000, "12.000"},
+        {probe::dcfeed(w, 7, 3), "", &s.ilong_off_max, 0, "0.000"},
+        {probe::dcfeed(w, 6, 2), "abc", &s.iloop_off_min, 0, "0.000"},
+        // 1.001 * 1000 is 1000.9999999999999 in binary; the user typed 1001 mV.
+        {probe::dcfeed(w, 1, 2), "1.001", &s.vring_off_min, 1001, "1.001"},
+        {probe::ringing(w, 1, 0), "-0.007", &s.ringing_vdc_min, -7, "-0.007"},
+        {probe::battery(w, 1), "57,5", &s.battery_vbat_max, 57000, "57.000"},
+        {probe::audio(w, 1, 0), "-3.25", &s.audio_rx_gain_min, -3250, "-3.250"},
+        {probe::zero_dbm(w), "12.5", &s.audio_zero_dbm_mvpk, 12, "12.000"},
+        {probe::sample_size(w), "300", &s.ringing_sample_size, 300, "255"},
+        {probe::sample_interval(w), "0", &s.ringing_sample_interval, 0, "1"},
+    };
+    for (const auto& c : cases)
+        c.field->ChangeValue(c.entry);
+    click(w, wxID_APPLY);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(*c.setting, c.stored);
+        EXPECT_EQ(text(c.field), c.shown);
+    }
+    EXPECT_EQ(status(w), "Inputs Valid");
+    // A second Apply stores what the bounded fields show.
+    click(w, wxID_APPLY);
+    EXPECT_EQ(s.ringing_sample_size, 255);
+    EXPECT_EQ(s.ringing_sample_interval, 1);
+}
+
+TEST_F(testin_editor_test, apply_derives_the_threshold_texts_and_reads_lists_and_boxes)
+{
+    start(1);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    probe::lcroffhk(w)->ChangeValue("-1");
+    probe::lcronhk(w)->ChangeValue("8");
+    probe::pcm_size(w)->SetSelection(1);
+    probe::abort_list(w, 1)->SetSelection(0);
+    probe::lcr(w)->SetValue(false);
+    click(w, wxID_APPLY);
+    const tstin_settings& s = limits().working_copy;
+    EXPECT_EQ(s.lcroffhk_text, "0xFFF6E54EL");
+    EXPECT_EQ(s.lcronhk_text, "0x0048D595L");
+    EXPECT_EQ(s.pcm_fmt, 1);
+    EXPECT_EQ(s.ringing_abort, 0);
+    EXPECT_EQ(s.dcfeed_abort, 1);
+    EXPECT_EQ(s.dcfeed_lcr, 0);
+    EXPECT_EQ(s.ringing_rtp, 1);
+    EXPECT_EQ(limits().saved_copy.lcroffhk_text, "0x0048D595L");
+}
+
+TEST_F(testin_editor_test, typed_word_size_text_stores_only_a_listed_entry)
+{
+    start(1);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    wxComboBox* list = probe::pcm_size(w);
+    const struct {
+        const char* typed;
+        int32_t stored;
+        const char* shown;
+    } cases[] = {{"16-bit", 1, "16-Bit"}, {"32-Bit", 1, "16-Bit"}, {"8-BIT", 0, "8-Bit"}, {"", 0, "8-Bit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        list->SetValue(c.typed);
+        click(w, wxID_APPLY);
+        EXPECT_EQ(limits().working_copy.pcm_fmt, c.stored);
+        EXPECT_EQ(list->GetValue(), c.shown);
+    }
+}
+
+TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says_so)
+{
+    start(1);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        wxNumBounded* field;
+        const char* entry;
+        const int32_t* setting;
+        int32_t kept;
+        const char* shown;
+        const char* message;
+    } cases[] = {
+        {probe::dcfeed(w, 2, 0), "3e6", &limits().working_copy.vloop_on_min, 43000, "43.000",
+         "Entry out of range: previous value kept"},
+        {probe::zero_dbm(w), "-1e10", &limits().working_copy.audio_zero_dbm_mvpk, 1095, "1095.000",
+         "Entry out of range: previous value kept"},
+        {probe::audio(w, 0, 1), "nan", &limits().working_copy.audio_tx_gain_max, 1000, "1.000",
+         "Entry out of range: previous value kept"},
+        // 4000 mA fits the setting but not the RAM word of the threshold.
+        {probe::lcroffhk(w), "4000", &limits().working_copy.lcroffhk, 8000, "8.000",
+         "Alt LCR threshold out of range: default restored"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        c.field->ChangeValue(c.entry);
+        probe::battery(w, 0)->ChangeValue("51");
+        click(w, wxID_APPLY);
+        EXPECT_EQ(*c.setting, c.kept);
+        EXPECT_EQ(text(c.field), c.shown);
+        EXPECT_EQ(status(w), c.message);
+        EXPECT_EQ(limits().working_copy.battery_vbat_min, 51000); // the other entries are stored
+        EXPECT_EQ(limits().working_copy.lcroffhk_text, "0x0048D595L");
+        // OK with such an entry neither commits nor closes.
+        c.field->ChangeValue(c.entry);
+        click(w, wxID_OK);
+        run_idle();
+        ASSERT_EQ(open_windows().size(), 1u);
+        EXPECT_EQ(limits().saved_copy.battery_vbat_min, 50000);
+        // Once the entries are good again the status says so.
+        click(w, wxID_APPLY);
+        EXPECT_EQ(status(w), "Inputs Valid");
+    }
+}
+
+TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
+{
+    start(1);
+    wxTreeItemId item = child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED");
+    tree->SelectItem(item);
+    tree->SetItemTextColour(item, *wxBLUE);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    probe::dcfeed(w, 0, 0)->ChangeValue("9");    // a minimum above its maximum
+    probe::sample_size(w)->ChangeValue("300"); // committed unclamped
+    click(w, wxID_APPLY);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+    probe::sample_size(w)->ChangeValue("300");
+    click(w, wxID_OK);
+    run_idle();
+    EXPECT_TRUE(open_windows().empty());
+    EXPECT_EQ(limits().saved_copy.vtip_on_min, 9000);
+    EXPECT_EQ(limits().saved_copy.vtip_on_max, 5000);
+    EXPECT_EQ(limits().saved_copy.ringing_sample_size, 300);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+    // Opening again shows the clamped value and its next Apply stores it.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(text(probe::sample_size(w)), "255");
+    EXPECT_EQ(limits().working_copy.ringing_sample_size, 300);
+    click(w, wxID_APPLY);
+    EXPECT_EQ(limits().working_copy.ringing_sample_size, 255);
+}
+
+TEST_F(testin_editor_test, cancel_restores_the_saved_limits_and_threshold_texts)
+{
+    start(1);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    probe::lcronhk(w)->ChangeValue("1");
+    probe::ringing(w, 0, 1)->ChangeValue("70");
+    click(w, wxID_APPLY);
+    ASSERT_EQ(limits().working_copy.lcronhk, 1000);
+    ASSERT_NE(limits().working_copy.lcronhk_text, "0x0036A030L");
+    click(w, wxID_CANCEL);
+    run_idle();
+    EXPECT_TRUE(open_windows().empty());
+    EXPECT_EQ(limits().working_copy.lcronhk, 6000);
+    EXPECT_EQ(limits().working_copy.lcronhk_text, "0x0036A030L");
+    EXPECT_EQ(limits().working_copy.ringing_vac_max, 68000);
+    EXPECT_EQ(limits().saved_copy.ringing_vac_max, 68000);
+}
+
+TEST_F(testin_editor_test, the_close_box_keeps_applied_values_until_the_next_opening)
+{
+    start(1);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    probe::battery(w, 1)->ChangeValue("61");
+    click(w, wxID_APPLY);
+    w->Close();
+    run_idle();
+    EXPECT_TRUE(open_windows().empty());
+    EXPECT_EQ(limits().working_copy.battery_vbat_max, 61000);
+    EXPECT_EQ(limits().saved_copy.battery_vbat_max, 60000);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(text(probe::battery(w, 1)), "60.000");
+    EXPECT_EQ(limits().working_copy.battery_vbat_max, 60000);
+}
+
+TEST_F(testin_editor_test, with_two_windows_cancel_in_the_second_restores_what_the_first_committed)
+{
+    start(1);
+    vantrel_tstin_cfgUI_ctrl* first = open();
+    vantrel_tstin_cfgUI_ctrl* second = open();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, first);
+    probe::dcfeed(first, 4, 1)->ChangeValue("3");
+    click(first, wxID_OK);
+    probe::dcfeed(second, 4, 1)->ChangeValue("4");
+    click(second, wxID_APPLY);
+    EXPECT_EQ(limits().working_copy.itip_on_max, 4000);
+    click(second, wxID_CANCEL);
+    run_idle();
+    EXPECT_TRUE(open_windows().empty());
+    EXPECT_EQ(limits().working_copy.itip_on_max, 3000);
+    EXPECT_EQ(limits().saved_copy.itip_on_max, 3000);
+}
