@@ -1,0 +1,719 @@
+// The impedance editor, the coefficient selection wizard and its help window:
+// opening from the tree, the gain entries, script files, the wizard's lists
+// over a test database, its failures, and Apply/OK/Cancel with the tree colour.
+#include "gui_support.h"
+
+#include "app/config_tool_tree.h"
+#include "editors/impedance/coeff_sel_wiz_ui.h"
+#include "editors/impedance/vantrel_coeff_ui_ctrl.h"
+#include "editors/impedance/zref_help_dialog.h"
+#include "model/impedance.h"
+#include "model/vantrel_config.h"
+#include "tests/model/cwdb_fixture.h"
+#include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+struct impedance_editor_probe {
+    static wxNumBounded* tx(vantrel_coeffUI_ctrl* e) { return e->tx_gain_entry; }
+    static wxNumBounded* rx(vantrel_coeffUI_ctrl* e) { return e->rx_gain_entry; }
+    static wxComboBox* resolution(vantrel_coeffUI_ctrl* e) { return e->resolution_list; }
+    static wxHexNum* value(vantrel_coeffUI_ctrl* e, int i) { return e->value_box[i]; }
+    static wxStaticText* label(vantrel_coeffUI_ctrl* e, int i) { return e->value_label[i]; }
+};
+
+struct coeff_wizard_probe {
+    static wxComboBox* list(coeffSelWizUI* w, int i) { return w->list[i]; }
+    static wxStaticText* value(coeffSelWizUI* w, int i, int k) { return w->value[i][k]; }
+    static wxStaticText* count(coeffSelWizUI* w) { return w->count_label; }
+    static wxStaticText* info(coeffSelWizUI* w) { return w->info_label; }
+    static wxTextCtrl* name_field(coeffSelWizUI* w) { return w->db_name_field; }
+    static wxCheckBox* wideband(coeffSelWizUI* w) { return w->wideband_box; }
+    static wxButton* ok(coeffSelWizUI* w) { return w->ok_button; }
+};
+
+namespace {
+
+using ed = impedance_editor_probe;
+using wiz = coeff_wizard_probe;
+
+enum { ZSYNTH_B0 = 0, ECIIR_A2 = 16, TXACEQ_C0 = 24, RXACGAIN_SAVE = 30, RA = 31 };
+
+template <class W>
+std::vector<W*> open_windows()
+{
+    std::vector<W*> found;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* w = dynamic_cast<W*>(window))
+            if (!w->IsBeingDeleted())
+                found.push_back(w);
+    return found;
+}
+
+void click(wxWindow* window, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(window->FindWindow(id));
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void choose(wxComboBox* list, int index)
+{
+    list->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(index);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+void tick(wxCheckBox* box, bool value)
+{
+    box->SetValue(value);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(value);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+void enter_text(wxTextCtrl* field, const std::string& text)
+{
+    field->ChangeValue(wxString::FromUTF8(text));
+    wxCommandEvent event(wxEVT_TEXT_ENTER, field->GetId());
+    event.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string text(wxTextCtrl* c) { return c->GetValue().utf8_string(); }
+std::string text(wxStaticText* c) { return c->GetLabel().utf8_string(); }
+
+std::vector<std::string> entries(wxComboBox* list)
+{
+    std::vector<std::string> all;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        all.push_back(list->GetString(i).utf8_string());
+    return all;
+}
+
+struct file_dialog_seen {
+    std::string message;
+    std::string directory;
+    std::string wildcard;
+    long style = 0;
+};
+
+// Answers the file dialogs with queued paths ("" or none cancels), the wizard
+// with `wizard_answer` (none cancels) and records message boxes. Registered
+// after the program's own answerer, so it is asked first.
+class impedance_dialogs : public wxModalDialogHook {
+public:
+    std::deque<std::string> paths;
+    std::vector<file_dialog_seen> file_dialogs;
+    std::vector<shown_message> messages;
+    std::function<int(coeffSelWizUI*)> wizard_answer;
+    int wizard_runs = 0;
+    std::function<void(zrefHelpDialog*)> help_look;
+    std::vector<std::string> help_titles;
+
+    impedance_dialogs() { Register(); }
+    ~impedance_dialogs() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* wizard = dynamic_cast<coeffSelWizUI*>(dialog)) {
+            ++wizard_runs;
+            return wizard_answer ? wizard_answer(wizard) : coeffSelWizUI::result_cancel;
+        }
+        if (auto* help = dynamic_cast<zrefHelpDialog*>(dialog)) {
+            help_titles.push_back(help->GetTitle().utf8_string());
+            if (help_look)
+                help_look(help);
+            click(help, 5001); // CLOSE
+            return help->GetReturnCode();
+        }
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            file_dialogs.push_back({files->GetMessage().utf8_string(), files->GetDirectory().utf8_string(),
+                                    files->GetWildcard().utf8_string(), files->GetWindowStyle()});
+            if (paths.empty() || paths.front().empty()) {
+                if (!paths.empty())
+                    paths.pop_front();
+                return wxID_CANCEL;
+            }
+            const wxString chosen = wxString::FromUTF8(paths.front());
+            paths.pop_front();
+            files->SetPath(chosen);
+            // GTK's chooser takes a new folder in the background: let it.
+            for (int i = 0; i < 200 && files->GetPath() != chosen; ++i) {
+                wxGUIEventLoop loop;
+                wxEventLoopActivator active(&loop);
+                loop.YieldFor(wxEVT_CATEGORY_ALL);
+            }
+            return wxID_OK;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            messages.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string(),
+                                box->GetMessageDialogStyle()});
+            return wxID_OK;
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+std::string script(const std::string& name) { return std::string(TEST_DATA_DIR) + "/scripts/" + name; }
+
+class impedance_editor_test : public frame_test_base, public testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_db_directory = coef_db_directory;
+        saved_cwd = fs::current_path();
+        work = std::string(TEST_WORK_DIR) + "/impedance_editor";
+        fs::remove_all(work);
+        fs::create_directories(work);
+        // The wizard writes its trace into the working folder.
+        fs::current_path(work);
+        coef_db_directory = work + "/db";
+    }
+    void TearDown() override
+    {
+        for (wxWindow* w : open_windows<TreeConfigDecorator>())
+            w->Destroy();
+        run_idle();
+        fs::current_path(saved_cwd);
+        coef_db_directory = saved_db_directory;
+        EXPECT_TRUE(answerer().unexpected.empty());
+    }
+
+    // Opens the editor of the default impedance preset from the tree.
+    vantrel_coeffUI_ctrl* open_editor(int device)
+    {
+        start(device);
+        item = child_named(tree, top_item(tree, "Impedance"), "DEFAULT_IMPEDANCE");
+        if (!item.IsOk())
+            return nullptr;
+        preset = dynamic_cast<vantrel_coeff*>(tree->GetConfigData(item)->GetConfig());
+        tree->SelectItem(item);
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+        tree->GetEventHandler()->ProcessEvent(event);
+        auto windows = open_windows<vantrel_coeffUI_ctrl>();
+        return windows.size() == 1 ? windows[0] : nullptr;
+    }
+
+    std::string make_db(const std::vector<std::string>& variants = {}, const std::string& name = "cwdb.db")
+    {
+        return make_sample_cwdb(name, variants, coef_db_directory);
+    }
+
+    impedance_dialogs dialogs;
+    std::string work;
+    std::string saved_db_directory;
+    fs::path saved_cwd;
+    wxTreeItemId item;
+    vantrel_coeff* preset = nullptr;
+};
+
+// ---- opening ----------------------------------------------------------------------
+
+TEST_F(impedance_editor_test, opens_from_the_tree_with_the_defaults_of_each_device)
+{
+    const struct {
+        int device;
+        const char* ra;
+        const char* zsynth_b0;
+    } cases[] = {{0, "0x31", "0x25AFA00"}, {1, "0x59", "0x810E00"}, {2, "0x59", "0x810E00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        vantrel_coeffUI_ctrl* e = open_editor(c.device);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->GetPreset(), preset);
+        EXPECT_EQ(e->GetEditedObject(), preset);
+        EXPECT_EQ(e->GetTitle().utf8_string(), "Vantrel Impedance Synthesis Config");
+        EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(), "Inputs Valid");
+        EXPECT_EQ(text(ed::value(e, RA)), c.ra);
+        EXPECT_EQ(text(ed::value(e, ZSYNTH_B0)), c.zsynth_b0);
+        EXPECT_EQ(text(ed::label(e, RXACGAIN_SAVE)), "RXACGAIN_SAVE");
+        EXPECT_EQ(text(ed::tx(e)), "0");
+        EXPECT_EQ(text(ed::rx(e)), "0");
+        EXPECT_EQ(ed::resolution(e)->GetValue().utf8_string(), "1 dB");
+        EXPECT_FALSE(ed::value(e, RA)->IsEnabled());
+        // A preset never committed takes what the editor opened with as its restore point.
+        EXPECT_TRUE(preset->saved_copy == preset->working_copy);
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+        EXPECT_TRUE(open_windows<vantrel_coeffUI_ctrl>().empty());
+    }
+}
+
+// ---- gains ------------------------------------------------------------------------
+
+TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_shows_them_clamped)
+{
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    const struct {
+        int hi_res;
+        const char* typed;
+        int stored;
+        const char* shown;
+    } cases[] = {
+        {0, "10", 100, "6"},      {0, "6", 60, "6"},          {0, "2.7", 20, "2"},   {0, "abc", 0, "0"},
+        {0, "-45", -450, "-30"},  {1, "1.15", 11, "1.1"},      {1, "-12.34", -123, "-12.3"},
+        {1, "7.25", 72, "6.0"},   // only the display clamps
+        {0, "99999", 32767, "6"}, // a 16-bit gain cannot wrap round to the other sign
+        {0, "-99999", -32768, "-30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        preset->working_copy.hi_res = static_cast<uint8_t>(c.hi_res);
+        ed::tx(e)->ChangeValue(c.typed);
+        ed::rx(e)->ChangeValue(c.typed);
+        preset->valid = 0;
+        click(e, wxID_APPLY);
+        EXPECT_EQ(preset->working_copy.txgain_db, c.stored);
+        EXPECT_EQ(preset->working_copy.rxgain_db, c.stored);
+        EXPECT_EQ(text(ed::tx(e)), c.shown);
+        EXPECT_EQ(text(ed::rx(e)), c.shown);
+        EXPECT_EQ(preset->valid, 0); // Apply calculates nothing
+    }
+}
+
+TEST_F(impedance_editor_test, a_gain_shown_in_whole_db_is_stored_as_shown_and_resolution_takes_effect_at_once)
+{
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    preset->working_copy.txgain_db = 35;
+    click(e, wxID_APPLY); // reads "0" first: put the stored gain back
+    preset->working_copy.txgain_db = 35;
+    ed::tx(e)->SetIntValue(preset->working_copy.txgain_db / 10);
+    EXPECT_EQ(text(ed::tx(e)), "3");
+    click(e, wxID_APPLY);
+    EXPECT_EQ(preset->working_copy.txgain_db, 30);
+
+    ed::tx(e)->ChangeValue("1.15");
+    choose(ed::resolution(e), 1);
+    EXPECT_EQ(preset->working_copy.hi_res, 1);
+    EXPECT_EQ(text(ed::tx(e)), "1.15"); // not re-formatted until Apply
+    click(e, wxID_APPLY);
+    EXPECT_EQ(preset->working_copy.txgain_db, 11);
+    EXPECT_EQ(text(ed::tx(e)), "1.1");
+    EXPECT_EQ(ed::resolution(e)->GetSelection(), 1);
+}
+
+// ---- OK, Cancel and the tree colour ------------------------------------------------
+
+TEST_F(impedance_editor_test, ok_commits_and_colours_the_selected_item_by_valid_cancel_restores)
+{
+    for (uint8_t valid : {1, 0}) {
+        SCOPED_TRACE(int(valid));
+        vantrel_coeffUI_ctrl* e = open_editor(2);
+        ASSERT_NE(e, nullptr);
+        preset->valid = valid;
+        tree->SetItemTextColour(item, *wxBLUE);
+        ed::tx(e)->ChangeValue("-3");
+        click(e, wxID_OK);
+        EXPECT_EQ(preset->working_copy.txgain_db, -30);
+        EXPECT_TRUE(preset->saved_copy == preset->working_copy);
+        EXPECT_EQ(preset->saved_valid, 1);
+        EXPECT_EQ(tree->GetItemTextColour(item), valid ? *wxBLACK : *wxRED);
+        run_idle();
+        EXPECT_TRUE(open_windows<vantrel_coeffUI_ctrl>().empty());
+
+        // Once committed, opening keeps the saved copy; Cancel returns to it
+        // without colouring.
+        preset->working_copy.rxgain_db = 50;
+        tree->SetItemTextColour(item, *wxBLUE);
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+        tree->GetEventHandler()->ProcessEvent(event);
+        auto windows = open_windows<vantrel_coeffUI_ctrl>();
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(preset->saved_copy.rxgain_db, 0);
+        click(windows[0], wxID_CANCEL);
+        EXPECT_EQ(preset->working_copy.rxgain_db, 0);
+        EXPECT_EQ(preset->working_copy.txgain_db, -30);
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+        run_idle();
+        EXPECT_TRUE(open_windows<vantrel_coeffUI_ctrl>().empty());
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+// ---- script files -----------------------------------------------------------------
+
+TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restores_the_values_only)
+{
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    const coef_block before = preset->working_copy;
+    dialogs.paths = {script("lv6451x_coefs.txt")};
+    click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
+    ASSERT_EQ(dialogs.file_dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.file_dialogs[0].message, "Choose coefficient generator output file");
+    EXPECT_EQ(dialogs.file_dialogs[0].wildcard, "*.txt");
+    EXPECT_TRUE(dialogs.file_dialogs[0].style & wxFD_FILE_MUST_EXIST);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(text(ed::value(e, TXACEQ_C0)), "0x5400540");
+    EXPECT_EQ(text(ed::value(e, ECIIR_A2)), "0xFFFFFDC2");
+    EXPECT_EQ(text(ed::value(e, RXACGAIN_SAVE)), "0x9060906");
+    EXPECT_EQ(text(ed::value(e, RA)), "0xFF");
+    EXPECT_EQ(preset->valid, 1);
+    EXPECT_FALSE(preset->is_db);
+    EXPECT_EQ(preset->file, script("lv6451x_coefs.txt"));
+
+    // A cancelled dialog reads the same script again.
+    preset->working_copy.TXACEQ_C0 = 1;
+    dialogs.paths = {""};
+    click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
+    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 0x5400540u);
+
+    click(e, wxID_CANCEL);
+    EXPECT_TRUE(preset->working_copy == before);
+    EXPECT_EQ(preset->file, script("lv6451x_coefs.txt"));
+    EXPECT_FALSE(preset->is_db);
+    EXPECT_EQ(preset->valid, 1);
+}
+
+TEST_F(impedance_editor_test, a_rejected_script_line_says_so_and_the_next_ok_colours_red)
+{
+    vantrel_coeffUI_ctrl* e = open_editor(0);
+    ASSERT_NE(e, nullptr);
+    const coef_block before = preset->working_copy;
+    dialogs.paths = {script("bad_line.txt")};
+    click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "File may be invalid");
+    EXPECT_EQ(dialogs.messages[0].caption, "ERROR");
+    EXPECT_TRUE(dialogs.messages[0].style & wxICON_ERROR);
+    EXPECT_EQ(preset->valid, 0);
+    EXPECT_EQ(preset->file, script("bad_line.txt"));
+    // A script that does not read whole changes no value.
+    EXPECT_TRUE(preset->working_copy == before);
+    click(e, wxID_OK);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+}
+
+TEST_F(impedance_editor_test, a_cancelled_file_dialog_leaves_a_preset_without_script_as_it_is)
+{
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    // The defaults, and a database choice whose file is the database's name.
+    for (bool is_db : {false, true}) {
+        SCOPED_TRACE(is_db);
+        preset->is_db = is_db;
+        preset->file = is_db ? "cwdb.db" : "";
+        preset->valid = 1;
+        const coef_block before = preset->working_copy;
+        dialogs.paths = {""};
+        click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
+        EXPECT_TRUE(preset->working_copy == before);
+        EXPECT_EQ(preset->is_db, is_db);
+        EXPECT_EQ(preset->file, is_db ? "cwdb.db" : "");
+        EXPECT_EQ(preset->valid, 1);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
+// ---- the wizard -------------------------------------------------------------------
+
+const std::vector<std::string> narrowband_zrefs = {"--- Select Zref ---", "600_0_0", "600_INF_30", "270_750_150",
+                                                   "900_0_0"};
+
+TEST_F(impedance_editor_test, wizard_lists_narrow_with_each_choice_and_ok_stores_the_record)
+{
+    make_db();
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        EXPECT_EQ(w->GetTitle().utf8_string(), "Zsynth Coefficient Wizard");
+        EXPECT_EQ(text(wiz::name_field(w)), "cwdb.db");
+        EXPECT_EQ(text(wiz::info(w)), "version: T1.0 build date: 2024-01-15");
+        EXPECT_EQ(entries(wiz::list(w, 0)), narrowband_zrefs);
+        EXPECT_EQ(entries(wiz::list(w, 1)), (std::vector<std::string>{"--- Select Rprot ---", "20", "50"}));
+        EXPECT_EQ(entries(wiz::list(w, 2)), (std::vector<std::string>{"--- Select Rfuse ---", "0", "20.7"}));
+        EXPECT_EQ(entries(wiz::list(w, 3)), (std::vector<std::string>{"--- Select Cemi  ---", "10", "22"}));
+        EXPECT_EQ(text(wiz::count(w)), "4");
+        EXPECT_EQ(text(wiz::value(w, 0, 0)), "UNDEF");
+        EXPECT_FALSE(wiz::ok(w)->IsEnabled());
+
+        choose(wiz::list(w, 0), 2); // 600_INF_30
+        EXPECT_EQ(text(wiz::value(w, 0, 0)), "600");
+        EXPECT_EQ(text(wiz::value(w, 0, 1)), "INF");
+        EXPECT_EQ(text(wiz::value(w, 0, 2)), "30");
+        EXPECT_EQ(entries(wiz::list(w, 2)), (std::vector<std::string>{"--- Select Rfuse ---", "20.7"}));
+        EXPECT_EQ(wiz::list(w, 2)->GetSelection(), 1);
+        EXPECT_EQ(text(wiz::value(w, 2, 0)), "20.7");
+        EXPECT_EQ(text(wiz::count(w)), "1");
+        EXPECT_TRUE(wiz::ok(w)->IsEnabled());
+
+        // Dropping the Zref again brings the full lists back.
+        choose(wiz::list(w, 0), 0);
+        EXPECT_EQ(entries(wiz::list(w, 0)), narrowband_zrefs);
+        EXPECT_EQ(text(wiz::count(w)), "4");
+        EXPECT_FALSE(wiz::ok(w)->IsEnabled());
+
+        choose(wiz::list(w, 0), 1); // 600_0_0
+        EXPECT_EQ(text(wiz::value(w, 1, 0)), "20");
+        EXPECT_TRUE(wiz::ok(w)->IsEnabled());
+        click(w, wxID_OK);
+        return w->GetReturnCode();
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(preset->is_db);
+    EXPECT_EQ(preset->file, "cwdb.db");
+    EXPECT_EQ(preset->db_about, "version: T1.0 build date: 2024-01-15");
+    EXPECT_EQ(preset->filter.zref, "600_0_0");
+    EXPECT_EQ(preset->filter.rprot, "20");
+    EXPECT_EQ(preset->filter.rfuse, "0");
+    EXPECT_EQ(preset->filter.cemi, "10");
+    EXPECT_FALSE(preset->filter.is_wideband);
+    EXPECT_EQ(preset->valid, 1);
+    // The first record's pattern: RAM address * 0x10001, ECIIR_A2 -574, register 45 345.
+    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 540u * 0x10001u);
+    EXPECT_EQ(preset->working_copy.RXACGAIN_SAVE, 906u * 0x10001u);
+    EXPECT_EQ(preset->working_copy.ECIIR_A2, static_cast<uint32_t>(-574));
+    EXPECT_EQ(preset->working_copy.RA, 345 & 0xFF);
+    EXPECT_EQ(text(ed::value(e, ECIIR_A2)), "0xFFFFFDC2");
+    EXPECT_EQ(text(ed::value(e, ZSYNTH_B0)), "0x28D028D");
+}
+
+TEST_F(impedance_editor_test, wizard_restores_the_choice_wideband_narrows_and_reset_clears)
+{
+    make_db();
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    preset->is_db = true;
+    preset->file = "cwdb.db";
+    preset->filter = coef_filter{"900_0_0", "50", "", "", false};
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        // The stored choice comes back, with the one value left in every list.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(wiz::list(w, i)->GetSelection(), 1) << i;
+        EXPECT_EQ(wiz::list(w, 3)->GetValue().utf8_string(), "22");
+        EXPECT_TRUE(wiz::ok(w)->IsEnabled());
+
+        // Wideband leaves no record of this choice ...
+        tick(wiz::wideband(w), true);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(entries(wiz::list(w, i)), std::vector<std::string>{"--- No Matches ---"}) << i;
+        EXPECT_EQ(text(wiz::count(w)), "0");
+        EXPECT_FALSE(wiz::ok(w)->IsEnabled());
+        // ... and a pick in any list drops the choices that have no match,
+        // leaving the one wideband record.
+        choose(wiz::list(w, 2), 0);
+        EXPECT_EQ(entries(wiz::list(w, 0)), (std::vector<std::string>{"--- Select Zref ---", "600_0_0"}));
+        EXPECT_EQ(text(wiz::count(w)), "1");
+        EXPECT_TRUE(wiz::ok(w)->IsEnabled());
+
+        click(w, 5111); // RESET
+        EXPECT_FALSE(wiz::wideband(w)->GetValue());
+        EXPECT_EQ(entries(wiz::list(w, 0)), narrowband_zrefs);
+        EXPECT_EQ(text(wiz::count(w)), "4");
+        EXPECT_EQ(w->GetFilter().zref, "");
+        EXPECT_FALSE(wiz::ok(w)->IsEnabled());
+
+        tick(wiz::wideband(w), true);
+        EXPECT_EQ(wiz::list(w, 0)->GetValue().utf8_string(), "600_0_0");
+        click(w, wxID_OK);
+        return w->GetReturnCode();
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+    EXPECT_TRUE(preset->filter.is_wideband);
+    EXPECT_EQ(preset->filter.zref, "600_0_0");
+    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 540u * 0x10001u + 3 * 0x100u); // the fourth record
+}
+
+TEST_F(impedance_editor_test, a_cancelled_wizard_changes_nothing_and_help_opens_on_each_press)
+{
+    make_db();
+    vantrel_coeffUI_ctrl* e = open_editor(2);
+    ASSERT_NE(e, nullptr);
+    preset->valid = 0;
+    const coef_block before = preset->working_copy;
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        EXPECT_EQ(entries(wiz::list(w, 0)), (std::vector<std::string>{"--- Select Zref ---", "600_0_0"}));
+        EXPECT_TRUE(wiz::ok(w)->IsEnabled()); // the device's only set is chosen at once
+        click(w, 5009);
+        click(w, 5009);
+        EXPECT_EQ(dialogs.help_titles, (std::vector<std::string>{"ZREF HELP DIALOG", "ZREF HELP DIALOG"}));
+        click(w, wxID_CANCEL);
+        return w->GetReturnCode();
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+    EXPECT_TRUE(preset->working_copy == before);
+    EXPECT_FALSE(preset->is_db);
+    EXPECT_EQ(preset->file, "");
+    EXPECT_EQ(preset->valid, 0);
+}
+
+TEST_F(impedance_editor_test, a_database_that_cannot_be_used_is_reported_and_no_empty_wizard_is_shown)
+{
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* message;
+    } cases[] = {
+        {"missing", [] {}, "CANNOT OPEN SPECIFIED DATABASE FILE - FILE OPEN ERROR"},
+        {"incompatible", [&] { make_db({"incompatible.sql"}); },
+         "DATABASE FILE IS INCOMPATIBLE - TRY A DIFFERENT VERSION"},
+        {"not a database",
+         [&] {
+             fs::create_directories(coef_db_directory);
+             fs::copy_file(std::string(TEST_DATA_DIR) + "/cwdb/not_a_database.db", coef_db_directory + "/cwdb.db",
+                           fs::copy_options::overwrite_existing);
+         },
+         "CANNOT OPEN SPECIFIED DATABASE FILE:\ncwdb.db"},
+        {"no tables", [&] { make_db({"missing_tables.sql"}); }, "CANNOT OPEN SPECIFIED DATABASE FILE:\ncwdb.db"},
+    };
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(coef_db_directory);
+        c.make();
+        dialogs.messages.clear();
+        dialogs.wizard_runs = 0;
+        const coef_block before = preset->working_copy;
+        click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, c.message);
+        EXPECT_EQ(dialogs.messages[0].caption, "ERROR");
+        EXPECT_TRUE(dialogs.messages[0].style & wxICON_ERROR);
+        EXPECT_EQ(dialogs.wizard_runs, 0);
+        EXPECT_TRUE(preset->working_copy == before);
+        EXPECT_FALSE(preset->is_db);
+        // Opening never creates the file it looks for.
+        if (std::string(c.what) == "missing") {
+            EXPECT_FALSE(fs::exists(coef_db_directory + "/cwdb.db"));
+        }
+    }
+}
+
+std::string file_text(const std::string& path)
+{
+    return fs::exists(path) ? read_file_text(path) : std::string("(none)");
+}
+
+TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_refused_one_keeps_the_last)
+{
+    make_db();
+    const std::string other_folder = work + "/other";
+    make_sample_cwdb("second.db", {}, other_folder);
+    make_sample_cwdb("old.db", {"incompatible.sql"}, other_folder);
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    const std::string first_folder = coef_db_directory;
+    std::string log_after_cancel, log_after_change;
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        // Cancelled at once: the log holds its entry line only.
+        dialogs.paths = {""};
+        click(w, 5052);
+        log_after_cancel = file_text("dbopen.log");
+        EXPECT_EQ(coef_db_directory, first_folder);
+
+        // A refused file brings the dialog back; the database stays open.
+        dialogs.paths = {other_folder + "/old.db", other_folder + "/second.db"};
+        dialogs.messages.clear();
+        click(w, 5052);
+        log_after_change = file_text("dbopen.log");
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(coef_db_directory, other_folder);
+        EXPECT_EQ(text(wiz::name_field(w)), "second.db");
+        EXPECT_EQ(w->GetDatabaseName(), "second.db");
+        EXPECT_EQ(entries(wiz::list(w, 0)), narrowband_zrefs);
+
+        // A typed name that cannot be opened goes back to the last one.
+        dialogs.messages.clear();
+        enter_text(wiz::name_field(w), "nothing_here.db");
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(text(wiz::name_field(w)), "second.db");
+        EXPECT_EQ(w->GetDatabaseName(), "second.db");
+        choose(wiz::list(w, 0), 4); // 900_0_0
+        click(w, wxID_OK);
+        return w->GetReturnCode();
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(log_after_cancel, "Entry Path " + first_folder + "\r\n");
+    auto block = [&](const std::string& name) {
+        return "PATH1 " + name + "\r\nFULL PATH" + other_folder + "/" + name + "\r\nDIR" + other_folder +
+               "\r\nFILE" + name + "\r\nDBNAME " + name + "\r\nDEVICE Lv6451x\r\n";
+    };
+    EXPECT_EQ(log_after_change, "Entry Path " + first_folder + "\r\n" + block("old.db") + block("second.db"));
+    EXPECT_EQ(preset->file, "second.db");
+    EXPECT_EQ(preset->filter.zref, "900_0_0");
+    EXPECT_EQ(preset->filter.cemi, "22");
+    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 540u * 0x10001u + 4 * 0x100u);
+    // Later wizards look in the folder chosen last.
+    EXPECT_EQ(coef_db_directory, other_folder);
+}
+
+// ---- pictures ---------------------------------------------------------------------
+
+void save_shot(wxWindow* window, const std::string& path)
+{
+    window->Move(0, 0);
+    window->Show();
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    for (int i = 0; i < 30; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxRect r = window->GetScreenRect();
+    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " " + path;
+    if (std::system(command.c_str()) != 0)
+        ADD_FAILURE() << command;
+}
+
+// Saves the editor, the wizard and its help window as PNG files into the
+// folder named by IMPEDANCE_EDITOR_SHOTS, for looking at them; no checks.
+TEST_F(impedance_editor_test, pictures)
+{
+    const char* folder = std::getenv("IMPEDANCE_EDITOR_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "set IMPEDANCE_EDITOR_SHOTS to a folder to save the pictures";
+    make_db();
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    save_shot(e, std::string(folder) + "/editor.png");
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        save_shot(w, std::string(folder) + "/wizard.png");
+        choose(wiz::list(w, 0), 2);
+        save_shot(w, std::string(folder) + "/wizard_chosen.png");
+        dialogs.help_look = [&](zrefHelpDialog* h) { save_shot(h, std::string(folder) + "/help.png"); };
+        click(w, 5009);
+        w->Hide();
+        return int(coeffSelWizUI::result_cancel);
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+}
+
+} // namespace
