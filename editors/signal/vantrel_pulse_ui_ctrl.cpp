@@ -42,6 +42,8 @@ vantrelPulseUI_ctrl::vantrelPulseUI_ctrl(wxWindow* parent, wxWindowID id, const 
     m_preset->calc_ram_values();
     UpdateControls();
     FillRampChoices();
+    // Start in the first entry, not in a readout.
+    amp_spin->SetFocus();
 }
 
 void vantrelPulseUI_ctrl::FillRampChoices()
