@@ -490,11 +490,10 @@ TEST_F(tree_commands, editing_a_preset_opens_nothing_yet_and_logs_nothing)
     // DC feed presets have their editor now (test_dcfeed_editor.cpp).
     select(preset("Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID"));
     send_command(frame, ID_EDIT_PRESET);
-    // The general parameters, the voice-DAA general settings and the Test-In
-    // limits have their editors now (test_general_editors.cpp,
-    // test_vdaa_general_pcm_editors.cpp, test_testin_editor.cpp).
-    for (int id : {ID_GENERIC_PRESET_NAMES})
-        send_command(frame, id);
+    // The general parameters, the voice-DAA general settings, the Test-In
+    // limits and the generic preset names have their editors now
+    // (test_general_editors.cpp, test_vdaa_general_pcm_editors.cpp,
+    // test_testin_editor.cpp, test_signal_editors.cpp).
     run_pending();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(wxTopLevelWindows.size(), windows);
