@@ -63,8 +63,6 @@ Vdaa_General_SettingsUI::Vdaa_General_SettingsUI(wxWindow* parent, wxWindowID id
     set_properties();
     do_layout();
     refresh();
-    // The first choice, not a readout, takes the keyboard.
-    rows[0].list->SetFocus();
 }
 
 void Vdaa_General_SettingsUI::create_controls()
@@ -76,6 +74,7 @@ void Vdaa_General_SettingsUI::create_controls()
     full2_name = new wxStaticText(this, wxID_ANY, "FULL2");
     full2_value = new wxHexNum(this, wxID_ANY, wxEmptyString);
     full2_value->SetEditable(false);
+    full2_value->SetCanFocus(false);
     ok_button = new wxButton(this, wxID_OK, wxEmptyString);
     apply_button = new wxButton(this, wxID_APPLY, wxEmptyString);
     cancel_button = new wxButton(this, wxID_CANCEL, wxEmptyString);

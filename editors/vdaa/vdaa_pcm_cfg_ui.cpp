@@ -63,8 +63,6 @@ Vdaa_PCM_CfgUI::Vdaa_PCM_CfgUI(wxWindow* parent, wxWindowID id, const wxString& 
     set_properties();
     do_layout();
     RefreshControls();
-    // The first choice, not a readout, takes the keyboard.
-    pcmf_box_choices->SetFocus();
 }
 
 void Vdaa_PCM_CfgUI::set_properties()
