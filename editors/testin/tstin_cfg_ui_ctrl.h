@@ -39,7 +39,7 @@ private:
 
     tstin_config* config;
     std::vector<field_binding> fields;
-    // Set by UpdateConfig when an entry could not be stored and kept its
+    // Set by Apply when an entry could not be stored and kept its
     // previous value, or a threshold had to return to its default.
     bool entry_refused = false;
 
