@@ -483,20 +483,15 @@ TEST_F(tree_commands, context_menu_offers_what_the_item_allows)
 
 // ---- editing -----------------------------------------------------------------------
 
-TEST_F(tree_commands, editing_a_preset_opens_nothing_yet_and_logs_nothing)
+TEST_F(tree_commands, edit_preset_opens_one_editor_and_logs_nothing)
 {
     const wxString log = frame->GetLog()->GetValue();
     const size_t windows = wxTopLevelWindows.size();
-    // DC feed presets have their editor now (test_dcfeed_editor.cpp).
     select(preset("Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID"));
     send_command(frame, ID_EDIT_PRESET);
-    // The general parameters, the voice-DAA general settings, the Test-In
-    // limits and the generic preset names have their editors now
-    // (test_general_editors.cpp, test_vdaa_general_pcm_editors.cpp,
-    // test_testin_editor.cpp, test_signal_editors.cpp).
     run_pending();
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(wxTopLevelWindows.size(), windows);
+    EXPECT_EQ(wxTopLevelWindows.size(), windows + 1);
     EXPECT_EQ(frame->GetLog()->GetValue(), log);
 }
 
