@@ -1,25 +1,20 @@
 #include "model/lv643x_config.h"
 
+#include "model/general_config_util.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
 #include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
-#include <cmath>
 #include <tinyxml.h>
 
 namespace {
 
-constexpr double volts_per_step = 9.31323e-7;
-
 uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
 
-// GPIO pins n = 1..3 sit at bit n of each GPIO register, as on the other
-// devices; the editor keeps them at bit 4 + n and bit n of its bytes.
+// GPIO pins n = 1..3, as on the other devices.
 constexpr uint8_t gpio_pins = 0x0E;
-uint8_t high_pins(uint8_t packed) { return static_cast<uint8_t>((packed >> 4) & gpio_pins); }
-uint8_t low_pins(uint8_t packed) { return static_cast<uint8_t>(packed & gpio_pins); }
 
 } // namespace
 
@@ -67,43 +62,20 @@ int lv6430_config::calc_params()
 
     // The ringing voltage is lowered with a notice only; a lowered on-hook
     // voltage makes the settings invalid.
-    if (max_vbatr * 1.01 >= w.vbatr_requested) {
-        w.vbatr_out = w.vbatr_requested;
-        vbatr_clamped = 0;
-    } else {
-        w.vbatr_out = max_vbatr;
-        w.vbatr_requested = max_vbatr;
-        vbatr_clamped = 1;
-    }
-    if (max_vbatr * 1.01 >= w.vbath_requested) {
-        w.vbath_out = w.vbath_requested;
-    } else {
-        w.vbath_out = max_vbatr;
-        w.vbath_requested = max_vbatr;
+    vbatr_clamped = limit_battery_voltage(max_vbatr, w.vbatr_requested, w.vbatr_out) ? 1 : 0;
+    if (limit_battery_voltage(max_vbatr, w.vbath_requested, w.vbath_out))
         valid = 0;
-    }
-    if (!checked_int32(w.vbatr_out / volts_per_step, w.vbatr_reg))
-        valid = 0;
-    if (!checked_int32(w.vbath_out / volts_per_step, w.vbath_reg))
-        valid = 0;
+    w.vbatr_reg = battery_word(w.vbatr_out, valid);
+    w.vbath_reg = battery_word(w.vbath_out, valid);
 
     w.irq_out[0] = w.irq1;
     w.irq_out[1] = w.irq2;
     w.irq_out[2] = w.irq3;
     w.irq_out[3] = w.irq4;
 
-    if (!in_range(w.PowerThresh, 0.0, 20000.0)) {
-        w.PowerThresh = 2100.0;
-        valid = 0;
-    }
-    if (!in_range(w.PowerCoeff, 0.0, 150000.0)) {
-        w.PowerCoeff = 1500.0;
-        valid = 0;
-    }
-    checked_int32(w.PowerThresh / 0.000419095, w.p_th_hvic);
-    // A time constant of 0 (or -0) gives 0.
-    const double decay = w.PowerCoeff == 0.0 ? 0.0 : std::exp(-1000.0 / (800.0 * w.PowerCoeff));
-    checked_int32(std::floor(decay * 134217728.0), w.coeff_p_hvic);
+    check_power_alarm(w.PowerThresh, w.PowerCoeff, valid);
+    w.p_th_hvic = power_threshold_word(w.PowerThresh);
+    w.coeff_p_hvic = thermal_coeff_word(w.PowerCoeff, 134217728.0, 1.0);
 
     w.enhance = w.lowPowerEnable != 0 ? 0x20 : 0;
     w.gpio_out[0] = w.gpio;
@@ -159,13 +131,7 @@ int lv6430_config::fill_registers()
     r.ENHANCE = w.enhance;
     r.SCALE_KAUDIO = 0x8000000;
     r.AC_ADC_GAIN = 0x151EB80;
-    r.GPIO_OE = high_pins(w.gpio_out[0]);
-    r.GPIO_ANA = high_pins(w.gpio_out[1]);
-    r.GPIO_DIR = low_pins(w.gpio_out[1]);
-    r.GPIO_MAN = high_pins(w.gpio_out[2]);
-    r.GPIO_POL = low_pins(w.gpio_out[2]);
-    r.GPIO_OD = low_pins(w.gpio_out[3]);
-    r.BATSELMAP = 0;
+    fill_gpio_registers(r, w.gpio_out, gpio_pins);
     return 0;
 }
 
@@ -189,71 +155,51 @@ void lv6430_config::gen_c_body(std::string& text)
     text += "#include \"vantrel.h\"\r\n#include \"lv6430.h\"\r\n"
             "Lv6430_General_Cfg Lv6430_General_Configuration  = {\r\n";
     strappendf(text, "%s,    /* BOM_OPT */\r\n", table_at(lv643x_dcdc_bom_names, r.BOM_OPT));
-    const struct {
-        const char* name;
-        int32_t value;
-    } words[] = {
-        {"VBATR_EXPECT", r.VBATR_EXPECT},
-        {"VBATH_EXPECT", r.VBATH_EXPECT},
-        {"DCDC_FSW_VTHLO", r.DCDC_FSW_VTHLO},
-        {"DCDC_FSW_VHYST", r.DCDC_FSW_VHYST},
-        {"DCDC_VREF_MIN", r.DCDC_VREF_MIN},
-        {"DCDC_VREF_MIN_RNG", r.DCDC_VREF_MIN_RNG},
-        {"DCDC_FSW_NORM", r.DCDC_FSW_NORM},
-        {"DCDC_FSW_NORM_LO", r.DCDC_FSW_NORM_LO},
-        {"DCDC_FSW_RING", r.DCDC_FSW_RING},
-        {"DCDC_FSW_RING_LO", r.DCDC_FSW_RING_LO},
-        {"DCDC_DIN_LIM", r.DCDC_DIN_LIM},
-        {"DCDC_VOUT_LIM", r.DCDC_VOUT_LIM},
-        {"DCDC_DCFF_ENABLE", r.DCDC_DCFF_ENABLE},
-        {"DCDC_UVHYST", r.DCDC_UVHYST},
-        {"DCDC_UVTHRESH", r.DCDC_UVTHRESH},
-        {"DCDC_OVTHRESH", r.DCDC_OVTHRESH},
-        {"DCDC_OITHRESH", r.DCDC_OITHRESH},
-        {"DCDC_SWDRV_POL", r.DCDC_SWDRV_POL},
-        {"DCDC_SWFET", r.DCDC_SWFET},
-        {"DCDC_VREF_CTRL", r.DCDC_VREF_CTRL},
-        {"DCDC_RNGTYPE", r.DCDC_RNGTYPE},
-        {"DCDC_ANA_GAIN", r.DCDC_ANA_GAIN},
-        {"DCDC_ANA_TOFF", r.DCDC_ANA_TOFF},
-        {"DCDC_ANA_TONMIN", r.DCDC_ANA_TONMIN},
-        {"DCDC_ANA_TONMAX", r.DCDC_ANA_TONMAX},
-        {"DCDC_ANA_DSHIFT", r.DCDC_ANA_DSHIFT},
-        {"DCDC_ANA_LPOLY", r.DCDC_ANA_LPOLY},
-        {"COEF_P_HVIC", r.COEF_P_HVIC},
-    };
-    for (const auto& word : words)
-        strappendf(text, "0x%08XL,    /* %s */\r\n", bits(word.value), word.name);
+    append_word_lines(text, {
+                                {"VBATR_EXPECT", r.VBATR_EXPECT},
+                                {"VBATH_EXPECT", r.VBATH_EXPECT},
+                                {"DCDC_FSW_VTHLO", r.DCDC_FSW_VTHLO},
+                                {"DCDC_FSW_VHYST", r.DCDC_FSW_VHYST},
+                                {"DCDC_VREF_MIN", r.DCDC_VREF_MIN},
+                                {"DCDC_VREF_MIN_RNG", r.DCDC_VREF_MIN_RNG},
+                                {"DCDC_FSW_NORM", r.DCDC_FSW_NORM},
+                                {"DCDC_FSW_NORM_LO", r.DCDC_FSW_NORM_LO},
+                                {"DCDC_FSW_RING", r.DCDC_FSW_RING},
+                                {"DCDC_FSW_RING_LO", r.DCDC_FSW_RING_LO},
+                                {"DCDC_DIN_LIM", r.DCDC_DIN_LIM},
+                                {"DCDC_VOUT_LIM", r.DCDC_VOUT_LIM},
+                                {"DCDC_DCFF_ENABLE", r.DCDC_DCFF_ENABLE},
+                                {"DCDC_UVHYST", r.DCDC_UVHYST},
+                                {"DCDC_UVTHRESH", r.DCDC_UVTHRESH},
+                                {"DCDC_OVTHRESH", r.DCDC_OVTHRESH},
+                                {"DCDC_OITHRESH", r.DCDC_OITHRESH},
+                                {"DCDC_SWDRV_POL", r.DCDC_SWDRV_POL},
+                                {"DCDC_SWFET", r.DCDC_SWFET},
+                                {"DCDC_VREF_CTRL", r.DCDC_VREF_CTRL},
+                                {"DCDC_RNGTYPE", r.DCDC_RNGTYPE},
+                                {"DCDC_ANA_GAIN", r.DCDC_ANA_GAIN},
+                                {"DCDC_ANA_TOFF", r.DCDC_ANA_TOFF},
+                                {"DCDC_ANA_TONMIN", r.DCDC_ANA_TONMIN},
+                                {"DCDC_ANA_TONMAX", r.DCDC_ANA_TONMAX},
+                                {"DCDC_ANA_DSHIFT", r.DCDC_ANA_DSHIFT},
+                                {"DCDC_ANA_LPOLY", r.DCDC_ANA_LPOLY},
+                                {"COEF_P_HVIC", r.COEF_P_HVIC},
+                            });
     strappendf(text, "0x%XL,    /* P_TH_HVIC */\r\n", bits(r.P_TH_HVIC));
     strappendf(text, "%s,    /* VDC_RANGE_OPT */\r\n",
                table_at2(lv643x_vdc_range_names, r.BOM_OPT, r.VDC_RANGE_OPT));
-    strappendf(text, "0x%02X,     /* AUTO */\r\n", r.AUTO);
+    append_byte_lines(text, {{"AUTO", r.AUTO}});
     strappendf(text, "0x%02X,     /* DAA_CNTL - NOT USED*/\r\n", 0);
-    strappendf(text, "0x%02X,     /* IRQEN1 */\r\n", r.IRQEN1);
-    strappendf(text, "0x%02X,     /* IRQEN2 */\r\n", r.IRQEN2);
-    strappendf(text, "0x%02X,     /* IRQEN3 */\r\n", r.IRQEN3);
-    strappendf(text, "0x%02X,     /* IRQEN4 */\r\n", r.IRQEN4);
-    strappendf(text, "0x%02X,     /* ENHANCE */\r\n", r.ENHANCE);
+    append_byte_lines(text, {{"IRQEN1", r.IRQEN1},
+                             {"IRQEN2", r.IRQEN2},
+                             {"IRQEN3", r.IRQEN3},
+                             {"IRQEN4", r.IRQEN4},
+                             {"ENHANCE", r.ENHANCE}});
     strappendf(text, "%d,       /* DAA_ENABLE - NOT USED*/\r\n", 0);
-    strappendf(text, "0x%08XL,    /* SCALE_KAUDIO */\r\n", bits(r.SCALE_KAUDIO));
-    strappendf(text, "0x%08XL,    /* AC_ADC_GAIN */\r\n", bits(r.AC_ADC_GAIN));
+    append_word_lines(text, {{"SCALE_KAUDIO", r.SCALE_KAUDIO}, {"AC_ADC_GAIN", r.AC_ADC_GAIN}});
     text += "};\r\n\r\n";
-    text += "Lv6430_GPIO_Cfg Lv6430_GPIO_Configuration = {\r\n";
-    strappendf(text, "0x%02X,     /* GPIO_OE */\r\n", r.GPIO_OE);
-    strappendf(text, "0x%02X,     /* GPIO_ANA */\r\n", r.GPIO_ANA);
-    strappendf(text, "0x%02X,     /* GPIO_DIR */\r\n", r.GPIO_DIR);
-    strappendf(text, "0x%02X,     /* GPIO_MAN */\r\n", r.GPIO_MAN);
-    strappendf(text, "0x%02X,     /* GPIO_POL */\r\n", r.GPIO_POL);
-    strappendf(text, "0x%02X,     /* GPIO_OD */\r\n", r.GPIO_OD);
-    strappendf(text, "0x%02X     /* BATSELMAP */\r\n", r.BATSELMAP);
-    text += "};\r\n";
-    text += "Lv6430_CI_Cfg Lv6430_CI_Presets [] = {\r\n\t";
-    text += "{0}\r\n";
-    text += "};\r\n";
-    text += "Lv6430_audioGain_Cfg Lv6430_audioGain_Presets [] = {\r\n\t";
-    text += "{0x1377080L,0, 0x0L, 0x0L, 0x0L, 0x0L},\r\n";
-    text += "{0x80C3180L,0, 0x0L, 0x0L, 0x0L, 0x0L}\r\n";
-    text += "};\r\n";
+    // Unlike the other devices, the preset tables open with a tab.
+    append_gpio_and_tables(text, "Lv6430", r, "\t");
 }
 
 void lv6430_config::gen_script_text(std::string&) {}
@@ -262,8 +208,7 @@ bool lv6430_config::check_strings(const std::string&, const std::string&) { retu
 
 void lv6430_config::gen_header_defs(std::string& text)
 {
-    text += "#define\tLV6430\r\n";
-    to_upper_ascii(text);
+    append_device_define(text, "LV6430");
 }
 
 void lv6430_config::save_xml(TiXmlElement* element, const std::string&)
@@ -279,17 +224,11 @@ void lv6430_config::save_xml(TiXmlElement* element, const std::string&)
     xml_write_real(element, "vbath_requested", w.vbath_requested);
     xml_write_integer(element, "hvicOpt", w.hvicOpt);
     xml_write_integer(element, "vdc_range_opt", w.vdc_range_opt);
-    xml_write_integer(element, "irq1", w.irq1);
-    xml_write_integer(element, "irq2", w.irq2);
-    xml_write_integer(element, "irq3", w.irq3);
-    xml_write_integer(element, "irq4", w.irq4);
+    write_irq_attrs(element, w.irq1, w.irq2, w.irq3, w.irq4);
     xml_write_integer(element, "PowerThresh", power_thresh);
     xml_write_integer(element, "PowerCoeff", power_coeff);
     xml_write_integer(element, "lowPowerEnable", w.lowPowerEnable);
-    xml_write_integer(element, "gpio", w.gpio);
-    xml_write_integer(element, "gpioCfg1", w.gpioCfg1);
-    xml_write_integer(element, "gpioCfg2", w.gpioCfg2);
-    xml_write_integer(element, "gpioCfg3", w.gpioCfg3);
+    write_gpio_attrs(element, w.gpio, w.gpioCfg1, w.gpioCfg2, w.gpioCfg3);
 }
 
 void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
@@ -304,14 +243,8 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
     const long long hvic = xml_read_integer(element, "hvicOpt");
     w.vbatr_requested = xml_read_real(element, "vbatr_requested");
     w.vbath_requested = xml_read_real(element, "vbath_requested");
-    w.irq1 = read_byte_attr(element, "irq1", defaults.irq1, valid);
-    w.irq2 = read_byte_attr(element, "irq2", defaults.irq2, valid);
-    w.irq3 = read_byte_attr(element, "irq3", defaults.irq3, valid);
-    w.irq4 = read_byte_attr(element, "irq4", defaults.irq4, valid);
-    w.gpio = read_byte_attr(element, "gpio", defaults.gpio, valid);
-    w.gpioCfg1 = read_byte_attr(element, "gpioCfg1", defaults.gpioCfg1, valid);
-    w.gpioCfg2 = read_byte_attr(element, "gpioCfg2", defaults.gpioCfg2, valid);
-    w.gpioCfg3 = read_byte_attr(element, "gpioCfg3", defaults.gpioCfg3, valid);
+    read_irq_attrs(element, w.irq1, w.irq2, w.irq3, w.irq4, valid);
+    read_gpio_attrs(element, w.gpio, w.gpioCfg1, w.gpioCfg2, w.gpioCfg3, valid);
 
     if (xml_version > 1) {
         w.PowerThresh = xml_read_real(element, "PowerThresh");
@@ -330,25 +263,10 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
         converter = converter == 0 ? 0 : converter == 2 ? 1 : -1;
     }
 
-    if (in_range(converter, 0LL, 1LL)) {
-        w.dcdcBomOpt = static_cast<int32_t>(converter);
-    } else {
-        w.dcdcBomOpt = 0;
-        valid = 0;
-    }
-    if (in_range(hvic, 0LL, 1LL)) {
-        w.hvicOpt = static_cast<int32_t>(hvic);
-    } else {
-        w.hvicOpt = 0;
-        valid = 0;
-    }
+    w.dcdcBomOpt = checked_choice(in_range(converter, 0LL, 1LL), converter, 0, valid);
+    w.hvicOpt = checked_choice(in_range(hvic, 0LL, 1LL), hvic, 0, valid);
     // The range must name an input range of the converter.
-    if (table_has2(lv643x_vdc_range_names, w.dcdcBomOpt, range)) {
-        w.vdc_range_opt = static_cast<int32_t>(range);
-    } else {
-        w.vdc_range_opt = 0;
-        valid = 0;
-    }
+    w.vdc_range_opt = checked_choice(table_has2(lv643x_vdc_range_names, w.dcdcBomOpt, range), range, 0, valid);
 
     saved_copy = working_copy;
     if (valid)

@@ -1,5 +1,6 @@
 #include "model/lv6451x_config.h"
 
+#include "model/general_config_util.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
 #include "model/vantrel_tables.h"
@@ -39,8 +40,7 @@ void lv6451x_config::publish_settings()
     const secondgen_common& c = working_copy.common;
     device_general_settings.bom_option = c.dcdcBomOpt;
     device_general_settings.part_number = c.part_num;
-    // max_vbatr only ever holds one of the converter limits, so it fits.
-    device_general_settings.max_vbat = static_cast<int32_t>(max_vbatr);
+    checked_int32(max_vbatr, device_general_settings.max_vbat);
 }
 
 namespace {
@@ -54,15 +54,6 @@ double converter_limit(int32_t converter, int32_t part, int32_t range)
     case 2: return range == 1 ? 110.0 : 85.0;
     default: return 85.0;
     }
-}
-
-// Battery voltage word; a value the word cannot hold clears valid.
-int32_t battery_word(double volts, uint8_t& valid)
-{
-    int32_t word = 0;
-    if (!checked_int32(volts / lv6451x_config::volts_per_lsb, word))
-        valid = 0;
-    return word;
 }
 
 } // namespace
@@ -86,19 +77,9 @@ int lv6451x_config::calc_params()
     }
 
     // The 1% margin lets a nominal 136 V request through unclamped.
-    if (max_vbatr * 1.01 >= c.vbatr_requested) {
-        s.vbatr_out = c.vbatr_requested;
-        vbatr_clamped = 0;
-    } else {
-        s.vbatr_out = c.vbatr_requested = max_vbatr;
-        vbatr_clamped = 1;
-    }
-    if (max_vbatr * 1.01 >= c.vbath_requested) {
-        s.vbath_out = c.vbath_requested;
-    } else {
-        s.vbath_out = c.vbath_requested = max_vbatr;
+    vbatr_clamped = limit_battery_voltage(max_vbatr, c.vbatr_requested, s.vbatr_out) ? 1 : 0;
+    if (limit_battery_voltage(max_vbatr, c.vbath_requested, s.vbath_out))
         valid = 0;
-    }
     s.vbatr_reg = battery_word(s.vbatr_out, valid);
     s.vbath_reg = battery_word(s.vbath_out, valid);
 
@@ -115,18 +96,10 @@ int lv6451x_config::calc_params()
     s.irq_out[2] = c.irq3;
     s.irq_out[3] = c.irq4;
 
-    if (!in_range(c.pwr_thresh, 0.0, 20000.0)) {
-        c.pwr_thresh = 2100.0;
-        valid = 0;
-    }
-    if (!in_range(c.thermal_tau, 0.0, 150000.0)) {
-        c.thermal_tau = 1500.0;
-        valid = 0;
-    }
+    check_power_alarm(c.pwr_thresh, c.thermal_tau, valid);
     // Both stay within 31 bits for every in-range input.
-    checked_int32(std::trunc(c.pwr_thresh / 0.000419095), s.p_th_hvic);
-    checked_int32(std::trunc(std::floor(std::exp(-1000.0 / (c.thermal_tau * 800.0)) * 1048576.0) * 128.0),
-                  s.coeff_p_hvic);
+    s.p_th_hvic = power_threshold_word(c.pwr_thresh);
+    s.coeff_p_hvic = thermal_coeff_word(c.thermal_tau, 1048576.0, 128.0);
 
     s.enhance = c.low_power_ckbx ? 48 : 32;
     s.gpio_out[0] = c.gpio;
@@ -219,13 +192,8 @@ void lv6451x_config::fill_registers()
     r.ENHANCE = static_cast<uint32_t>(s.enhance);
     r.DAA_CNTL = static_cast<uint32_t>(s.daa_cntl_out);
     r.AUTO = 63;
-    r.GPIO_OE = (c.gpio >> 4) & 6u;
-    r.GPIO_ANA = (c.gpioCfg1 >> 4) & 6u;
-    r.GPIO_DIR = c.gpioCfg1 & 6u;
-    r.GPIO_MAN = (c.gpioCfg2 >> 4) & 6u;
-    r.GPIO_POL = c.gpioCfg2 & 6u;
-    r.GPIO_OD = c.gpioCfg3 & 6u;
-    r.BATSELMAP = 0;
+    // GPIO pins 1 and 2.
+    fill_gpio_registers(r, s.gpio_out, 6);
 }
 
 namespace {
@@ -328,29 +296,12 @@ void lv6451x_config::gen_c_body(std::string& text)
     byte_line(text, r.AUTO, "AUTO");
     text += "};\r\n\r\n";
 
-    text += "Lv6451x_GPIO_Cfg Lv6451x_GPIO_Configuration = {\r\n";
-    strappendf(text, "0x%02X,     /* GPIO_OE */\r\n", r.GPIO_OE);
-    strappendf(text, "0x%02X,     /* GPIO_ANA */\r\n", r.GPIO_ANA);
-    strappendf(text, "0x%02X,     /* GPIO_DIR */\r\n", r.GPIO_DIR);
-    strappendf(text, "0x%02X,     /* GPIO_MAN */\r\n", r.GPIO_MAN);
-    strappendf(text, "0x%02X,     /* GPIO_POL */\r\n", r.GPIO_POL);
-    strappendf(text, "0x%02X,     /* GPIO_OD */\r\n", r.GPIO_OD);
-    strappendf(text, "0x%02X     /* BATSELMAP */\r\n", r.BATSELMAP);
-    text += "};\r\n";
-
-    text += "Lv6451x_CI_Cfg Lv6451x_CI_Presets [] = {\r\n"
-            "{0}\r\n"
-            "};\r\n"
-            "Lv6451x_audioGain_Cfg Lv6451x_audioGain_Presets [] = {\r\n"
-            "{0x1377080L,0, 0x0L, 0x0L, 0x0L, 0x0L},\r\n"
-            "{0x80C3180L,0, 0x0L, 0x0L, 0x0L, 0x0L}\r\n"
-            "};\r\n";
+    append_gpio_and_tables(text, "Lv6451x", r, "");
 }
 
 void lv6451x_config::gen_header_defs(std::string& text)
 {
-    text += "#define\tLV6451X\r\n";
-    to_upper_ascii(text);
+    append_device_define(text, "LV6451X");
 }
 
 void lv6451x_config::save_xml(TiXmlElement* element, const std::string& name)
@@ -391,19 +342,13 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
     }
     s.ac_sensing_opt = read_int32_attr(element, "ac_sensing_opt", defaults.ac_sensing_opt, valid);
 
-    auto fix = [this](bool ok, int32_t& field, int32_t fallback) {
-        if (!ok) {
-            field = fallback;
-            valid = 0;
-        }
-    };
-    fix(in_range(c.dcdcBomOpt, 0, 2), c.dcdcBomOpt, 0);
-    fix(in_range(c.part_num, 0, 3), c.part_num, 0);
-    fix(c.batt_type == 0, c.batt_type, 0);
-    fix(in_range(s.ac_sensing_opt, 0, 1), s.ac_sensing_opt, 0);
-    fix(s.daaEnabled == 0 || s.daaEnabled == 1, s.daaEnabled, 0);
-    fix(table_has2(lv6451x_vdc_range_names, c.dcdcBomOpt, s.vdc_range_opt), s.vdc_range_opt,
-        defaults.vdc_range_opt);
+    c.dcdcBomOpt = checked_choice(in_range(c.dcdcBomOpt, 0, 2), c.dcdcBomOpt, 0, valid);
+    c.part_num = checked_choice(in_range(c.part_num, 0, 3), c.part_num, 0, valid);
+    c.batt_type = checked_choice(c.batt_type == 0, c.batt_type, 0, valid);
+    s.ac_sensing_opt = checked_choice(in_range(s.ac_sensing_opt, 0, 1), s.ac_sensing_opt, 0, valid);
+    s.daaEnabled = checked_choice(s.daaEnabled == 0 || s.daaEnabled == 1, s.daaEnabled, 0, valid);
+    s.vdc_range_opt = checked_choice(table_has2(lv6451x_vdc_range_names, c.dcdcBomOpt, s.vdc_range_opt),
+                                     s.vdc_range_opt, defaults.vdc_range_opt, valid);
     if (!std::isfinite(c.vbatr_requested)) {
         c.vbatr_requested = defaults.common.vbatr_requested;
         valid = 0;
@@ -416,8 +361,10 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
     if (xml_version > 6) {
         s.gate_drive = read_int32_attr(element, "gate_drive", defaults.gate_drive, valid);
         s.zcal_en_opt = read_int32_attr(element, "zcal_en_opt", defaults.zcal_en_opt, valid);
-        fix(table_has(gate_driver_names, s.gate_drive), s.gate_drive, defaults.gate_drive);
-        fix(table_has(auto_zcal_names, s.zcal_en_opt), s.zcal_en_opt, defaults.zcal_en_opt);
+        s.gate_drive = checked_choice(table_has(gate_driver_names, s.gate_drive), s.gate_drive,
+                                      defaults.gate_drive, valid);
+        s.zcal_en_opt = checked_choice(table_has(auto_zcal_names, s.zcal_en_opt), s.zcal_en_opt,
+                                       defaults.zcal_en_opt, valid);
     } else {
         bool driver = c.dcdcBomOpt == 0 || (c.dcdcBomOpt == 2 && s.vdc_range_opt == 0);
         s.gate_drive = driver ? 1 : 0;

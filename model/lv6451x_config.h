@@ -1,6 +1,7 @@
 // General hardware parameters of an Lv6451x device.
 #pragma once
 
+#include "model/general_config_util.h"
 #include "model/secondgen_config.h"
 
 #include <cstdint>
@@ -86,7 +87,7 @@ public:
     void gen_header_defs(std::string& text) override;
 
     // Volts per LSB of the battery voltage words.
-    static constexpr double volts_per_lsb = 9.31323e-7;
+    static constexpr double volts_per_lsb = battery_volts_per_step;
 
 protected:
     secondgen_common& common() override { return working_copy.common; }

@@ -1,23 +1,19 @@
 #include "model/lv6462x_config.h"
 
+#include "model/general_config_util.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
-#include <cmath>
 #include <tinyxml.h>
 
 namespace {
 
-constexpr double volts_per_step = 9.31323e-7;
-
 uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
 
-// GPIO pins 1 and 2 sit at bits 1 and 2 of each register; the editor keeps
-// them at bits 5, 6 and 1, 2 of its bytes.
-uint8_t high_pins(uint8_t packed) { return static_cast<uint8_t>((packed >> 4) & 6); }
-uint8_t low_pins(uint8_t packed) { return static_cast<uint8_t>(packed & 6); }
+// GPIO pins 1 and 2.
+constexpr uint8_t gpio_pins = 6;
 
 // Highest battery voltage by converter, for the high-voltage parts
 // (LV64621, LV64623, LV64625) and the others.
@@ -103,25 +99,11 @@ int lv6462x_config::calc_params()
 
     // The ringing voltage is lowered with a notice only; a lowered on-hook
     // voltage makes the settings invalid.
-    if (max_vbatr * 1.01 >= c.vbatr_requested) {
-        w.vbatr_out = c.vbatr_requested;
-        vbatr_clamped = 0;
-    } else {
-        w.vbatr_out = max_vbatr;
-        c.vbatr_requested = max_vbatr;
-        vbatr_clamped = 1;
-    }
-    if (max_vbatr * 1.01 >= c.vbath_requested) {
-        w.vbath_out = c.vbath_requested;
-    } else {
-        w.vbath_out = max_vbatr;
-        c.vbath_requested = max_vbatr;
+    vbatr_clamped = limit_battery_voltage(max_vbatr, c.vbatr_requested, w.vbatr_out) ? 1 : 0;
+    if (limit_battery_voltage(max_vbatr, c.vbath_requested, w.vbath_out))
         valid = 0;
-    }
-    if (!checked_int32(w.vbatr_out / volts_per_step, w.vbatr_reg))
-        valid = 0;
-    if (!checked_int32(w.vbath_out / volts_per_step, w.vbath_reg))
-        valid = 0;
+    w.vbatr_reg = battery_word(w.vbatr_out, valid);
+    w.vbath_reg = battery_word(w.vbath_out, valid);
 
     w.scale_kaudio_out = c.ac_sense_opt != 0 ? 0x8000000 : 0x3A2E8BA;
     w.irq_out[0] = c.irq1;
@@ -129,18 +111,9 @@ int lv6462x_config::calc_params()
     w.irq_out[2] = c.irq3;
     w.irq_out[3] = c.irq4;
 
-    if (!in_range(c.pwr_thresh, 0.0, 20000.0)) {
-        c.pwr_thresh = 2100.0;
-        valid = 0;
-    }
-    if (!in_range(c.thermal_tau, 0.0, 150000.0)) {
-        c.thermal_tau = 1500.0;
-        valid = 0;
-    }
-    checked_int32(c.pwr_thresh / 0.000419095, w.p_th_hvic);
-    // A time constant of 0 (or -0) gives 0.
-    const double decay = c.thermal_tau == 0.0 ? 0.0 : std::exp(-1000.0 / (800.0 * c.thermal_tau));
-    checked_int32(std::floor(decay * 1048576.0) * 128.0, w.coeff_p_hvic);
+    check_power_alarm(c.pwr_thresh, c.thermal_tau, valid);
+    w.p_th_hvic = power_threshold_word(c.pwr_thresh);
+    w.coeff_p_hvic = thermal_coeff_word(c.thermal_tau, 1048576.0, 128.0);
 
     w.enhance = c.low_power_ckbx != 0 ? 0x10 : 0;
     w.gpio_out[0] = c.gpio;
@@ -214,13 +187,7 @@ int lv6462x_config::fill_registers()
     r.ENHANCE = w.enhance;
     r.SCALE_KAUDIO = w.scale_kaudio_out;
     r.ZCAL_EN = 4;
-    r.GPIO_OE = high_pins(w.gpio_out[0]);
-    r.GPIO_ANA = high_pins(w.gpio_out[1]);
-    r.GPIO_DIR = low_pins(w.gpio_out[1]);
-    r.GPIO_MAN = high_pins(w.gpio_out[2]);
-    r.GPIO_POL = low_pins(w.gpio_out[2]);
-    r.GPIO_OD = low_pins(w.gpio_out[3]);
-    r.BATSELMAP = 0;
+    fill_gpio_registers(r, w.gpio_out, gpio_pins);
     r.LKG_OFHK_OFFSET = 0x3000000;
     r.LKG_LB_OFFSET = 0x5000000;
     r.VBATH_DELTA = 0x1000000;
@@ -298,88 +265,68 @@ void lv6462x_config::gen_c_body(std::string& text)
     strappendf(text, "0x%08XL,    /* bat_hyst */\r\n", bits(r.bat_hyst));
     strappendf(text, "0x%08XL,    /* VBATR_EXPECT (%0.2f) */\r\n", bits(r.VBATR_EXPECT), w.vbatr_out);
     strappendf(text, "0x%08XL,    /* VBATH_EXPECT (%0.2f) */\r\n", bits(r.VBATH_EXPECT), w.vbath_out);
-    const struct {
-        const char* name;
-        int32_t value;
-    } words[] = {
-        {"PWRSAVE_TIMER", r.PWRSAVE_TIMER},
-        {"OFFHOOK_THRESH", r.OFFHOOK_THRESH},
-        {"VBAT_TRACK_MIN", r.VBAT_TRACK_MIN},
-        {"VBAT_TRACK_MIN_RNG", r.VBAT_TRACK_MIN_RNG},
-        {"PWRSAVE_DBI", r.PWRSAVE_DBI},
-        {"DCDC_ANA_SCALE", r.DCDC_ANA_SCALE},
-        {"VOV_BAT_PWRSAVE_MIN", r.VOV_BAT_PWRSAVE_MIN},
-        {"VOV_BAT_PWRSAVE_MIN_RNG", r.VOV_BAT_PWRSAVE_MIN_RNG},
-        {"THERM_DBI", r.THERM_DBI},
-        {"CPUMP_DBI", r.CPUMP_DBI},
-        {"DCDC_VERR", r.DCDC_VERR},
-        {"DCDC_VERR_HYST", r.DCDC_VERR_HYST},
-        {"DCDC_OITHRESH_LO", r.DCDC_OITHRESH_LO},
-        {"DCDC_OITHRESH_HI", r.DCDC_OITHRESH_HI},
-        {"PD_UVLO", r.PD_UVLO},
-        {"PD_OVLO", r.PD_OVLO},
-        {"PD_OCLO", r.PD_OCLO},
-        {"PD_SWDRV", r.PD_SWDRV},
-        {"DCDC_UVHYST", r.DCDC_UVHYST},
-        {"DCDC_UVTHRESH", r.DCDC_UVTHRESH},
-        {"DCDC_OVTHRESH", r.DCDC_OVTHRESH},
-        {"DCDC_OITHRESH", r.DCDC_OITHRESH},
-        {"DCDC_SWDRV_POL", r.DCDC_SWDRV_POL},
-        {"DCDC_UVPOL", r.DCDC_UVPOL},
-        {"DCDC_VREF_MAN", r.DCDC_VREF_MAN},
-        {"DCDC_VREF_CTRL", r.DCDC_VREF_CTRL},
-        {"DCDC_RNGTYPE", r.DCDC_RNGTYPE},
-        {"DCDC_ANA_VREF", r.DCDC_ANA_VREF},
-        {"DCDC_ANA_GAIN", r.DCDC_ANA_GAIN},
-        {"DCDC_ANA_TOFF", r.DCDC_ANA_TOFF},
-        {"DCDC_ANA_TONMIN", r.DCDC_ANA_TONMIN},
-        {"DCDC_ANA_TONMAX", r.DCDC_ANA_TONMAX},
-        {"DCDC_ANA_DSHIFT", r.DCDC_ANA_DSHIFT},
-        {"DCDC_ANA_LPOLY", r.DCDC_ANA_LPOLY},
-        {"DCDC_AUX_INVERT", r.DCDC_AUX_INVERT},
-        {"DCDC_CPUMP_LP", r.DCDC_CPUMP_LP},
-        {"DCDC_CPUMP_PULLDOWN", r.DCDC_CPUMP_PULLDOWN},
-        {"DCDC_LIFT_EN", r.DCDC_LIFT_EN},
-        {"COEF_P_HVIC", r.COEF_P_HVIC},
-        {"P_TH_HVIC", r.P_TH_HVIC},
-    };
-    for (const auto& word : words)
-        strappendf(text, "0x%08XL,    /* %s */\r\n", bits(word.value), word.name);
+    append_word_lines(text, {
+                                {"PWRSAVE_TIMER", r.PWRSAVE_TIMER},
+                                {"OFFHOOK_THRESH", r.OFFHOOK_THRESH},
+                                {"VBAT_TRACK_MIN", r.VBAT_TRACK_MIN},
+                                {"VBAT_TRACK_MIN_RNG", r.VBAT_TRACK_MIN_RNG},
+                                {"PWRSAVE_DBI", r.PWRSAVE_DBI},
+                                {"DCDC_ANA_SCALE", r.DCDC_ANA_SCALE},
+                                {"VOV_BAT_PWRSAVE_MIN", r.VOV_BAT_PWRSAVE_MIN},
+                                {"VOV_BAT_PWRSAVE_MIN_RNG", r.VOV_BAT_PWRSAVE_MIN_RNG},
+                                {"THERM_DBI", r.THERM_DBI},
+                                {"CPUMP_DBI", r.CPUMP_DBI},
+                                {"DCDC_VERR", r.DCDC_VERR},
+                                {"DCDC_VERR_HYST", r.DCDC_VERR_HYST},
+                                {"DCDC_OITHRESH_LO", r.DCDC_OITHRESH_LO},
+                                {"DCDC_OITHRESH_HI", r.DCDC_OITHRESH_HI},
+                                {"PD_UVLO", r.PD_UVLO},
+                                {"PD_OVLO", r.PD_OVLO},
+                                {"PD_OCLO", r.PD_OCLO},
+                                {"PD_SWDRV", r.PD_SWDRV},
+                                {"DCDC_UVHYST", r.DCDC_UVHYST},
+                                {"DCDC_UVTHRESH", r.DCDC_UVTHRESH},
+                                {"DCDC_OVTHRESH", r.DCDC_OVTHRESH},
+                                {"DCDC_OITHRESH", r.DCDC_OITHRESH},
+                                {"DCDC_SWDRV_POL", r.DCDC_SWDRV_POL},
+                                {"DCDC_UVPOL", r.DCDC_UVPOL},
+                                {"DCDC_VREF_MAN", r.DCDC_VREF_MAN},
+                                {"DCDC_VREF_CTRL", r.DCDC_VREF_CTRL},
+                                {"DCDC_RNGTYPE", r.DCDC_RNGTYPE},
+                                {"DCDC_ANA_VREF", r.DCDC_ANA_VREF},
+                                {"DCDC_ANA_GAIN", r.DCDC_ANA_GAIN},
+                                {"DCDC_ANA_TOFF", r.DCDC_ANA_TOFF},
+                                {"DCDC_ANA_TONMIN", r.DCDC_ANA_TONMIN},
+                                {"DCDC_ANA_TONMAX", r.DCDC_ANA_TONMAX},
+                                {"DCDC_ANA_DSHIFT", r.DCDC_ANA_DSHIFT},
+                                {"DCDC_ANA_LPOLY", r.DCDC_ANA_LPOLY},
+                                {"DCDC_AUX_INVERT", r.DCDC_AUX_INVERT},
+                                {"DCDC_CPUMP_LP", r.DCDC_CPUMP_LP},
+                                {"DCDC_CPUMP_PULLDOWN", r.DCDC_CPUMP_PULLDOWN},
+                                {"DCDC_LIFT_EN", r.DCDC_LIFT_EN},
+                                {"COEF_P_HVIC", r.COEF_P_HVIC},
+                                {"P_TH_HVIC", r.P_TH_HVIC},
+                            });
     const char* range = r.BAT_RAIL_TYPE == 0
                             ? table_at2(lv6462x_vdc_range_names, r.BOM_OPT, r.VDC_RANGE_OPT)
                             : table_at(lv6462x_vdc_alt_names, r.VDC_RANGE_OPT);
     strappendf(text, "%s,    /* VDC_RANGE_OPT */\r\n", range);
-    strappendf(text, "0x%02X,     /* AUTO */\r\n", r.AUTO);
-    strappendf(text, "0x%02X,     /* IRQEN1 */\r\n", r.IRQEN1);
-    strappendf(text, "0x%02X,     /* IRQEN2 */\r\n", r.IRQEN2);
-    strappendf(text, "0x%02X,     /* IRQEN3 */\r\n", r.IRQEN3);
-    strappendf(text, "0x%02X,     /* IRQEN4 */\r\n", r.IRQEN4);
-    strappendf(text, "0x%02X,     /* ENHANCE */\r\n", r.ENHANCE);
-    strappendf(text, "0x%08XL,    /* SCALE_KAUDIO */\r\n", bits(r.SCALE_KAUDIO));
+    append_byte_lines(text, {{"AUTO", r.AUTO},
+                             {"IRQEN1", r.IRQEN1},
+                             {"IRQEN2", r.IRQEN2},
+                             {"IRQEN3", r.IRQEN3},
+                             {"IRQEN4", r.IRQEN4},
+                             {"ENHANCE", r.ENHANCE}});
+    append_word_lines(text, {{"SCALE_KAUDIO", r.SCALE_KAUDIO}});
     strappendf(text, "0x%02X,    /* ZCAL_EN */\r\n", r.ZCAL_EN);
-    strappendf(text, "0x%08XL,    /* LKG_OFHK_OFFSET */\r\n", bits(r.LKG_OFHK_OFFSET));
-    strappendf(text, "0x%08XL,    /* LKG_LB_OFFSET */\r\n", bits(r.LKG_LB_OFFSET));
-    strappendf(text, "0x%08XL,    /* VBATH_DELTA */\r\n", bits(r.VBATH_DELTA));
-    strappendf(text, "0x%08XL,    /* UVTHRESH_MAX */\r\n", bits(r.UVTHRESH_MAX));
-    strappendf(text, "0x%08XL,    /* UVTHRESH_SCALE */\r\n", bits(r.UVTHRESH_SCALE));
+    append_word_lines(text, {{"LKG_OFHK_OFFSET", r.LKG_OFHK_OFFSET},
+                             {"LKG_LB_OFFSET", r.LKG_LB_OFFSET},
+                             {"VBATH_DELTA", r.VBATH_DELTA},
+                             {"UVTHRESH_MAX", r.UVTHRESH_MAX},
+                             {"UVTHRESH_SCALE", r.UVTHRESH_SCALE}});
     strappendf(text, "0x%08XL     /* UVTHRESH_BIAS */\r\n", bits(r.UVTHRESH_BIAS));
     text += "};\r\n\r\n";
-    text += "Lv6462x_GPIO_Cfg Lv6462x_GPIO_Configuration = {\r\n";
-    strappendf(text, "0x%02X,     /* GPIO_OE */\r\n", r.GPIO_OE);
-    strappendf(text, "0x%02X,     /* GPIO_ANA */\r\n", r.GPIO_ANA);
-    strappendf(text, "0x%02X,     /* GPIO_DIR */\r\n", r.GPIO_DIR);
-    strappendf(text, "0x%02X,     /* GPIO_MAN */\r\n", r.GPIO_MAN);
-    strappendf(text, "0x%02X,     /* GPIO_POL */\r\n", r.GPIO_POL);
-    strappendf(text, "0x%02X,     /* GPIO_OD */\r\n", r.GPIO_OD);
-    strappendf(text, "0x%02X     /* BATSELMAP */\r\n", r.BATSELMAP);
-    text += "};\r\n";
-    text += "Lv6462x_CI_Cfg Lv6462x_CI_Presets [] = {\r\n";
-    text += "{0}\r\n";
-    text += "};\r\n";
-    text += "Lv6462x_audioGain_Cfg Lv6462x_audioGain_Presets [] = {\r\n";
-    text += "{0x1377080L,0, 0x0L, 0x0L, 0x0L, 0x0L},\r\n";
-    text += "{0x80C3180L,0, 0x0L, 0x0L, 0x0L, 0x0L}\r\n";
-    text += "};\r\n";
+    append_gpio_and_tables(text, "Lv6462x", r, "");
 }
 
 void lv6462x_config::gen_script_text(std::string&) {}
@@ -388,8 +335,7 @@ bool lv6462x_config::check_strings(const std::string&, const std::string&) { ret
 
 void lv6462x_config::gen_header_defs(std::string& text)
 {
-    text += "#define\tLV6462X\r\n";
-    to_upper_ascii(text);
+    append_device_define(text, "LV6462X");
 }
 
 void lv6462x_config::save_xml(TiXmlElement* element, const std::string& name)
@@ -420,28 +366,11 @@ void lv6462x_config::load_xml(TiXmlElement* element, unsigned xml_version)
         c.dcdcBomOpt = (old >= 0 && old <= 3) ? old : (old >= 4 && old <= 6) ? 4 : -1;
     }
 
-    if (!in_range(static_cast<long long>(c.dcdcBomOpt), 0LL, 4LL)) {
-        c.dcdcBomOpt = 0;
-        valid = 0;
-    }
-    if (!in_range(static_cast<long long>(c.part_num), 0LL, 5LL)) {
-        c.part_num = 0;
-        valid = 0;
-    }
-    if (!in_range(static_cast<long long>(c.batt_type), 0LL, 3LL)) {
-        c.batt_type = 0;
-        valid = 0;
-    }
-    if (!in_range(static_cast<long long>(c.ac_sense_opt), 0LL, 1LL)) {
-        c.ac_sense_opt = 0;
-        valid = 0;
-    }
-    if (range_has_name(c.batt_type, c.dcdcBomOpt, range)) {
-        w.vdc_range_opt = static_cast<int32_t>(range);
-    } else {
-        w.vdc_range_opt = 0;
-        valid = 0;
-    }
+    c.dcdcBomOpt = checked_choice(in_range(c.dcdcBomOpt, 0, 4), c.dcdcBomOpt, 0, valid);
+    c.part_num = checked_choice(in_range(c.part_num, 0, 5), c.part_num, 0, valid);
+    c.batt_type = checked_choice(in_range(c.batt_type, 0, 3), c.batt_type, 0, valid);
+    c.ac_sense_opt = checked_choice(in_range(c.ac_sense_opt, 0, 1), c.ac_sense_opt, 0, valid);
+    w.vdc_range_opt = checked_choice(range_has_name(c.batt_type, c.dcdcBomOpt, range), range, 0, valid);
 
     saved_copy = working_copy;
     if (valid)

@@ -1,5 +1,6 @@
 #include "model/secondgen_config.h"
 
+#include "model/general_config_util.h"
 #include "model/xml_attr.h"
 
 #include <climits>
@@ -28,17 +29,11 @@ void vantrel_secondgen_config::save_xml(TiXmlElement* element, const std::string
     xml_write_real(element, "vbatr_requested", c.vbatr_requested);
     xml_write_real(element, "vbath_requested", c.vbath_requested);
     xml_write_integer(element, "ac_sense_opt", c.ac_sense_opt);
-    xml_write_integer(element, "irq1", c.irq1);
-    xml_write_integer(element, "irq2", c.irq2);
-    xml_write_integer(element, "irq3", c.irq3);
-    xml_write_integer(element, "irq4", c.irq4);
+    write_irq_attrs(element, c.irq1, c.irq2, c.irq3, c.irq4);
     xml_write_real(element, "pwr_thresh", c.pwr_thresh);
     xml_write_real(element, "thermal_tau", c.thermal_tau);
     xml_write_integer(element, "low_power_ckbx", c.low_power_ckbx);
-    xml_write_integer(element, "gpio", c.gpio);
-    xml_write_integer(element, "gpioCfg1", c.gpioCfg1);
-    xml_write_integer(element, "gpioCfg2", c.gpioCfg2);
-    xml_write_integer(element, "gpioCfg3", c.gpioCfg3);
+    write_gpio_attrs(element, c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3);
     xml_write_integer(element, "coarse_sensor_ckbx", c.coarse_sensor_ckbx);
 }
 
@@ -88,12 +83,6 @@ void vantrel_secondgen_config::read_common(TiXmlElement* element, unsigned xml_v
     c.dcdcBomOpt = read_int32_attr(element, "dcdcBomOpt", defaults.dcdcBomOpt, valid);
     c.vbatr_requested = xml_read_real(element, "vbatr_requested");
     c.vbath_requested = xml_read_real(element, "vbath_requested");
-    c.irq1 = read_byte_attr(element, "irq1", defaults.irq1, valid);
-    c.irq2 = read_byte_attr(element, "irq2", defaults.irq2, valid);
-    c.irq3 = read_byte_attr(element, "irq3", defaults.irq3, valid);
-    c.irq4 = read_byte_attr(element, "irq4", defaults.irq4, valid);
-    c.gpio = read_byte_attr(element, "gpio", defaults.gpio, valid);
-    c.gpioCfg1 = read_byte_attr(element, "gpioCfg1", defaults.gpioCfg1, valid);
-    c.gpioCfg2 = read_byte_attr(element, "gpioCfg2", defaults.gpioCfg2, valid);
-    c.gpioCfg3 = read_byte_attr(element, "gpioCfg3", defaults.gpioCfg3, valid);
+    read_irq_attrs(element, c.irq1, c.irq2, c.irq3, c.irq4, valid);
+    read_gpio_attrs(element, c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3, valid);
 }
