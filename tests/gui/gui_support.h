@@ -4,7 +4,9 @@
 
 #include "app/main_frame.h"
 
+#include <wx/app.h>
 #include <wx/modalhook.h>
+#include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 #include <string>
@@ -52,12 +54,40 @@ void run_idle();
 // Sends a menu command to `target`, as a menu or the tree's context menu does.
 void send_command(wxWindow* target, int id);
 
+// Which closed windows open_windows() leaves out.
+enum class closed_windows {
+    being_deleted,  // those the toolkit is deleting now
+    pending_delete, // also those destroyed and waiting for idle time to be deleted
+};
+
+// The top-level windows of class E that are open, oldest first.
+template <class E>
+std::vector<E*> open_windows(closed_windows left_out = closed_windows::being_deleted)
+{
+    std::vector<E*> found;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* e = dynamic_cast<E*>(window))
+            if (!e->IsBeingDeleted() &&
+                (left_out != closed_windows::pending_delete || !wxPendingDelete.Member(e)))
+                found.push_back(e);
+    return found;
+}
+
 // A main frame started as the tool starts it, for one device; destroyed at
 // the end of the test.
 class frame_test_base {
 public:
     vantrel_api_tool_frame* start(int device, selector_answer answer = selector_answer::ok_button);
     ~frame_test_base();
+
+    // Destroys the open windows of class E and lets the toolkit delete them.
+    template <class E>
+    void close_windows(closed_windows left_out = closed_windows::being_deleted)
+    {
+        for (wxWindow* window : open_windows<E>(left_out))
+            window->Destroy();
+        run_idle();
+    }
 
     vantrel_api_tool_frame* frame = nullptr;
     ConfigToolTree* tree = nullptr;

@@ -453,16 +453,6 @@ TEST_F(plot_test, a_second_title_replaces_the_first)
 
 // ---- DC feed editor -----------------------------------------------------------------
 
-std::vector<dcfeedToolUI*> open_dcfeed_windows()
-{
-    std::vector<dcfeedToolUI*> found;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* e = dynamic_cast<dcfeedToolUI*>(window))
-            if (!e->IsBeingDeleted() && !wxPendingDelete.Member(e))
-                found.push_back(e);
-    return found;
-}
-
 void click(wxWindow* window, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -477,9 +467,7 @@ class dcfeed_editor_test : public frame_test_base, public testing::Test {
 protected:
     void TearDown() override
     {
-        for (wxWindow* w : open_dcfeed_windows())
-            w->Destroy();
-        run_idle();
+        close_windows<dcfeedToolUI>(closed_windows::pending_delete);
     }
     // Selects the default DC feed preset and returns its object.
     secondgen_dcfeed* select_default(int device)
@@ -541,7 +529,7 @@ TEST_F(dcfeed_editor_test, activating_a_dc_feed_preset_opens_its_editor_on_every
         ASSERT_NE(preset, nullptr);
         wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
         tree->GetEventHandler()->ProcessEvent(event);
-        auto windows = open_dcfeed_windows();
+        auto windows = open_windows<dcfeedToolUI>(closed_windows::pending_delete);
         ASSERT_EQ(windows.size(), 1u);
         EXPECT_EQ(windows[0]->GetPreset(), preset);
         EXPECT_EQ(windows[0]->GetParent(), tree);
@@ -550,7 +538,7 @@ TEST_F(dcfeed_editor_test, activating_a_dc_feed_preset_opens_its_editor_on_every
         // Deleting the preset closes its editor first.
         tree->DeletePreset(item);
         run_idle();
-        EXPECT_TRUE(open_dcfeed_windows().empty());
+        EXPECT_TRUE(open_windows<dcfeedToolUI>(closed_windows::pending_delete).empty());
         frame->Destroy();
         frame = nullptr;
         run_idle();
@@ -661,7 +649,7 @@ TEST_F(dcfeed_editor_test, ok_commits_colours_and_closes)
         EXPECT_EQ(tree->GetItemTextColour(item), r.colour);
         EXPECT_EQ(preset->valid, r.valid);
         EXPECT_DOUBLE_EQ(preset->vov_gnd, std::stod(r.vov_gnd));
-        EXPECT_TRUE(open_dcfeed_windows().empty());
+        EXPECT_TRUE(open_windows<dcfeedToolUI>(closed_windows::pending_delete).empty());
         run_idle();
         frame->Destroy();
         frame = nullptr;
@@ -688,14 +676,14 @@ TEST_F(dcfeed_editor_test, cancel_restores_the_preset_as_it_was_opened_and_the_c
     EXPECT_EQ(preset->vcm_oh, 25.5);
     EXPECT_EQ(preset->valid, before.valid);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
-    EXPECT_TRUE(open_dcfeed_windows().empty());
+    EXPECT_TRUE(open_windows<dcfeedToolUI>(closed_windows::pending_delete).empty());
     run_idle();
 
     editor = new dcfeedToolUI(tree, wxID_ANY, "DEFAULT_DCFEED", preset);
     type(DCF_VOV_GND, "4.25");
     click(editor, wxID_APPLY);
     editor->Close(); // the close box
-    EXPECT_TRUE(open_dcfeed_windows().empty());
+    EXPECT_TRUE(open_windows<dcfeedToolUI>(closed_windows::pending_delete).empty());
     EXPECT_DOUBLE_EQ(preset->vov_gnd, 4.25);
 }
 

@@ -44,17 +44,6 @@ using probe = general_editor_probe;
 
 namespace {
 
-template <class E>
-std::vector<E*> open_windows()
-{
-    std::vector<E*> found;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* e = dynamic_cast<E*>(window))
-            if (!e->IsBeingDeleted())
-                found.push_back(e);
-    return found;
-}
-
 void click(wxWindow* window, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -87,9 +76,7 @@ class general_editor_test : public frame_test_base, public testing::Test {
 protected:
     void TearDown() override
     {
-        for (wxWindow* w : open_windows<TreeConfigDecorator>())
-            w->Destroy();
-        run_idle();
+        close_windows<TreeConfigDecorator>();
         EXPECT_TRUE(answerer().unexpected.empty());
     }
 

@@ -58,17 +58,6 @@ using wiz = coeff_wizard_probe;
 
 enum { ZSYNTH_B0 = 0, ECIIR_A2 = 16, TXACEQ_C0 = 24, RXACGAIN_SAVE = 30, RA = 31 };
 
-template <class W>
-std::vector<W*> open_windows()
-{
-    std::vector<W*> found;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* w = dynamic_cast<W*>(window))
-            if (!w->IsBeingDeleted())
-                found.push_back(w);
-    return found;
-}
-
 void click(wxWindow* window, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -196,9 +185,7 @@ protected:
     }
     void TearDown() override
     {
-        for (wxWindow* w : open_windows<TreeConfigDecorator>())
-            w->Destroy();
-        run_idle();
+        close_windows<TreeConfigDecorator>();
         fs::current_path(saved_cwd);
         coef_db_directory = saved_db_directory;
         EXPECT_TRUE(answerer().unexpected.empty());

@@ -555,16 +555,6 @@ TEST_F(lv6462x_editor, pulse_dial_box_is_the_inverse_of_the_setting)
 
 namespace {
 
-std::vector<Lv6462xGeneralParametersUI_ctrl*> open_lv6462x_editors()
-{
-    std::vector<Lv6462xGeneralParametersUI_ctrl*> editors;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* editor = dynamic_cast<Lv6462xGeneralParametersUI_ctrl*>(window))
-            if (!wxPendingDelete.Member(editor))
-                editors.push_back(editor);
-    return editors;
-}
-
 class lv6462x_dispatch : public frame_test_base, public ::testing::Test {};
 
 TEST_F(lv6462x_dispatch, the_general_item_and_the_menu_open_the_editor_on_the_trees_object)
@@ -573,7 +563,7 @@ TEST_F(lv6462x_dispatch, the_general_item_and_the_menu_open_the_editor_on_the_tr
     wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, tree, top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
     tree->GetEventHandler()->ProcessEvent(activated);
     send_command(frame, ID_EDIT_GENERAL);
-    const std::vector<Lv6462xGeneralParametersUI_ctrl*> editors = open_lv6462x_editors();
+    const std::vector<editor_type*> editors = open_windows<editor_type>(closed_windows::pending_delete);
     ASSERT_EQ(editors.size(), 2u);
     EXPECT_EQ(editors[0]->GetParent(), tree);
     EXPECT_EQ(editors[1]->GetParent(), frame);
@@ -586,7 +576,7 @@ TEST_F(lv6462x_dispatch, the_general_item_and_the_menu_open_the_editor_on_the_tr
     frame->Destroy();
     frame = nullptr;
     run_idle();
-    EXPECT_TRUE(open_lv6462x_editors().empty());
+    EXPECT_TRUE(open_windows<editor_type>(closed_windows::pending_delete).empty());
 }
 
 } // namespace

@@ -69,17 +69,6 @@ namespace {
 
 using R = ringToolUI_iface;
 
-template <class E>
-std::vector<E*> open_windows()
-{
-    std::vector<E*> found;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* e = dynamic_cast<E*>(window))
-            if (!e->IsBeingDeleted())
-                found.push_back(e);
-    return found;
-}
-
 void click(wxWindow* window, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -107,9 +96,7 @@ protected:
     void SetUp() override { saved_settings = device_general_settings; }
     void TearDown() override
     {
-        for (wxWindow* w : open_windows<genToolUI>())
-            w->Destroy();
-        run_idle();
+        close_windows<genToolUI>();
         device_general_settings = saved_settings;
         EXPECT_TRUE(answerer().unexpected.empty());
     }

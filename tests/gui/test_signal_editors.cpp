@@ -96,18 +96,6 @@ using probe = signal_editor_probe;
 
 namespace {
 
-template <class E>
-std::vector<E*> open_windows()
-{
-    std::vector<E*> found;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* e = dynamic_cast<E*>(window))
-            // A closed frame waits for idle time to be deleted.
-            if (!e->IsBeingDeleted() && !wxPendingDelete.Member(e))
-                found.push_back(e);
-    return found;
-}
-
 void click(wxWindow* window, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -146,7 +134,7 @@ class signal_editor_test : public frame_test_base, public testing::Test {
 protected:
     void TearDown() override
     {
-        for (wxWindow* w : open_windows<wxFrame>())
+        for (wxWindow* w : open_windows<wxFrame>(closed_windows::pending_delete))
             if (w != frame)
                 w->Destroy();
         run_idle();
@@ -174,7 +162,7 @@ protected:
         if (!item.IsOk())
             return nullptr;
         activate(item);
-        auto windows = open_windows<E>();
+        auto windows = open_windows<E>(closed_windows::pending_delete);
         return windows.size() == 1 ? windows[0] : nullptr;
     }
 
@@ -244,7 +232,7 @@ TEST_F(signal_editor_test, fsk_opening_recomputes_the_words_from_the_inputs)
     preset->mark_freq = 1300.0;
     preset->saved_copy.FSKFREQ1 = 0x12345678; // stale block of an earlier commit
     activate(item);
-    auto windows = open_windows<fskToolUI_ctrl>();
+    auto windows = open_windows<fskToolUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(text(probe::mark(windows[0])), "1300.000");
     vantrel_fsk_config fresh;
@@ -294,7 +282,7 @@ TEST_F(signal_editor_test, fsk_apply_shows_the_inputs_as_the_preset_bounded_them
         c.entry(e)->ChangeValue(wxString::FromUTF8(c.typed));
         click(e, wxID_OK);
         EXPECT_EQ(tree->GetItemTextColour(item), c.valid ? *wxBLACK : *wxRED);
-        EXPECT_TRUE(open_windows<fskToolUI_ctrl>().empty());
+        EXPECT_TRUE(open_windows<fskToolUI_ctrl>(closed_windows::pending_delete).empty());
         frame->Destroy();
         frame = nullptr;
         run_idle();
@@ -323,13 +311,13 @@ TEST_F(signal_editor_test, fsk_ok_commits_the_words_and_cancel_restores_them_but
     const fsk_regs before = preset->saved_copy;
     probe::mark(e)->ChangeValue("1300");
     click(e, wxID_CANCEL);
-    EXPECT_TRUE(open_windows<fskToolUI_ctrl>().empty());
+    EXPECT_TRUE(open_windows<fskToolUI_ctrl>(closed_windows::pending_delete).empty());
     EXPECT_EQ(preset->mark_freq, 1300.0);
     EXPECT_EQ(fsk_words(preset->working_copy), fsk_words(before));
     run_idle();
 
     activate(item);
-    auto windows = open_windows<fskToolUI_ctrl>();
+    auto windows = open_windows<fskToolUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(text(probe::mark(windows[0])), "1300.000");
     probe::mark(windows[0])->ChangeValue("1250");
@@ -425,7 +413,7 @@ TEST_F(signal_editor_test, pcm_linear_format_keeps_code_3_and_a_file_code_2_beco
         preset->working_copy.format = stored;
         preset->saved_copy.format = stored;
         activate(item);
-        auto windows = open_windows<pcmToolUI_ctrl>();
+        auto windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
         ASSERT_EQ(windows.size(), 1u);
         EXPECT_EQ(probe::lists(windows[0])[2]->GetValue(), "Linear 16-bit");
         EXPECT_EQ(preset->working_copy.format, 3);
@@ -449,14 +437,14 @@ TEST_F(signal_editor_test, pcm_cancel_returns_to_the_saved_choices_and_the_close
     click(e, wxID_APPLY);
     tree->SetItemTextColour(item, *wxBLUE);
     click(e, wxID_CANCEL);
-    EXPECT_TRUE(open_windows<pcmToolUI_ctrl>().empty());
+    EXPECT_TRUE(open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete).empty());
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
     EXPECT_EQ(preset->working_copy.tristate, 0);
     EXPECT_EQ(preset->working_copy.PCMMODE, 0);
     run_idle();
 
     activate(item);
-    auto windows = open_windows<pcmToolUI_ctrl>();
+    auto windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(selections(windows[0]), (std::vector<int>{0, 0, 0, 0, 0}));
     select_all(windows[0], {1, 0, 1, 3, 1});
@@ -466,7 +454,7 @@ TEST_F(signal_editor_test, pcm_cancel_returns_to_the_saved_choices_and_the_close
     EXPECT_EQ(preset->saved_copy.alaw, 0);
 
     activate(item);
-    windows = open_windows<pcmToolUI_ctrl>();
+    windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(selections(windows[0]), (std::vector<int>{1, 0, 1, 3, 1}));
 }
@@ -480,7 +468,7 @@ TEST_F(signal_editor_test, pcm_a_stored_value_outside_a_list_never_reaches_the_p
     preset->working_copy.alaw = 9;
     preset->working_copy.tristate = -1;
     activate(item);
-    auto windows = open_windows<pcmToolUI_ctrl>();
+    auto windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(preset->working_copy.alaw, 0);
     EXPECT_EQ(preset->working_copy.tristate, 0);
@@ -607,7 +595,7 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     preset->saved_copy.ta_2 = 9000;
     preset->saved_copy.amp_2 = -45.0;
     activate(item);
-    auto windows = open_windows<vantrelToneGenUI_ctrl>();
+    auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     auto* e = windows[0];
     EXPECT_EQ(probe::amp(e, 0)->GetValue(), -18);
@@ -617,7 +605,7 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     // A silent routed oscillator: Cancel colours by it but keeps the saved copy.
     probe::freq(e, 0)->SetValue(0);
     click(e, wxID_CANCEL);
-    EXPECT_TRUE(open_windows<vantrelToneGenUI_ctrl>().empty());
+    EXPECT_TRUE(open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete).empty());
     EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
     EXPECT_EQ(preset->valid, 0);
     EXPECT_EQ(preset->working_copy.amp_1, -18.6);
@@ -626,7 +614,7 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     run_idle();
 
     activate(item);
-    windows = open_windows<vantrelToneGenUI_ctrl>();
+    windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     click(windows[0], wxID_OK);
     EXPECT_EQ(preset->saved_copy.amp_1, -18.0);
@@ -709,7 +697,7 @@ TEST_F(signal_editor_test, pulse_metering_frequency_picks_the_ramp_rates_and_the
 
     // Reopened, the saved 16 kHz brings its own ramp rates.
     activate(item);
-    auto windows = open_windows<vantrelPulseUI_ctrl>();
+    auto windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(probe::freq(windows[0])->GetValue(), "16");
     EXPECT_EQ(entries(probe::ramp(windows[0])), (texts{"32", "16", "8", "4"}));
@@ -764,19 +752,19 @@ TEST_F(signal_editor_test, pulse_metering_ok_cancel_and_close_box)
 
     // Opening starts from the saved copy again; Cancel restores it.
     activate(item);
-    auto windows = open_windows<vantrelPulseUI_ctrl>();
+    auto windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(probe::amp(windows[0])->GetValue(), 1000);
     probe::amp(windows[0])->SetValue(700);
     choose(probe::cal(windows[0]), 1);
     click(windows[0], wxID_CANCEL);
-    EXPECT_TRUE(open_windows<vantrelPulseUI_ctrl>().empty());
+    EXPECT_TRUE(open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete).empty());
     EXPECT_EQ(preset->working_copy.amp_mv, 1000);
     EXPECT_EQ(preset->working_copy.cal, 0);
     run_idle();
 
     activate(item);
-    windows = open_windows<vantrelPulseUI_ctrl>();
+    windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     probe::amp(windows[0])->SetValue(700);
     choose(probe::power(windows[0]), 1);
@@ -795,7 +783,7 @@ TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_re
     preset->saved_copy.ramp = 3;
     preset->saved_copy.freq = 1;
     activate(item);
-    auto windows = open_windows<vantrelPulseUI_ctrl>();
+    auto windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(probe::active(windows[0])->GetValue(), 2500);
     EXPECT_EQ(probe::ramp(windows[0])->GetValue(), "4");
@@ -813,7 +801,7 @@ protected:
         if (!frame)
             start(device);
         send_command(frame, ID_GENERIC_PRESET_NAMES);
-        auto windows = open_windows<gen_preset_enumUI_ctrl>();
+        auto windows = open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete);
         return windows.empty() ? nullptr : windows.back();
     }
     void type(gen_preset_enumUI_ctrl* e, const std::vector<std::string>& cells)
@@ -854,7 +842,7 @@ TEST_F(generic_names_test, opens_from_its_command_on_the_saved_list)
     EXPECT_EQ(probe::grid(e)->GetCellValue(31, 0), "");
     // Every use of the command opens a further window.
     open_names();
-    EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>().size(), 2u);
+    EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete).size(), 2u);
 }
 
 TEST_F(generic_names_test, apply_keeps_the_names_above_the_first_empty_row)
@@ -891,17 +879,17 @@ TEST_F(generic_names_test, names_that_are_no_c_identifiers_are_marked_and_not_co
         click(e, wxID_OK);
         if (c.identifier) {
             EXPECT_EQ(probe::status(e), "Inputs Valid");
-            EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>().empty());
+            EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete).empty());
             EXPECT_EQ(list->saved_copy.preset_names, (texts{"FIRST", c.name, "LAST"}));
         } else {
             EXPECT_EQ(probe::status(e), std::string("Row 1: \"") + c.name + "\" is not a C identifier");
-            EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>().size(), 1u);
+            EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete).size(), 1u);
             EXPECT_TRUE(list->saved_copy.preset_names.empty());
             EXPECT_NE(probe::grid(e)->GetCellBackgroundColour(1, 0), probe::grid(e)->GetCellBackgroundColour(0, 0));
             // Corrected, the list goes through.
             type(e, {"FIRST", "SECOND", "LAST"});
             click(e, wxID_OK);
-            EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>().empty());
+            EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete).empty());
             EXPECT_EQ(list->saved_copy.preset_names, (texts{"FIRST", "SECOND", "LAST"}));
         }
         list->saved_copy.preset_names.clear();
@@ -961,18 +949,18 @@ TEST_F(signal_editor_test, deleting_a_preset_or_the_tree_closes_its_editors)
         ASSERT_TRUE(item.IsOk());
         activate(item);
         activate(item); // a second window on the same preset
-        EXPECT_EQ(open_windows<TreeConfigDecorator>().size(), 2u);
+        EXPECT_EQ(open_windows<TreeConfigDecorator>(closed_windows::pending_delete).size(), 2u);
         tree->DeletePreset(item);
         run_idle();
-        EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
+        EXPECT_TRUE(open_windows<TreeConfigDecorator>(closed_windows::pending_delete).empty());
     }
     // The generic names go with the tree.
     send_command(frame, ID_GENERIC_PRESET_NAMES);
-    EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>().size(), 1u);
+    EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete).size(), 1u);
     frame->Destroy();
     frame = nullptr;
     run_idle();
-    EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>().empty());
+    EXPECT_TRUE(open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete).empty());
 }
 
 } // namespace

@@ -45,16 +45,6 @@ using probe = tstin_editor_probe;
 
 namespace {
 
-std::vector<vantrel_tstin_cfgUI_ctrl*> open_windows()
-{
-    std::vector<vantrel_tstin_cfgUI_ctrl*> found;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* e = dynamic_cast<vantrel_tstin_cfgUI_ctrl*>(window))
-            if (!e->IsBeingDeleted())
-                found.push_back(e);
-    return found;
-}
-
 void click(wxWindow* window, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -69,16 +59,14 @@ class testin_editor_test : public frame_test_base, public testing::Test {
 protected:
     void TearDown() override
     {
-        for (wxWindow* w : open_windows())
-            w->Destroy();
-        run_idle();
+        close_windows<vantrel_tstin_cfgUI_ctrl>();
         EXPECT_TRUE(answerer().unexpected.empty());
     }
 
     vantrel_tstin_cfgUI_ctrl* open()
     {
         send_command(frame, ID_TEST_IN_CONFIGURATION);
-        auto windows = open_windows();
+        auto windows = open_windows<vantrel_tstin_cfgUI_ctrl>();
         return windows.empty() ? nullptr : windows.back();
     }
 
@@ -106,9 +94,9 @@ TEST_F(testin_editor_test, the_command_opens_a_window_on_the_tree_limits_for_dev
             EXPECT_EQ(window->GetStatusBar()->GetName(), "status_line");
             // A second choice of the command opens a further window.
             open();
-            EXPECT_EQ(open_windows().size(), 2u);
+            EXPECT_EQ(open_windows<vantrel_tstin_cfgUI_ctrl>().size(), 2u);
         }
-        for (wxWindow* w : open_windows())
+        for (wxWindow* w : open_windows<vantrel_tstin_cfgUI_ctrl>())
             w->Destroy();
         frame->Destroy();
         frame = nullptr;
@@ -268,7 +256,7 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
         c.field->ChangeValue(c.entry);
         click(w, wxID_OK);
         run_idle();
-        ASSERT_EQ(open_windows().size(), 1u);
+        ASSERT_EQ(open_windows<vantrel_tstin_cfgUI_ctrl>().size(), 1u);
         EXPECT_EQ(limits().saved_copy.battery_vbat_min, 50000);
         // Once the entries are good again the status says so.
         click(w, wxID_APPLY);
@@ -291,7 +279,7 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     probe::sample_size(w)->ChangeValue("300");
     click(w, wxID_OK);
     run_idle();
-    EXPECT_TRUE(open_windows().empty());
+    EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
     EXPECT_EQ(limits().saved_copy.vtip_on_min, 9000);
     EXPECT_EQ(limits().saved_copy.vtip_on_max, 5000);
     EXPECT_EQ(limits().saved_copy.ringing_sample_size, 300);
@@ -317,7 +305,7 @@ TEST_F(testin_editor_test, cancel_restores_the_saved_limits_and_threshold_texts)
     ASSERT_NE(limits().working_copy.lcronhk_text, "0x0036A030L");
     click(w, wxID_CANCEL);
     run_idle();
-    EXPECT_TRUE(open_windows().empty());
+    EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
     EXPECT_EQ(limits().working_copy.lcronhk, 6000);
     EXPECT_EQ(limits().working_copy.lcronhk_text, "0x0036A030L");
     EXPECT_EQ(limits().working_copy.ringing_vac_max, 68000);
@@ -333,7 +321,7 @@ TEST_F(testin_editor_test, the_close_box_keeps_applied_values_until_the_next_ope
     click(w, wxID_APPLY);
     w->Close();
     run_idle();
-    EXPECT_TRUE(open_windows().empty());
+    EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
     EXPECT_EQ(limits().working_copy.battery_vbat_max, 61000);
     EXPECT_EQ(limits().saved_copy.battery_vbat_max, 60000);
     w = open();
@@ -356,7 +344,7 @@ TEST_F(testin_editor_test, with_two_windows_cancel_in_the_second_restores_what_t
     EXPECT_EQ(limits().working_copy.itip_on_max, 4000);
     click(second, wxID_CANCEL);
     run_idle();
-    EXPECT_TRUE(open_windows().empty());
+    EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
     EXPECT_EQ(limits().working_copy.itip_on_max, 3000);
     EXPECT_EQ(limits().saved_copy.itip_on_max, 3000);
 }

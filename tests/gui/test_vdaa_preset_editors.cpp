@@ -84,17 +84,6 @@ using probe = vdaa_editor_probe;
 
 namespace {
 
-template <class E>
-std::vector<E*> open_windows()
-{
-    std::vector<E*> found;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* e = dynamic_cast<E*>(window))
-            if (!e->IsBeingDeleted())
-                found.push_back(e);
-    return found;
-}
-
 void click(wxWindow* window, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -159,9 +148,7 @@ public:
     void TearDown() override
     {
         echomod_calc_hook = echomod_calc;
-        for (wxWindow* w : open_windows<TreeConfigDecorator>())
-            w->Destroy();
-        run_idle();
+        close_windows<TreeConfigDecorator>();
         EXPECT_TRUE(answerer().unexpected.empty());
     }
 
