@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
 #include <wx/log.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 void run_pending()
 {
@@ -26,6 +31,50 @@ void send_command(wxWindow* target, int id)
     wxCommandEvent event(wxEVT_MENU, id);
     event.SetEventObject(target);
     target->GetEventHandler()->ProcessEvent(event);
+}
+
+void click(wxWindow* window, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(window->FindWindow(id));
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void choose(wxComboBox* list, int index)
+{
+    ASSERT_LT(index, static_cast<int>(list->GetCount()));
+    list->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(index);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+void tick(wxCheckBox* box, bool value)
+{
+    box->SetValue(value);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(value);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+std::string text(const wxTextCtrl* control)
+{
+    return control->GetValue().utf8_string();
+}
+
+std::vector<std::string> entries(const wxComboBox* list)
+{
+    std::vector<std::string> all;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        all.push_back(list->GetString(i).utf8_string());
+    return all;
+}
+
+std::string status(wxFrame* window)
+{
+    return window->GetStatusBar()->GetStatusText(0).utf8_string();
 }
 
 vantrel_api_tool_frame* frame_test_base::start(int device, selector_answer answer)

@@ -13,6 +13,10 @@
 #include <vector>
 
 class ConfigToolTree;
+class wxCheckBox;
+class wxComboBox;
+class wxFrame;
+class wxTextCtrl;
 class wxTreeItemId;
 
 // One message box that a command raised.
@@ -53,6 +57,20 @@ void run_idle();
 
 // Sends a menu command to `target`, as a menu or the tree's context menu does.
 void send_command(wxWindow* target, int id);
+
+// Clicks the button `id` of `window`: the event its button sends.
+void click(wxWindow* window, int id);
+// Selects an entry as the user would: the selection, then the event. An
+// index the list does not have fails the test and sends nothing.
+void choose(wxComboBox* list, int index);
+// Sets a check box as the user would: the value, then the event.
+void tick(wxCheckBox* box, bool value);
+
+std::string text(const wxTextCtrl* control);
+// The entries of a list, in order.
+std::vector<std::string> entries(const wxComboBox* list);
+// The first field of the window's status bar.
+std::string status(wxFrame* window);
 
 // Which closed windows open_windows() leaves out.
 enum class closed_windows {

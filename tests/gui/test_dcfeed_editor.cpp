@@ -38,8 +38,6 @@ using probe = dcfeed_editor_probe;
 
 namespace {
 
-std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
-
 // ---- calculator window base ------------------------------------------------------
 
 class gen_tool_test : public frame_test_base, public testing::Test {
@@ -453,14 +451,6 @@ TEST_F(plot_test, a_second_title_replaces_the_first)
 
 // ---- DC feed editor -----------------------------------------------------------------
 
-void click(wxWindow* window, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(window->FindWindow(id));
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-std::string status(dcfeedToolUI* e) { return e->GetStatusBar()->GetStatusText(0).utf8_string(); }
 bool is_red(wxWindow* label) { return label->GetForegroundColour() == wxColour(255, 0, 0); }
 
 class dcfeed_editor_test : public frame_test_base, public testing::Test {

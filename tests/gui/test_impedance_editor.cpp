@@ -58,31 +58,6 @@ using wiz = coeff_wizard_probe;
 
 enum { ZSYNTH_B0 = 0, ECIIR_A2 = 16, TXACEQ_C0 = 24, RXACGAIN_SAVE = 30, RA = 31 };
 
-void click(wxWindow* window, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(window->FindWindow(id));
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-void choose(wxComboBox* list, int index)
-{
-    list->SetSelection(index);
-    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(index);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void tick(wxCheckBox* box, bool value)
-{
-    box->SetValue(value);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetEventObject(box);
-    event.SetInt(value);
-    box->GetEventHandler()->ProcessEvent(event);
-}
-
 void enter_text(wxTextCtrl* field, const std::string& text)
 {
     field->ChangeValue(wxString::FromUTF8(text));
@@ -91,16 +66,7 @@ void enter_text(wxTextCtrl* field, const std::string& text)
     field->GetEventHandler()->ProcessEvent(event);
 }
 
-std::string text(wxTextCtrl* c) { return c->GetValue().utf8_string(); }
 std::string text(wxStaticText* c) { return c->GetLabel().utf8_string(); }
-
-std::vector<std::string> entries(wxComboBox* list)
-{
-    std::vector<std::string> all;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        all.push_back(list->GetString(i).utf8_string());
-    return all;
-}
 
 struct file_dialog_seen {
     std::string message;

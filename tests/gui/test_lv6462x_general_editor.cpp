@@ -28,16 +28,6 @@ namespace {
 
 using editor_type = Lv6462xGeneralParametersUI_ctrl;
 
-std::vector<std::string> entries(const wxComboBox* list)
-{
-    std::vector<std::string> texts;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        texts.push_back(list->GetString(i).utf8_string());
-    return texts;
-}
-
-std::string text(const wxTextCtrl* control) { return control->GetValue().utf8_string(); }
-
 class lv6462x_editor : public frame_test_base, public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,31 +44,7 @@ protected:
         return editor;
     }
 
-    // A user's choice: the selection, then the event the toolkit sends.
-    void choose(wxComboBox* list, int index)
-    {
-        list->SetSelection(index);
-        wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-        event.SetEventObject(list);
-        event.SetInt(index);
-        list->GetEventHandler()->ProcessEvent(event);
-    }
-
-    void click(int id)
-    {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(editor->FindWindow(id));
-        editor->GetEventHandler()->ProcessEvent(event);
-    }
-
-    void tick(wxCheckBox* box, bool value)
-    {
-        box->SetValue(value);
-        wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-        event.SetEventObject(box);
-        event.SetInt(value);
-        box->GetEventHandler()->ProcessEvent(event);
-    }
+    void click(int id) { ::click(editor, id); }
 
     wxCheckBox* irq_box(const std::string& label)
     {

@@ -69,13 +69,6 @@ namespace {
 
 using R = ringToolUI_iface;
 
-void click(wxWindow* window, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(window->FindWindow(id));
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
 // A click on a check box: the toolkit toggles it, then sends the event.
 void toggle(wxCheckBox* box)
 {
@@ -86,8 +79,6 @@ void toggle(wxCheckBox* box)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
-std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
-std::string status(wxFrame* frame) { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); }
 
 // The general settings the ringing calculation reads, fixed for the test:
 // the full 0.09 A ringing current limit and a chosen maximum VBATR.

@@ -96,33 +96,6 @@ using probe = signal_editor_probe;
 
 namespace {
 
-void click(wxWindow* window, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(window->FindWindow(id));
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
-
-// Selects an entry as the user would: the selection, then the event.
-void choose(wxComboBox* list, int index)
-{
-    list->SetSelection(index);
-    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(index);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-std::vector<std::string> entries(wxComboBox* list)
-{
-    std::vector<std::string> names;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        names.push_back(list->GetString(i).utf8_string());
-    return names;
-}
-
 std::string hex(uint32_t value)
 {
     char buffer[16];

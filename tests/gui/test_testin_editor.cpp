@@ -45,15 +45,6 @@ using probe = tstin_editor_probe;
 
 namespace {
 
-void click(wxWindow* window, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(window->FindWindow(id));
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
-std::string status(wxFrame* window) { return window->GetStatusBar()->GetStatusText().utf8_string(); }
 
 class testin_editor_test : public frame_test_base, public testing::Test {
 protected:

@@ -41,13 +41,6 @@ struct vdaa_pcm_probe {
 
 namespace {
 
-void click(wxWindow* window, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(window->FindWindow(id));
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
 // Selects an entry as the user would: the selection, then the event.
 void choose(wxChoice* list, int index)
 {
@@ -57,8 +50,6 @@ void choose(wxChoice* list, int index)
     event.SetInt(index);
     list->GetEventHandler()->ProcessEvent(event);
 }
-
-std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
 
 void activate(ConfigToolTree* tree, const wxTreeItemId& item)
 {

@@ -84,24 +84,6 @@ using probe = vdaa_editor_probe;
 
 namespace {
 
-void click(wxWindow* window, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(window->FindWindow(id));
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-// Selects an entry as the user would: the selection, then the event.
-void choose(wxComboBox* list, int index)
-{
-    ASSERT_LT(index, static_cast<int>(list->GetCount()));
-    list->SetSelection(index);
-    wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(index);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
 void choose(wxComboBox* list, const char* entry)
 {
     const int index = list->FindString(entry, true);
@@ -118,18 +100,7 @@ void choose(wxRadioBox* box, int index)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
-void tick(wxCheckBox* box, bool value)
-{
-    box->SetValue(value);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetEventObject(box);
-    event.SetInt(value);
-    box->GetEventHandler()->ProcessEvent(event);
-}
-
-std::string text(wxTextCtrl* control) { return control->GetValue().utf8_string(); }
 std::string text(wxComboBox* list) { return list->GetValue().utf8_string(); }
-std::string status(wxFrame* frame) { return frame->GetStatusBar()->GetStatusText().utf8_string(); }
 
 // One preset of each voice-DAA category on the Lv6451x device.
 struct vdaa_preset_item {
