@@ -44,12 +44,7 @@ std::string file_name_only(const std::string& path)
 
 int16_t read_gain(TiXmlElement* element, const char* name, bool& ok)
 {
-    long long value = xml_read_integer(element, name);
-    if (value < INT16_MIN || value > INT16_MAX) {
-        ok = false;
-        return 0;
-    }
-    return static_cast<int16_t>(value);
+    return static_cast<int16_t>(xml_read_checked(element, name, INT16_MIN, INT16_MAX, 0, ok));
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }

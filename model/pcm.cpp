@@ -14,11 +14,7 @@ int32_t flag_value(TiXmlElement* element, const char* name) { return xml_read_fl
 // A mode 0..3 from a file, else 0 with valid cleared.
 int32_t read_mode(TiXmlElement* element, const char* name, uint8_t& valid)
 {
-    const long long value = xml_read_integer(element, name);
-    if (in_range(value, 0, 3))
-        return static_cast<int32_t>(value);
-    valid = 0;
-    return 0;
+    return static_cast<int32_t>(xml_read_checked(element, name, 0, 3, 0, valid));
 }
 
 uint8_t low_8(uint32_t value) { return static_cast<uint8_t>(value & 0xFFu); }

@@ -33,11 +33,7 @@ bool time_in_range(long long ms) { return in_range(ms, 0, vantrel_pulse_config::
 // An integer setting 0..max from a file, else 0 with `ok` cleared.
 long long read_choice(TiXmlElement* element, const char* name, long long max, bool& ok)
 {
-    const long long value = xml_read_integer(element, name);
-    if (in_range(value, 0, max))
-        return value;
-    ok = false;
-    return 0;
+    return xml_read_checked(element, name, 0, max, 0, ok);
 }
 
 // A cadence time from a file. Times outside 0..65536 give 0. 65536 itself

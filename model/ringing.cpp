@@ -435,20 +435,8 @@ void vantrel_ring::load_xml(TiXmlElement* element, unsigned xml_version)
     valid = 1;
 
     const long long highest_type = (current_device == 1 || current_device == 2) ? 2 : 1;
-    const long long type = xml_read_integer(element, "ring_type");
-    if (in_range(type, 0LL, highest_type)) {
-        ring_type = static_cast<int32_t>(type);
-    } else {
-        ring_type = 0;
-        valid = 0;
-    }
-    const long long waveshape = xml_read_integer(element, "ring_waveshape");
-    if (in_range(waveshape, 0LL, 1LL)) {
-        ring_waveshape = static_cast<int32_t>(waveshape);
-    } else {
-        ring_waveshape = 0;
-        valid = 0;
-    }
+    ring_type = static_cast<int32_t>(xml_read_checked(element, "ring_type", 0, highest_type, 0, valid));
+    ring_waveshape = static_cast<int32_t>(xml_read_checked(element, "ring_waveshape", 0, 1, 0, valid));
 
     crest_factor = xml_read_real(element, "crest_factor");
     amp = xml_read_real(element, "amp");

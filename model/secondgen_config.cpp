@@ -44,22 +44,12 @@ void vantrel_secondgen_config::load_xml(TiXmlElement* element, unsigned xml_vers
 
 uint8_t read_byte_attr(TiXmlElement* element, const char* name, uint8_t fallback, uint8_t& valid)
 {
-    long long value = xml_read_integer(element, name);
-    if (value < 0 || value > 255) {
-        valid = 0;
-        return fallback;
-    }
-    return static_cast<uint8_t>(value);
+    return static_cast<uint8_t>(xml_read_checked(element, name, 0, 255, fallback, valid));
 }
 
 int32_t read_int32_attr(TiXmlElement* element, const char* name, int32_t fallback, uint8_t& valid)
 {
-    long long value = xml_read_integer(element, name);
-    if (value < INT32_MIN || value > INT32_MAX) {
-        valid = 0;
-        return fallback;
-    }
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(xml_read_checked(element, name, INT32_MIN, INT32_MAX, fallback, valid));
 }
 
 void vantrel_secondgen_config::read_common(TiXmlElement* element, unsigned xml_version,

@@ -74,11 +74,7 @@ int32_t read_real_time(TiXmlElement* element, const char* name, int32_t fallback
 
 int32_t read_choice(TiXmlElement* element, const char* name, long long max, uint8_t& valid)
 {
-    const long long value = xml_read_integer(element, name);
-    if (in_range(value, 0, max))
-        return static_cast<int32_t>(value);
-    valid = 0;
-    return 0;
+    return static_cast<int32_t>(xml_read_checked(element, name, 0, max, 0, valid));
 }
 
 // Tick count of a time in ms (125 us ticks); only its low 16 bits reach the

@@ -5,6 +5,7 @@
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
+#include <climits>
 #include <cstddef>
 
 namespace {
@@ -219,15 +220,10 @@ void tstin_config::load_xml(TiXmlElement* element)
     const tstin_settings defaults;
     for (const tstin_attribute& a : attributes) {
         // Checked at full width before it is narrowed to 32 bits.
-        const long long value = xml_read_integer(element, a.name);
-        const bool ok = a.is_option ? in_range(value, 0LL, 1LL)
-                                    : in_range(value, -2147483648LL, 2147483647LL);
-        if (ok) {
-            working_copy.*a.member = static_cast<int32_t>(value);
-        } else {
-            working_copy.*a.member = defaults.*a.member;
-            valid = 0;
-        }
+        const long long low = a.is_option ? 0 : INT32_MIN;
+        const long long high = a.is_option ? 1 : INT32_MAX;
+        working_copy.*a.member =
+            static_cast<int32_t>(xml_read_checked(element, a.name, low, high, defaults.*a.member, valid));
     }
     if (!calc_lcr_thresholds())
         valid = 0;

@@ -153,13 +153,7 @@ void vdaa_country_config::load_xml(TiXmlElement* element)
     }
 
     for (const custom_field& f : custom_fields) {
-        const long long value = xml_read_integer(element, f.attribute);
-        if (in_range(value, 0LL, static_cast<long long>(f.high))) {
-            saved_copy.*f.member = static_cast<uint8_t>(value);
-        } else {
-            saved_copy.*f.member = 0;
-            valid = 0;
-        }
+        saved_copy.*f.member = static_cast<uint8_t>(xml_read_checked(element, f.attribute, 0, f.high, 0, valid));
     }
     working_copy = saved_copy;
     const uint8_t read_valid = valid;

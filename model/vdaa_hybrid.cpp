@@ -74,12 +74,7 @@ namespace {
 template <typename T>
 T read_checked(const TiXmlElement* element, const char* name, long long high, uint8_t& valid)
 {
-    const long long value = xml_read_integer(element, name);
-    if (!in_range(value, 0LL, high)) {
-        valid = 0;
-        return 0;
-    }
-    return static_cast<T>(value);
+    return static_cast<T>(xml_read_checked(element, name, 0, high, 0, valid));
 }
 
 } // namespace

@@ -57,11 +57,7 @@ void vdaa_pcm_config::load_xml(TiXmlElement* element)
     valid = 1;
     // Each value is checked at full width before it is narrowed to a byte.
     auto read = [&](const char* name, long long high) -> uint8_t {
-        const long long value = xml_read_integer(element, name);
-        if (in_range(value, 0LL, high))
-            return static_cast<uint8_t>(value);
-        valid = 0;
-        return 0;
+        return static_cast<uint8_t>(xml_read_checked(element, name, 0, high, 0, valid));
     };
     saved_copy.pcmf = read("pcmf", 3);
     saved_copy.phcf = read("phcf", 1);

@@ -127,11 +127,7 @@ void vdaa_ringval_config::load_xml(TiXmlElement* element)
     // Every value is checked at full width before it is narrowed.
     auto read = [&](const char* name, long long low, long long high,
                     long long replacement) -> long long {
-        const long long value = xml_read_integer(element, name);
-        if (in_range(value, low, high))
-            return value;
-        valid = 0;
-        return replacement;
+        return xml_read_checked(element, name, low, high, replacement, valid);
     };
     s.fMin = static_cast<uint8_t>(read("fMin", lowest_frequency, highest_frequency, replacement_fmin));
     s.fMax = static_cast<uint8_t>(read("fMax", lowest_frequency, highest_frequency, replacement_fmax));

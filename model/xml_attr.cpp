@@ -78,3 +78,23 @@ void xml_write_text(TiXmlElement* element, const char* name, const std::string& 
 {
     element->SetAttribute(name, value.c_str());
 }
+
+long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
+                           long long fallback, bool& ok)
+{
+    const long long value = xml_read_integer(element, name);
+    if (value >= low && value <= high)
+        return value;
+    ok = false;
+    return fallback;
+}
+
+long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
+                           long long fallback, uint8_t& valid)
+{
+    bool ok = true;
+    const long long value = xml_read_checked(element, name, low, high, fallback, ok);
+    if (!ok)
+        valid = 0;
+    return value;
+}

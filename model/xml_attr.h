@@ -6,6 +6,7 @@
 // "1e999"), which every range check treats as out of range.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class TiXmlElement;
@@ -13,6 +14,12 @@ class TiXmlElement;
 double xml_read_real(const TiXmlElement* element, const char* name);
 long long xml_read_integer(const TiXmlElement* element, const char* name);
 bool xml_read_flag(const TiXmlElement* element, const char* name);
+// An integer attribute checked at full width before any narrowing: its value
+// when it lies in low..high, else `fallback` with `valid` (or `ok`) cleared.
+long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
+                           long long fallback, uint8_t& valid);
+long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
+                           long long fallback, bool& ok);
 // The attribute's text, or "" when it is missing.
 std::string xml_read_text(const TiXmlElement* element, const char* name);
 
