@@ -1,6 +1,7 @@
 #include "widgets/tree_config_decorator.h"
 
 #include "app/config_tool_tree.h"
+#include "widgets/editor_parts.h"
 #include "widgets/find_tree.h"
 
 wxIMPLEMENT_CLASS(TreeConfigDecorator, wxFrame);
@@ -20,5 +21,5 @@ void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
     wxTreeItemId item = tree->GetUserSelection();
     if (!item.IsOk())
         return;
-    tree->SetItemTextColour(item, flag == 1 ? *wxBLACK : *wxRED);
+    tree->SetItemTextColour(item, editor_parts::item_colour(flag == 1));
 }

@@ -2,7 +2,7 @@
 
 #include "app/app_icons.h"
 #include "editors/feed_ring/plot_window.h"
-#include "editors/general/general_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -104,10 +104,10 @@ dcfeedToolUI_iface::~dcfeedToolUI_iface() = default;
 
 void dcfeedToolUI_iface::set_properties()
 {
-    using namespace general_editor;
+    using namespace editor_parts;
     SetTitle("DC Feed Configuration Tool");
     SetSize(wxSize(1000, 769));
-    SetBackgroundColour(panel_grey());
+    SetBackgroundColour(grey_204());
     heading->SetFont(bold_font(12));
     input_heading->SetFont(bold_font(11));
     loop_heading->SetFont(bold_font(9));

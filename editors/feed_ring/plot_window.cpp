@@ -2,6 +2,8 @@
 
 #include "model/num_util.h"
 
+#include "widgets/editor_parts.h"
+
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -51,7 +53,7 @@ wxBitmap draw_button_bitmap(int width, int height, arrows kind)
 {
     wxBitmap bitmap(width, height);
     wxMemoryDC dc(bitmap);
-    dc.SetBackground(wxBrush(wxColour(192, 192, 192)));
+    dc.SetBackground(wxBrush(editor_parts::grey_192()));
     dc.Clear();
     const wxPen blue(wxColour(0, 0, 128));
     const wxPen green(wxColour(0, 128, 0), 2);

@@ -1,9 +1,9 @@
 #include "editors/feed_ring/pulse_tool_ui.h"
 
 #include "app/app_icons.h"
-#include "editors/feed_ring/calc_window_parts.h"
 #include "model/num_entry.h"
 #include "model/num_util.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
@@ -57,10 +57,10 @@ pulseToolUI::pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title,
     ready = 1;
     busy = 1;
     level_entry->SetValue(three_decimals(preset->level));
-    calc_window::select_clamped(freq_list, preset->freq);
-    calc_window::select_clamped(cal_list, preset->cal);
-    calc_window::select_clamped(ramp_list, preset->ramp);
-    calc_window::select_clamped(power_list, preset->power);
+    editor_parts::select_clamped(freq_list, preset->freq);
+    editor_parts::select_clamped(cal_list, preset->cal);
+    editor_parts::select_clamped(ramp_list, preset->ramp);
+    editor_parts::select_clamped(power_list, preset->power);
     SyncEntryAndSlider(level_entry, preset->level, level_slider, level_scale);
     busy = 0;
     ComputeAndShow();
@@ -135,7 +135,7 @@ void pulseToolUI::OnOk(wxCommandEvent&)
 {
     if (preset) {
         TakeEntryAndCompute();
-        calc_window::colour_item_of(this, preset, preset->valid);
+        editor_parts::colour_item_of(this, preset, preset->valid);
         backup = *preset;
     }
     Close();

@@ -1,6 +1,6 @@
 #include "editors/feed_ring/pulse_tool_ui_iface.h"
 
-#include "editors/feed_ring/calc_window_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -111,11 +111,11 @@ pulseToolUI_iface::~pulseToolUI_iface() = default;
 void pulseToolUI_iface::set_properties()
 {
     SetSize(wxSize(600, 400));
-    SetBackgroundColour(wxColour(192, 192, 192));
+    SetBackgroundColour(editor_parts::grey_192());
     // The face the layout was drawn with does not exist here: the default
     // family stands in for it.
-    inputs_label->SetFont(calc_window::font(14, false, false));
-    outputs_label->SetFont(calc_window::font(14, false, false));
+    inputs_label->SetFont(editor_parts::plain_font(14));
+    outputs_label->SetFont(editor_parts::plain_font(14));
     for (wxWindow* name : {static_cast<wxWindow*>(level_label), static_cast<wxWindow*>(cal_label),
                            static_cast<wxWindow*>(power_label)})
         name->SetMinSize(wxSize(std::max(92, name->GetBestSize().x), -1));

@@ -1,8 +1,8 @@
 #include "editors/feed_ring/ring_tool_ui_ctrl.h"
 
 #include "app/app_icons.h"
-#include "editors/feed_ring/calc_window_parts.h"
 #include "model/ringing.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -13,8 +13,8 @@
 
 #include <cmath>
 
-using calc_window::select_clamped;
-using calc_window::set_spin;
+using editor_parts::select_clamped;
+using editor_parts::set_spin;
 
 wxBEGIN_EVENT_TABLE(ringToolUI_ctrl, ringToolUI_iface)
     EVT_BUTTON(wxID_OK, ringToolUI_ctrl::OnOK)
@@ -233,7 +233,7 @@ void ringToolUI_ctrl::OnOK(wxCommandEvent&)
         ControlsToPreset();
         ring_regs regs;
         preset->calc_ring_values(regs);
-        calc_window::colour_item_of(this, preset, preset->valid);
+        editor_parts::colour_item_of(this, preset, preset->valid);
     }
     Close();
 }

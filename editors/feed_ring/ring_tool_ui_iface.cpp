@@ -1,8 +1,7 @@
 #include "editors/feed_ring/ring_tool_ui_iface.h"
 
-#include "editors/feed_ring/calc_window_parts.h"
-#include "editors/general/general_editor_parts.h"
 #include "model/vantrel_config.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -18,8 +17,11 @@
 #include <initializer_list>
 #include <vector>
 
-using calc_window::font;
-using general_editor::same_width;
+using editor_parts::bold_font;
+using editor_parts::font;
+using editor_parts::make_label;
+using editor_parts::plain_font;
+using editor_parts::same_width;
 
 namespace {
 
@@ -60,12 +62,7 @@ wxComboBox* read_only_list(wxWindow* parent, std::initializer_list<const char*> 
                           wxCB_DROPDOWN | wxCB_READONLY);
 }
 
-wxStaticText* label(wxWindow* parent, const char* text, long align = wxALIGN_RIGHT)
-{
-    return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, align);
-}
-
-wxStaticText* unit(wxWindow* parent, const char* text) { return label(parent, text, wxALIGN_LEFT); }
+wxStaticText* unit(wxWindow* parent, const char* text) { return make_label(parent, text, wxALIGN_LEFT); }
 
 wxNumBounded* entry(wxWindow* parent, const char* text, double min, double max)
 {
@@ -150,102 +147,102 @@ void ringToolUI_iface::build()
 
 void ringToolUI_iface::create_controls()
 {
-    title_label = label(this, "RINGING/RINGTRIP CONFIG", wxALIGN_LEFT);
+    title_label = make_label(this, "RINGING/RINGTRIP CONFIG", wxALIGN_LEFT);
     title_line = new wxStaticLine(this, wxID_ANY);
-    settings_heading = label(this, "RINGER SETTINGS:", wxALIGN_LEFT);
-    load_heading = label(this, "LOOP/LOAD CONDITIONS:", wxALIGN_LEFT);
+    settings_heading = make_label(this, "RINGER SETTINGS:", wxALIGN_LEFT);
+    load_heading = make_label(this, "LOOP/LOAD CONDITIONS:", wxALIGN_LEFT);
 
-    ring_type_label = label(this, "RINGING TYPE");
+    ring_type_label = make_label(this, "RINGING TYPE");
     // The Lv643x has no LPR ringing.
     if (!lv6462x_window && current_device == 0)
         ring_type_list = read_only_list(this, {"BAL", "UNBAL"});
     else
         ring_type_list = read_only_list(this, {"BAL", "UNBAL", "LPR"});
-    loop_length_label = label(this, "LOOP LENGTH");
+    loop_length_label = make_label(this, "LOOP LENGTH");
     loop_length = entry(this, "500", 0, 18000);
     feet_box = new wxCheckBox(this, ID_UNITS, "ft");
     metre_box = new wxCheckBox(this, ID_UNITS, "m");
 
-    waveshape_label = label(this, "RINGING WAVESHAPE");
+    waveshape_label = make_label(this, "RINGING WAVESHAPE");
     waveshape_list = read_only_list(this, {"SINE", "TRAP"});
-    wire_label = label(this, "WIRE UNIT RESISTANCE");
+    wire_label = make_label(this, "WIRE UNIT RESISTANCE");
     wire_resistance = entry(this, "0.0436", 0, 0.1);
     wire_unit = unit(this, "ohms/ft");
 
-    crest_label = label(this, "CREST FACTOR");
+    crest_label = make_label(this, "CREST FACTOR");
     crest_factor = entry(this, "1.414", 1.2, 1.5);
-    ren_label = label(this, "MAX REN LOAD");
+    ren_label = make_label(this, "MAX REN LOAD");
     ren_list = read_only_list(this, {"1", "2", "3", "4", "5"});
 
-    voltage_label = label(this, "RING VOLTAGE");
+    voltage_label = make_label(this, "RING VOLTAGE");
     ring_voltage = entry(this, "45.0", 40, 80);
     voltage_unit = unit(this, "vrms (@ load)");
-    cpe_label = label(this, "CPE RESISTANCE");
+    cpe_label = make_label(this, "CPE RESISTANCE");
     cpe_resistance = spin(this, "430", 200, 1000, wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER);
     cpe_unit = unit(this, "ohms");
 
-    offset_label = label(this, "RINGING DC OFFSET");
+    offset_label = make_label(this, "RINGING DC OFFSET");
     dc_offset = entry(this, "0.0", 0, 50);
     offset_unit = unit(this, "vdc");
-    prot_label = label(this, "PROTECTION RESISTANCE", wxALIGN_LEFT);
+    prot_label = make_label(this, "PROTECTION RESISTANCE", wxALIGN_LEFT);
     prot_resistance = spin(this, "30", 0, 200, wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER);
     prot_unit = unit(this, "ohms");
 
-    freq_label = label(this, "FREQUENCY");
+    freq_label = make_label(this, "FREQUENCY");
     frequency = entry(this, "20.0", 15, 50);
     freq_unit = unit(this, "Hz");
-    computations_heading = label(this, "RINGER COMPUTATIONS:", wxALIGN_LEFT);
+    computations_heading = make_label(this, "RINGER COMPUTATIONS:", wxALIGN_LEFT);
 
-    source_label = label(this, "RING SOURCE IMPEDANCE");
+    source_label = make_label(this, "RING SOURCE IMPEDANCE");
     source_impedance = spin(this, "100", 100, 320, wxSP_ARROW_KEYS);
     source_unit = unit(this, "ohms");
-    vbatr_req_label = label(this, "VBATR REQUESTED");
+    vbatr_req_label = make_label(this, "VBATR REQUESTED");
     vbatr_requested = result(this, 0, 200);
     vbatr_req_unit = unit(this, "v");
 
-    ta_label = label(this, "ACTIVE TIMER ENABLE");
+    ta_label = make_label(this, "ACTIVE TIMER ENABLE");
     ta_box = new wxCheckBox(this, wxID_ANY, wxEmptyString);
-    vbatr_app_label = label(this, "VBATR APPLIED");
+    vbatr_app_label = make_label(this, "VBATR APPLIED");
     vbatr_applied = result(this, 0, 200);
     vbatr_app_unit = unit(this, "v");
 
-    ti_label = label(this, "INACTIVE TIMER ENABLE");
+    ti_label = make_label(this, "INACTIVE TIMER ENABLE");
     ti_box = new wxCheckBox(this, wxID_ANY, wxEmptyString);
-    vsrc_label = label(this, "VSRC REQUIRED");
+    vsrc_label = make_label(this, "VSRC REQUIRED");
     vsrc_required = result(this, 0, 200);
     vsrc_unit = unit(this, "Vpk");
 
-    time_on_label = label(this, "RING ACTIVE TIME");
+    time_on_label = make_label(this, "RING ACTIVE TIME");
     time_on = entry(this, "2.0", 0.1, 8);
     time_on_unit = unit(this, "sec");
-    rt_type_label = label(this, "RINGTRIP TYPE");
+    rt_type_label = make_label(this, "RINGTRIP TYPE");
     rt_type = text_result(this);
 
-    time_off_label = label(this, "RING INACTIVE TIME");
+    time_off_label = make_label(this, "RING INACTIVE TIME");
     time_off = entry(this, "4.0", 0.1, 8);
     time_off_unit = unit(this, "sec");
-    ac_rt_label = label(this, "AC RT CURRENT");
+    ac_rt_label = make_label(this, "AC RT CURRENT");
     ac_rt_current = result(this, 0, 500);
     ac_rt_unit = unit(this, "mA");
 
-    cadstate_label = label(this, "SILENT PERIOD STATE");
+    cadstate_label = make_label(this, "SILENT PERIOD STATE");
     cadstate_list = read_only_list(this, {"OHT", "ACTIVE"});
-    dc_rt_label = label(this, "DC RT CURRENT");
+    dc_rt_label = make_label(this, "DC RT CURRENT");
     dc_rt_current = result(this, 0, 500);
     dc_rt_unit = unit(this, "mA");
 
-    flags_label = label(this, "WARNING FLAGS");
+    flags_label = make_label(this, "WARNING FLAGS");
     warning_flags = text_result(this);
 
     section_line = new wxStaticLine(this, wxID_ANY);
-    registers_heading = label(this, "API REG/RAM SETTINGS:", wxALIGN_LEFT);
+    registers_heading = make_label(this, "API REG/RAM SETTINGS:", wxALIGN_LEFT);
     // The three DC-DC words exist on the Lv6462x only; their readouts come
     // last, after the warnings box.
     const auto make_register = [this](int k) {
         const char* name = reg_names[k];
         if (k == R_MIN_RNG && current_device == 2)
             name = "VBAT_TRACK_MIN_RNG";
-        reg_label[k] = label(this, name);
+        reg_label[k] = make_label(this, name);
         reg_readout[k] = new wxHexNum(this, wxID_ANY);
         // Every readout only shows a computed word.
         reg_readout[k]->SetEditable(false);
@@ -253,7 +250,7 @@ void ringToolUI_iface::create_controls()
     for (int k = 0; k < R_VOV_DCDC_SLOPE; ++k)
         make_register(k);
     warnings_line = new wxStaticLine(this, wxID_ANY);
-    warnings_label = label(this, "WARNINGS:", wxALIGN_LEFT);
+    warnings_label = make_label(this, "WARNINGS:", wxALIGN_LEFT);
     warnings_box = text_result(this, wxTE_MULTILINE);
     for (int k = R_VOV_DCDC_SLOPE; k < REG_COUNT; ++k)
         make_register(k);
@@ -262,23 +259,23 @@ void ringToolUI_iface::create_controls()
 void ringToolUI_iface::set_properties()
 {
     SetTitle("Ringing Tool");
-    SetBackgroundColour(wxColour(204, 204, 204));
+    SetBackgroundColour(editor_parts::grey_204());
     const int widths[] = {-1};
     GetStatusBar()->SetStatusWidths(1, widths);
     SetStatusText("Inputs Valid");
 
-    title_label->SetFont(font(11, true, false));
+    title_label->SetFont(bold_font(11));
     for (wxWindow* heading : {settings_heading, load_heading, registers_heading})
-        heading->SetFont(font(10, true, false));
+        heading->SetFont(bold_font(10));
     for (wxWindow* heading : {computations_heading, warnings_label})
-        heading->SetFont(font(8, true, false));
-    flags_label->SetFont(font(8, false, false));
+        heading->SetFont(bold_font(8));
+    flags_label->SetFont(plain_font(8));
     for (wxWindow* u : {wire_unit, voltage_unit, cpe_unit, prot_unit, source_unit, offset_unit, freq_unit})
-        u->SetFont(font(7, false, true));
+        u->SetFont(font(7, wxFONTSTYLE_SLANT));
     for (wxWindow* u : {time_on_unit, time_off_unit})
-        u->SetFont(font(lv6462x_window ? 8 : 7, false, true));
+        u->SetFont(font(lv6462x_window ? 8 : 7, wxFONTSTYLE_SLANT));
     for (wxWindow* u : {vbatr_req_unit, vbatr_app_unit, vsrc_unit, ac_rt_unit, dc_rt_unit})
-        u->SetFont(font(8, false, true));
+        u->SetFont(font(8, wxFONTSTYLE_SLANT));
 
     // Columns line up through common minimum widths; each column is at least
     // as wide as its widest text needs on this platform.

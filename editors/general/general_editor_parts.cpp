@@ -1,5 +1,6 @@
 #include "editors/general/general_editor_parts.h"
 
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -15,60 +16,7 @@
 
 namespace general_editor {
 
-const wxColour& panel_grey()
-{
-    static const wxColour grey(204, 204, 204);
-    return grey;
-}
-
-wxFont bold_font(int points)
-{
-    return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-}
-
-wxFont plain_font(int points)
-{
-    return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-}
-
-void set_min_size(wxWindow* window, int width, int height)
-{
-    window->SetMinSize(wxDefaultSize);
-    const wxSize best = window->GetBestSize();
-    window->SetMinSize(wxSize(width < 0 ? -1 : std::max(width, best.x), height < 0 ? -1 : std::max(height, best.y)));
-}
-
-void same_width(const std::vector<wxWindow*>& windows, int width, int height,
-                std::initializer_list<const char*> texts)
-{
-    int common = width;
-    for (wxWindow* window : windows) {
-        window->SetMinSize(wxDefaultSize);
-        const wxSize best = window->GetBestSize();
-        common = std::max(common, best.x);
-        // A list's best width is its widest entry plus its button and frame;
-        // a text field needs its frame around the text.
-        int padding = 16;
-        // dynamic_cast, not wxDynamicCast: the latter downcasts before it checks.
-        if (auto* list = dynamic_cast<wxComboBox*>(window)) {
-            int widest = 0;
-            for (unsigned i = 0; i < list->GetCount(); ++i)
-                widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
-            padding = best.x - widest;
-        }
-        for (const char* text : texts)
-            common = std::max(common, window->GetTextExtent(wxString::FromUTF8(text)).x + padding);
-    }
-    for (wxWindow* window : windows)
-        set_min_size(window, common, height);
-}
-
-void select_checked(wxComboBox* list, long long index)
-{
-    if (list->GetCount() == 0)
-        return;
-    list->SetSelection(index >= 0 && index < static_cast<long long>(list->GetCount()) ? static_cast<int>(index) : 0);
-}
+using namespace editor_parts;
 
 void fill_list(wxComboBox* list, const char* const* table, std::size_t count)
 {

@@ -1,20 +1,17 @@
-// Pieces the Lv6451x and Lv643x general-parameters editors share: the
-// frame's heading and button layout, the interrupt, power-alarm and GPIO
-// pages with their bit mapping, and small control helpers.
+// What the Lv6451x and Lv643x general-parameters editors share: the frame's
+// heading and button layout, the interrupt, power-alarm and GPIO pages with
+// their bit mapping, and list helpers. The helpers of every editor are in
+// widgets/editor_parts.h.
 #pragma once
 
 #include <wx/string.h>
 
 #include <cstddef>
-#include <initializer_list>
-#include <vector>
 #include <cstdint>
 
 class wxButton;
-class wxColour;
 class wxCheckBox;
 class wxComboBox;
-class wxFont;
 class wxNotebook;
 class wxNumBounded;
 class wxHexNum;
@@ -34,24 +31,6 @@ enum : int {
     ID_GATE_DRIVE_INFO = 10,
 };
 
-const wxColour& panel_grey();
-wxFont bold_font(int points);
-wxFont plain_font(int points);
-
-// Gives the window at least this size, and never less than it needs for its
-// own text and font: GTK controls cannot draw in less than their natural size.
-// A -1 leaves that direction to the control.
-void set_min_size(wxWindow* window, int width, int height);
-
-// Gives the windows one common minimum width (at least `width`), wide enough
-// for each of `texts` in any of them: lists are refilled after the layout and
-// read-only fields show names longer than their first text.
-void same_width(const std::vector<wxWindow*>& windows, int width, int height,
-                std::initializer_list<const char*> texts = {});
-
-// Selects `index` when the list has it and the first entry otherwise (a stored
-// index outside the list is never used).
-void select_checked(wxComboBox* list, long long index);
 // Replaces the list's entries by the table's entries up to its first "".
 void fill_list(wxComboBox* list, const char* const* table, std::size_t count);
 template <std::size_t N>

@@ -4,6 +4,7 @@
 #include "model/lv643x_config.h"
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -12,6 +13,7 @@
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 
+using namespace editor_parts;
 using namespace general_editor;
 
 wxBEGIN_EVENT_TABLE(Lv6430GeneralParametersUI_ctrl, Lv6430GeneralParametersUI_iface)

@@ -1,5 +1,6 @@
 #include "editors/general/lv6430_general_ui_iface.h"
 
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -12,6 +13,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+using namespace editor_parts;
 using namespace general_editor;
 
 namespace {
@@ -83,9 +85,9 @@ Lv6430GeneralParametersUI_iface::Lv6430GeneralParametersUI_iface(wxWindow* paren
 void Lv6430GeneralParametersUI_iface::set_properties()
 {
     SetTitle("Lv6430 General Parameters");
-    SetBackgroundColour(panel_grey());
-    page_hardware->SetBackgroundColour(panel_grey());
-    notebook->SetBackgroundColour(panel_grey());
+    SetBackgroundColour(grey_204());
+    page_hardware->SetBackgroundColour(grey_204());
+    notebook->SetBackgroundColour(grey_204());
     notebook->SetFont(bold_font(8));
     heading->SetFont(bold_font(12));
 
@@ -98,7 +100,7 @@ void Lv6430GeneralParametersUI_iface::set_properties()
     vbatr_mark->SetFont(plain_font(7));
     max_vbatr_label->SetFont(plain_font(6));
     max_vbatr_field->SetFont(plain_font(6));
-    max_vbatr_field->SetBackgroundColour(panel_grey());
+    max_vbatr_field->SetBackgroundColour(grey_204());
     set_min_size(max_vbatr_field, 32, -1);
     max_vbatr_field->Disable();
     footnote1->SetFont(plain_font(7));

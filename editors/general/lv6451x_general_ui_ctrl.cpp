@@ -5,6 +5,7 @@
 #include "model/lv6451x_config.h"
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -14,6 +15,7 @@
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 
+using namespace editor_parts;
 using namespace general_editor;
 
 wxBEGIN_EVENT_TABLE(Lv6451xGeneralParametersUI_ctrl, Lv6451xGeneralParametersUI_iface)

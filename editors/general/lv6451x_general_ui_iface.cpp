@@ -1,5 +1,6 @@
 #include "editors/general/lv6451x_general_ui_iface.h"
 
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -13,6 +14,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+using namespace editor_parts;
 using namespace general_editor;
 
 namespace {
@@ -124,9 +126,9 @@ Lv6451xGeneralParametersUI_iface::Lv6451xGeneralParametersUI_iface(wxWindow* par
 void Lv6451xGeneralParametersUI_iface::set_properties()
 {
     SetTitle("Lv6451x General Parameters");
-    SetBackgroundColour(panel_grey());
-    page_hardware->SetBackgroundColour(panel_grey());
-    notebook->SetBackgroundColour(panel_grey());
+    SetBackgroundColour(grey_204());
+    page_hardware->SetBackgroundColour(grey_204());
+    notebook->SetBackgroundColour(grey_204());
     notebook->SetFont(bold_font(8));
     heading->SetFont(bold_font(12));
 
@@ -141,7 +143,7 @@ void Lv6451xGeneralParametersUI_iface::set_properties()
     fxo_list->SetSelection(0);
     zcal_list->SetSelection(1);
     gate_info_button->SetBackgroundColour(wxColour(170, 170, 170));
-    gate_info_button->SetFont(wxFont(6, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD));
+    gate_info_button->SetFont(font(6, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD));
     set_min_size(gate_info_button, 28, 12);
     set_min_size(vbatr_entry, 50, -1);
     set_min_size(vbath_entry, 50, -1);
@@ -149,7 +151,7 @@ void Lv6451xGeneralParametersUI_iface::set_properties()
     ac_mark->SetFont(plain_font(7));
     max_vbatr_label->SetFont(plain_font(6));
     max_vbatr_field->SetFont(plain_font(6));
-    max_vbatr_field->SetBackgroundColour(panel_grey());
+    max_vbatr_field->SetBackgroundColour(grey_204());
     set_min_size(max_vbatr_field, 32, -1);
     max_vbatr_field->Disable();
     for (wxStaticText* note : {footnote1, footnote1b, footnote2})

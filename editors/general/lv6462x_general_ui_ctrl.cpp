@@ -7,6 +7,7 @@
 #include "model/lv6462x_config.h"
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
+#include "widgets/editor_parts.h"
 #include "widgets/find_tree.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
@@ -71,9 +72,7 @@ uint8_t* irq_byte(secondgen_common& settings, int band)
 // the setting keeps its value rather than taking "none".
 void read_selection(const wxComboBox* list, int32_t& setting)
 {
-    const int selection = list->GetSelection();
-    if (selection >= 0 && static_cast<unsigned>(selection) < list->GetCount())
-        setting = selection;
+    setting = editor_parts::selection_or(list, setting);
 }
 
 // Selects `index`, which the caller has brought within the list; an empty
@@ -296,7 +295,7 @@ void Lv6462xGeneralParametersUI_ctrl::RecheckDcFeedPresets()
         feed->vov_gnd = recheck_vov_gnd_for(current_device);
         dcfeed_ram_values ram;
         const bool passed = feed->calc_ram_values(ram) == dcfeed_ok;
-        tree->SetItemTextColour(item, passed ? *wxBLACK : *wxRED);
+        tree->SetItemTextColour(item, editor_parts::item_colour(passed));
         failed = failed || !passed;
     }
     if (failed) {

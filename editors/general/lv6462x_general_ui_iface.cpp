@@ -1,6 +1,7 @@
 #include "editors/general/lv6462x_general_ui_iface.h"
 
 #include "editors/general/general_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 
+using namespace editor_parts;
 using namespace general_editor;
 
 static_assert(Lv6462xGeneralParametersUI_iface::frame_style == 0x20401E48, "default frame style with float-on-parent");
@@ -223,13 +225,13 @@ void Lv6462xGeneralParametersUI_iface::SetProperties()
     const wxFont small_font = plain_font(6);
 
     SetTitle("Lv6462x General Parameters");
-    SetBackgroundColour(panel_grey());
+    SetBackgroundColour(grey_204());
     heading->SetFont(heading_font);
-    notebook->SetBackgroundColour(panel_grey());
+    notebook->SetBackgroundColour(grey_204());
     notebook->SetFont(section_font);
 
     // "HARDWARE DEPENDANCIES"
-    page_hardware->SetBackgroundColour(panel_grey());
+    page_hardware->SetBackgroundColour(grey_204());
     label_hardware->SetFont(section_font);
     for (wxComboBox* list : {choice_part, choice_rail, choice_converter, choice_range, choice_ac_sense})
         set_min_size(list, 120, 21);
@@ -249,7 +251,7 @@ void Lv6462xGeneralParametersUI_iface::SetProperties()
     label_max_vbatr->SetFont(small_font);
     value_max_vbatr->SetFont(small_font);
     set_min_size(value_max_vbatr, 32, -1);
-    value_max_vbatr->SetBackgroundColour(panel_grey());
+    value_max_vbatr->SetBackgroundColour(grey_204());
     check_pulse_dial->SetToolTip("Check this box to conserve power by disabling Pulse Dial detection");
     for (wxStaticText* note : {note_1a, note_1b, note_2})
         note->SetFont(note_font);

@@ -8,6 +8,8 @@
 #include "model/vantrel_config.h"
 #include "model/vantrel_tables.h"
 
+#include "widgets/editor_parts.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -45,11 +47,6 @@ const char* const list_tips[coeffSelWizUI::list_count] = {
     "Specify the fuse/PTC resistance value in ohms. See help for diagram",
     "Specify the EMI capacitor value, in nF.",
 };
-
-wxFont font(int points, bool bold)
-{
-    return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
-}
 
 wxString from_utf8(const std::string& text) { return wxString::FromUTF8(text); }
 
@@ -174,27 +171,27 @@ void coeffSelWizUI::create_controls()
 
 void coeffSelWizUI::set_properties()
 {
-    SetBackgroundColour(wxColour(192, 192, 192));
-    title_text->SetFont(font(12, true));
-    db_label->SetFont(font(9, true));
-    filter_label->SetFont(font(9, true));
+    SetBackgroundColour(editor_parts::grey_192());
+    title_text->SetFont(editor_parts::bold_font(12));
+    db_label->SetFont(editor_parts::bold_font(9));
+    filter_label->SetFont(editor_parts::bold_font(9));
     db_name_field->SetMinSize(wxSize(250, -1));
     for (wxButton* button : {change_button, ok_button, cancel_button, reset_button, help_button})
-        button->SetFont(font(8, true));
+        button->SetFont(editor_parts::bold_font(8));
     for (int i = 0; i < list_count; ++i) {
         list[i]->SetToolTip(list_tips[i]);
         // Wide enough for the longest header at least; GTK cannot draw a
         // list narrower than its entries.
         list[i]->SetMinSize(wxSize(std::max(150, list[i]->GetBestSize().x), -1));
         list[i]->SetSelection(0);
-        symbol[i]->SetFont(font(10, true));
-        subscript[i]->SetFont(font(8, true));
+        symbol[i]->SetFont(editor_parts::bold_font(10));
+        subscript[i]->SetFont(editor_parts::bold_font(8));
         // Value labels keep room for a value, so the rows do not jump.
         for (wxStaticText* label : value[i])
             if (label)
                 label->SetMinSize(wxSize(std::max(48, label->GetBestSize().x), -1));
     }
-    wideband_box->SetFont(font(10, false));
+    wideband_box->SetFont(editor_parts::plain_font(10));
     wideband_box->SetMinSize(wxSize(std::max(150, wideband_box->GetBestSize().x), -1));
     wideband_box->SetToolTip(
         "Check this box if the coeficient is to be used with the PCM mode set to wideband.");

@@ -1,6 +1,6 @@
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
 
-#include "editors/general/general_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <utility>
 
-using general_editor::bold_font;
-using general_editor::plain_font;
-using general_editor::set_min_size;
+using editor_parts::bold_font;
+using editor_parts::plain_font;
+using editor_parts::set_min_size;
 
 const char* const coeff_value_names[coeff_value_count] = {
     "ZSYNTH_B0",    "ZSYNTH_B1",    "ZSYNTH_B2",    "ZSYNTH_A1", "ZSYNTH_A2", "ECFIR_C2",  "ECFIR_C3",
@@ -65,7 +65,7 @@ vantrel_coeffUI_iface::~vantrel_coeffUI_iface() = default;
 
 void vantrel_coeffUI_iface::set_properties()
 {
-    SetBackgroundColour(wxColour(192, 192, 192));
+    SetBackgroundColour(editor_parts::grey_192());
     const int widths[1] = {-1};
     status_bar->SetStatusWidths(1, widths);
     SetStatusText("Inputs Valid", 0);

@@ -1,5 +1,7 @@
 #include "editors/impedance/zref_help_dialog.h"
 
+#include "widgets/editor_parts.h"
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
@@ -13,12 +15,6 @@
 namespace {
 
 enum : int { ID_HELP_CLOSE = 5001 };
-
-const wxColour& window_grey()
-{
-    static const wxColour grey(192, 192, 192);
-    return grey;
-}
 
 wxFont drawing_font(int points, bool bold = false)
 {
@@ -85,8 +81,8 @@ zrefHelpDialog::~zrefHelpDialog() = default;
 
 void zrefHelpDialog::set_properties()
 {
-    SetBackgroundColour(window_grey());
-    heading->SetFont(wxFont(11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    SetBackgroundColour(editor_parts::grey_192());
+    heading->SetFont(editor_parts::bold_font(11));
     for (wxStaticText* text : zref_text)
         text->SetMinSize(wxSize(std::max(240, text->GetBestSize().x), -1));
     for (wxStaticText* text : line_text)

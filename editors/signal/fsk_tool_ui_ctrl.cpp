@@ -1,8 +1,8 @@
 #include "editors/signal/fsk_tool_ui_ctrl.h"
 
 #include "app/app_icons.h"
-#include "editors/signal/signal_editor_parts.h"
 #include "model/fsk.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -29,7 +29,7 @@ fskToolUI_ctrl::fskToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& 
 
 void fskToolUI_ctrl::UpdateControls()
 {
-    signal_editor::set_spin(depth_spin, m_preset->depth + 1.0);
+    editor_parts::set_spin(depth_spin, m_preset->depth + 1.0);
     space_entry->SetDoubleValue(m_preset->space_freq);
     mark_entry->SetDoubleValue(m_preset->mark_freq);
     amp_entry->SetDoubleValue(m_preset->amp);

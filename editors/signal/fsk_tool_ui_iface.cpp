@@ -1,6 +1,6 @@
 #include "editors/signal/fsk_tool_ui_iface.h"
 
-#include "editors/signal/signal_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -12,16 +12,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-using namespace signal_editor;
-
-namespace {
-
-wxStaticText* right_label(wxWindow* parent, const char* text)
-{
-    return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-}
-
-} // namespace
+using namespace editor_parts;
 
 fskToolUI_iface::fskToolUI_iface(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                  const wxSize& size, long)
@@ -30,46 +21,46 @@ fskToolUI_iface::fskToolUI_iface(wxWindow* parent, wxWindowID id, const wxString
     heading = new wxStaticText(this, wxID_ANY, "FSK CONFIGURATION");
     heading_line = new wxStaticLine(this, wxID_ANY);
 
-    depth_label = right_label(this, "FSK FIFO BUFFER DEPTH");
+    depth_label = make_label(this, "FSK FIFO BUFFER DEPTH");
     depth_spin = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 8, 1);
     depth_unit = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    depth_reg_label = right_label(this, "FSKDEPTH");
+    depth_reg_label = make_label(this, "FSKDEPTH");
     depth_readout = new wxHexNum(this, wxID_ANY, "2200");
 
-    space_label = right_label(this, "FSK SPACE FREQENCY");
+    space_label = make_label(this, "FSK SPACE FREQENCY");
     space_entry = new wxNumBounded(this, wxID_ANY, "2200");
     space_unit = new wxStaticText(this, wxID_ANY, "Hz");
-    freq0_label = right_label(this, "FSKFREQ0");
+    freq0_label = make_label(this, "FSKFREQ0");
     freq0_readout = new wxHexNum(this, wxID_ANY, "2200");
 
-    mark_label = right_label(this, "FSK MARK_FREQUENCY");
+    mark_label = make_label(this, "FSK MARK_FREQUENCY");
     mark_entry = new wxNumBounded(this, wxID_ANY, "1200");
     mark_unit = new wxStaticText(this, wxID_ANY, "Hz");
-    freq1_label = right_label(this, "FSKFREQ1");
+    freq1_label = make_label(this, "FSKFREQ1");
     freq1_readout = new wxHexNum(this, wxID_ANY, "2200");
 
-    amp_label = right_label(this, "FSK AMPLITUDE");
+    amp_label = make_label(this, "FSK AMPLITUDE");
     amp_entry = new wxNumBounded(this, wxID_ANY, "0.220");
     amp_unit = new wxStaticText(this, wxID_ANY, "Vrms");
-    amp0_label = right_label(this, "FSKAMP0");
+    amp0_label = make_label(this, "FSKAMP0");
     amp0_readout = new wxHexNum(this, wxID_ANY, "2200");
 
-    start_stop_label = right_label(this, "DISABLE START/STOP BITS");
+    start_stop_label = make_label(this, "DISABLE START/STOP BITS");
     start_stop_box = new wxCheckBox(this, wxID_ANY, wxEmptyString);
     start_stop_unit = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    amp1_label = right_label(this, "FSKAMP1");
+    amp1_label = make_label(this, "FSKAMP1");
     amp1_readout = new wxHexNum(this, wxID_ANY, "2200");
 
-    baud_label = right_label(this, "BAUD RATE");
+    baud_label = make_label(this, "BAUD RATE");
     const wxString bauds[] = {"1200", "300"};
     baud_list = new wxComboBox(this, wxID_ANY, bauds[0], wxDefaultPosition, wxDefaultSize, 2, bauds, wxCB_DROPDOWN);
     baud_unit = new wxStaticText(this, wxID_ANY, wxEmptyString);
-    fsk01_label = right_label(this, "FSK01");
+    fsk01_label = make_label(this, "FSK01");
     fsk01_readout = new wxHexNum(this, wxID_ANY, "2200");
 
-    fsk10_label = right_label(this, "FSK10");
+    fsk10_label = make_label(this, "FSK10");
     fsk10_readout = new wxHexNum(this, wxID_ANY, "2200");
-    omode_label = right_label(this, "OMODE");
+    omode_label = make_label(this, "OMODE");
     omode_readout = new wxHexNum(this, wxID_ANY, "2200");
 
     ok_button = new wxButton(this, wxID_OK, wxEmptyString);
@@ -84,9 +75,9 @@ void fskToolUI_iface::set_properties()
 {
     SetTitle("FSK Configuration");
     SetBackgroundColour(grey_192());
-    heading->SetFont(bold(12));
+    heading->SetFont(bold_font(12));
     for (wxStaticText* unit : {depth_unit, space_unit, mark_unit, amp_unit, start_stop_unit, baud_unit}) {
-        unit->SetFont(italic(8));
+        unit->SetFont(italic_font(8));
         set_min_size(unit, 24);
     }
     for (wxStaticText* label : {depth_label, space_label, mark_label, amp_label, start_stop_label, baud_label})

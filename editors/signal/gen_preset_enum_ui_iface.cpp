@@ -1,6 +1,6 @@
 #include "editors/signal/gen_preset_enum_ui_iface.h"
 
-#include "editors/signal/signal_editor_parts.h"
+#include "widgets/editor_parts.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
-using namespace signal_editor;
+using namespace editor_parts;
 
 gen_preset_enumUI_iface::gen_preset_enumUI_iface(wxWindow* parent, wxWindowID id, const wxString& title,
                                                  const wxPoint& pos, const wxSize& size, long)
@@ -37,7 +37,7 @@ void gen_preset_enumUI_iface::set_properties()
     SetTitle("Generic Preset Enumeration Config");
     SetBackgroundColour(grey_192());
     status_line->SetStatusText("Inputs Valid", 0);
-    heading->SetFont(bold(11));
+    heading->SetFont(bold_font(11));
     name_grid->SetLabelBackgroundColour(wxColour(176, 176, 176));
     name_grid->SetColLabelValue(0, "GENERIC PRESET NAME");
     name_grid->SetColSize(0, 250);

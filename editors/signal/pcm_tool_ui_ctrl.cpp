@@ -1,14 +1,14 @@
 #include "editors/signal/pcm_tool_ui_ctrl.h"
 
 #include "app/app_icons.h"
-#include "editors/signal/signal_editor_parts.h"
 #include "model/pcm.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
 
-using signal_editor::select_checked;
-using signal_editor::selection_or;
+using editor_parts::select_checked;
+using editor_parts::selection_or;
 
 namespace {
 

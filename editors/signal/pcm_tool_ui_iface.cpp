@@ -1,6 +1,6 @@
 #include "editors/signal/pcm_tool_ui_iface.h"
 
-#include "editors/signal/signal_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -11,14 +11,9 @@
 
 #include <initializer_list>
 
-using namespace signal_editor;
+using namespace editor_parts;
 
 namespace {
-
-wxStaticText* right_label(wxWindow* parent, const char* text)
-{
-    return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-}
 
 // Read-only: a typed text that matches no entry would give the preset a
 // value its C text cannot name.
@@ -40,25 +35,25 @@ pcmToolUI_iface::pcmToolUI_iface(wxWindow* parent, wxWindowID id, const wxString
     heading = new wxStaticText(this, wxID_ANY, "PCM CONFIGURATION");
     heading_line = new wxStaticLine(this, wxID_ANY);
 
-    tristate_label = right_label(this, "DTX TRISTATE EDGE");
+    tristate_label = make_label(this, "DTX TRISTATE EDGE");
     tristate_list = choice_list(this, {"PCLK RISING", "PCLK FALLING"});
-    pcmmode_label = right_label(this, "PCMMODE");
+    pcmmode_label = make_label(this, "PCMMODE");
     pcmmode_readout = new wxHexNum(this, wxID_ANY, wxEmptyString);
 
-    drive_label = right_label(this, "DTX DRIVE EDGE");
+    drive_label = make_label(this, "DTX DRIVE EDGE");
     drive_list = choice_list(this, {"PCLK RISING", "PCLK FALLING"});
-    enhance_label = right_label(this, "ENHANCE");
+    enhance_label = make_label(this, "ENHANCE");
     enhance_readout = new wxHexNum(this, wxID_ANY, wxEmptyString);
 
-    format_label = right_label(this, "PCM DATA FORMAT");
+    format_label = make_label(this, "PCM DATA FORMAT");
     format_list = choice_list(this, {"A-LAW", "u-LAW", "Linear 16-bit"});
-    pcmtxhi_label = right_label(this, "PCMTXHI");
+    pcmtxhi_label = make_label(this, "PCMTXHI");
     pcmtxhi_readout = new wxHexNum(this, wxID_ANY, wxEmptyString);
 
-    alaw_label = right_label(this, "A-LAW OPERATING MODE");
+    alaw_label = make_label(this, "A-LAW OPERATING MODE");
     alaw_list = choice_list(this, {"INVERT NONE", "INVERT EVEN", "INVERT ODD", "INVERT ALL"});
 
-    wideband_label = right_label(this, "WIDEBAND");
+    wideband_label = make_label(this, "WIDEBAND");
     wideband_list = choice_list(this, {"DISABLED", "ENABLED"});
 
     note = new wxStaticText(this, wxID_ANY, "Note:  PCM enable and timeslots are only configurable through API calls");
@@ -75,7 +70,7 @@ void pcmToolUI_iface::set_properties()
 {
     SetTitle("PCM Configuration");
     SetBackgroundColour(grey_204());
-    heading->SetFont(bold(12));
+    heading->SetFont(bold_font(12));
     for (wxStaticText* label : {tristate_label, drive_label, format_label, alaw_label, wideband_label})
         set_min_size(label, 140);
     for (wxComboBox* list : {tristate_list, drive_list, format_list, alaw_list, wideband_list})

@@ -1,18 +1,18 @@
 #include "editors/signal/vantrel_pulse_ui_ctrl.h"
 
 #include "app/app_icons.h"
-#include "editors/signal/signal_editor_parts.h"
 #include "model/name_table.h"
 #include "model/pulse_metering.h"
 #include "model/vantrel_tables.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
 
-using signal_editor::select_checked;
-using signal_editor::selection_or;
-using signal_editor::set_spin;
+using editor_parts::select_checked;
+using editor_parts::selection_or;
+using editor_parts::set_spin;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "editors/signal/vantrel_pulse_ui_iface.h"
 
-#include "editors/signal/signal_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -12,14 +12,9 @@
 
 #include <initializer_list>
 
-using namespace signal_editor;
+using namespace editor_parts;
 
 namespace {
-
-wxStaticText* right_label(wxWindow* parent, const char* text)
-{
-    return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-}
 
 // Read-only: typed text would leave a list without an entry, and the stored
 // indexes must stay within the lists.
@@ -49,45 +44,45 @@ vantrelPulseUI_iface::vantrelPulseUI_iface(wxWindow* parent, wxWindowID id, cons
     heading = new wxStaticText(this, wxID_ANY, "PULSE METERING CONFIGURATION");
     heading_line = new wxStaticLine(this, wxID_ANY);
 
-    amp_label = right_label(this, "METERING AMPLITUDE");
+    amp_label = make_label(this, "METERING AMPLITUDE");
     amp_spin = spin(this);
     amp_unit = new wxStaticText(this, wxID_ANY, "mVrms");
-    thresh_label = right_label(this, "PM_AMP_THRESH");
+    thresh_label = make_label(this, "PM_AMP_THRESH");
     thresh_readout = new wxHexNum(this, wxID_ANY, "2200");
 
-    freq_label = right_label(this, "METERING FREQENCY");
+    freq_label = make_label(this, "METERING FREQENCY");
     freq_list = choice_list(this, ID_METERING_CHOICE, {"12", "16"});
     freq_unit = new wxStaticText(this, wxID_ANY, "kHz");
 
-    ramp_label = right_label(this, "METERING RAMP RATE");
+    ramp_label = make_label(this, "METERING RAMP RATE");
     ramp_mark = new wxStaticText(this, wxID_ANY, "1");
     ramp_list = choice_list(this, wxID_ANY, {"24", "12", "6", "3"});
     ramp_unit = new wxStaticText(this, wxID_ANY, "kHz");
 
-    cal_label = right_label(this, "METERING CALIBRATION");
+    cal_label = make_label(this, "METERING CALIBRATION");
     cal_mark = new wxStaticText(this, wxID_ANY, "1");
     cal_list = choice_list(this, wxID_ANY, {"First Enable", "Every Enable"});
 
-    power_label = right_label(this, "METERING POWER SAVE MODE");
+    power_label = make_label(this, "METERING POWER SAVE MODE");
     power_mark = new wxStaticText(this, wxID_ANY, "1");
     power_list = choice_list(this, wxID_ANY, {"Normal", "Power save"});
 
-    auto_label = right_label(this, "AUTOMATIC CADENCED METERING");
+    auto_label = make_label(this, "AUTOMATIC CADENCED METERING");
     auto_mark = new wxStaticText(this, wxID_ANY, "2");
     auto_list = choice_list(this, ID_METERING_CHOICE, {"Disabled", "Enabled"});
 
-    active_label = right_label(this, "CADENCE ACTIVE TIME");
+    active_label = make_label(this, "CADENCE ACTIVE TIME");
     active_mark = new wxStaticText(this, wxID_ANY, "2");
     active_spin = spin(this);
     active_unit = new wxStaticText(this, wxID_ANY, "msec");
-    active_reg_label = right_label(this, "PM_ACTIVE");
+    active_reg_label = make_label(this, "PM_ACTIVE");
     active_readout = new wxHexNum(this, wxID_ANY, "2000");
 
-    inactive_label = right_label(this, "CADENCE INACTIVE TIME");
+    inactive_label = make_label(this, "CADENCE INACTIVE TIME");
     inactive_mark = new wxStaticText(this, wxID_ANY, "2");
     inactive_spin = spin(this);
     inactive_unit = new wxStaticText(this, wxID_ANY, "msec");
-    inactive_reg_label = right_label(this, "PM_INACTIVE");
+    inactive_reg_label = make_label(this, "PM_INACTIVE");
     inactive_readout = new wxHexNum(this, wxID_ANY, "2000");
 
     footnote1 = new wxStaticText(this, wxID_ANY, "1.   Lv6451x Rev B Only");
@@ -105,16 +100,16 @@ void vantrelPulseUI_iface::set_properties()
 {
     SetTitle("Pulse Metering Configuration");
     SetBackgroundColour(grey_192());
-    heading->SetFont(bold(12));
+    heading->SetFont(bold_font(12));
     const wxColour blue(0, 127, 255);
     for (wxStaticText* note : {ramp_mark, cal_mark, power_mark, auto_mark, active_mark, inactive_mark, footnote1,
                                footnote2}) {
         note->SetForegroundColour(blue);
-        note->SetFont(italic(7));
+        note->SetFont(italic_font(7));
     }
     set_min_size(footnote1, 104);
     for (wxStaticText* unit : {amp_unit, freq_unit, ramp_unit, active_unit, inactive_unit}) {
-        unit->SetFont(italic(8));
+        unit->SetFont(italic_font(8));
         set_min_size(unit, 30);
     }
     for (wxStaticText* label : {amp_label, freq_label, ramp_label, cal_label, power_label, auto_label, active_label,

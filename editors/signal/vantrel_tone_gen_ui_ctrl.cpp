@@ -1,17 +1,17 @@
 #include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
 
 #include "app/app_icons.h"
-#include "editors/signal/signal_editor_parts.h"
 #include "model/tone.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 
-using signal_editor::select_checked;
-using signal_editor::selection_or;
-using signal_editor::set_spin;
+using editor_parts::select_checked;
+using editor_parts::selection_or;
+using editor_parts::set_spin;
 
 wxBEGIN_EVENT_TABLE(vantrelToneGenUI_ctrl, vantrelToneGenUI_iface)
     EVT_BUTTON(wxID_APPLY, vantrelToneGenUI_ctrl::OnApply)

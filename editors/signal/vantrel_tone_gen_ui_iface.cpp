@@ -1,6 +1,6 @@
 #include "editors/signal/vantrel_tone_gen_ui_iface.h"
 
-#include "editors/signal/signal_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -11,7 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
-using namespace signal_editor;
+using namespace editor_parts;
 
 const char* const vantrelToneGenUI_iface::readout_names[READOUT_COUNT] = {
     "OSC1AMP", "OSC1FREQ", "OSC1PHAS", "OSC2AMP", "OSC2FREQ", "OSC2PHAS", "O1TALO", "O1TAHI",
@@ -33,11 +33,6 @@ wxComboBox* read_only_list(wxWindow* parent, const wxArrayString& entries, int s
     return list;
 }
 
-wxStaticText* right_label(wxWindow* parent, const char* text)
-{
-    return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-}
-
 } // namespace
 
 vantrelToneGenUI_iface::vantrelToneGenUI_iface(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -50,12 +45,12 @@ vantrelToneGenUI_iface::vantrelToneGenUI_iface(wxWindow* parent, wxWindowID id, 
     osc1_header = new wxStaticText(this, wxID_ANY, "OSCILLATOR 1", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
     osc2_header = new wxStaticText(this, wxID_ANY, "OSCILLATOR 2", wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
 
-    amp_label = right_label(this, "AMPLITUDE (dBm)");
-    freq_label = right_label(this, "FREQUENCY (Hz)");
-    time_on_label = right_label(this, "TIME ON (ms)");
-    time_off_label = right_label(this, "TIME OFF (ms)");
-    routing_label = right_label(this, "SIGNAL ROUTING");
-    turn_off_label = right_label(this, "OSC TURN OFF");
+    amp_label = make_label(this, "AMPLITUDE (dBm)");
+    freq_label = make_label(this, "FREQUENCY (Hz)");
+    time_on_label = make_label(this, "TIME ON (ms)");
+    time_off_label = make_label(this, "TIME OFF (ms)");
+    routing_label = make_label(this, "SIGNAL ROUTING");
+    turn_off_label = make_label(this, "OSC TURN OFF");
 
     wxArrayString routings;
     for (const char* name : {"DISCONNECTED", "TX PATH (to PCM)", "RX PATH (to line)", "TX and RX PATH"})
@@ -76,7 +71,7 @@ vantrelToneGenUI_iface::vantrelToneGenUI_iface(wxWindow* parent, wxWindowID id, 
                             "Note: Oscillators and oscillator timers are enabled at runtime through API calls");
     readout_line = new wxStaticLine(this, wxID_ANY);
     for (int i = 0; i < READOUT_COUNT; ++i) {
-        readout_label[i] = right_label(this, readout_names[i]);
+        readout_label[i] = make_label(this, readout_names[i]);
         readout[i] = new wxHexNum(this, wxID_ANY, wxEmptyString);
     }
 
@@ -93,9 +88,9 @@ void vantrelToneGenUI_iface::set_properties()
     SetTitle("Vantrel Tone Generator Config");
     SetBackgroundColour(grey_192());
     status_line->SetStatusText("Inputs Valid", 0);
-    heading->SetFont(bold(11));
+    heading->SetFont(bold_font(11));
     for (wxStaticText* header : {osc1_header, osc2_header})
-        header->SetFont(bold(9));
+        header->SetFont(bold_font(9));
     for (wxStaticText* label : {amp_label, freq_label, time_on_label, time_off_label, routing_label, turn_off_label})
         set_min_size(label, 120);
     // Headers, spin controls and lists of both columns share one width.

@@ -1,7 +1,7 @@
 #include "editors/testin/tstin_cfg_ui_ctrl.h"
 
-#include "editors/general/general_editor_parts.h"
 #include "model/num_util.h"
+#include "widgets/editor_parts.h"
 #include "widgets/num_bounded.h"
 
 #include <wx/checkbox.h>
@@ -135,10 +135,10 @@ void vantrel_tstin_cfgUI_ctrl::UpdateControls()
         case field_kind::whole: b.field->SetDoubleValue(value); break;
         }
     }
-    general_editor::select_checked(pcm_size_list, w.pcm_fmt);
-    general_editor::select_checked(dcfeed_abort_list, w.dcfeed_abort);
-    general_editor::select_checked(ringing_abort_list, w.ringing_abort);
-    general_editor::select_checked(audio_abort_list, w.audio_abort);
+    editor_parts::select_checked(pcm_size_list, w.pcm_fmt);
+    editor_parts::select_checked(dcfeed_abort_list, w.dcfeed_abort);
+    editor_parts::select_checked(ringing_abort_list, w.ringing_abort);
+    editor_parts::select_checked(audio_abort_list, w.audio_abort);
     lcr_box->SetValue(w.dcfeed_lcr != 0);
     rtp_box->SetValue(w.ringing_rtp != 0);
 }

@@ -1,6 +1,6 @@
 #include "editors/testin/tstin_cfg_ui_iface.h"
 
-#include "editors/general/general_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/num_bounded.h"
 
 #include <wx/button.h>
@@ -11,13 +11,13 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
-using general_editor::bold_font;
-using general_editor::plain_font;
-using general_editor::set_min_size;
+using editor_parts::bold_font;
+using editor_parts::grey_192;
+using editor_parts::make_label;
+using editor_parts::plain_font;
+using editor_parts::set_min_size;
 
 namespace {
-
-const wxColour window_grey(192, 192, 192);
 
 wxComboBox* list_of(wxWindow* parent, std::initializer_list<const char*> entries, bool read_only)
 {
@@ -26,11 +26,6 @@ wxComboBox* list_of(wxWindow* parent, std::initializer_list<const char*> entries
         choices.Add(entry);
     return new wxComboBox(parent, wxID_ANY, choices[0], wxDefaultPosition, wxDefaultSize, choices,
                           read_only ? wxCB_DROPDOWN | wxCB_READONLY : wxCB_DROPDOWN);
-}
-
-wxStaticText* right_label(wxWindow* parent, const char* text)
-{
-    return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
 }
 
 wxNumBounded* number_field(wxWindow* parent) { return new wxNumBounded(parent, wxID_ANY, "0"); }
@@ -67,28 +62,28 @@ vantrel_tstin_cfgUI_iface::vantrel_tstin_cfgUI_iface(wxWindow* parent, wxWindowI
         l = new wxStaticLine(this, wxID_ANY);
 
     pcm_caption = new wxStaticText(this, wxID_ANY, "PCM LOOPBACK");
-    pcm_size_label = right_label(this, "PCM WORD SIZE");
+    pcm_size_label = make_label(this, "PCM WORD SIZE");
     pcm_size_list = list_of(this, {"8-Bit", "16-Bit"}, false);
 
     dcfeed_caption = new wxStaticText(this, wxID_ANY, "DC FEED");
-    lcr_label = right_label(this, "ENABLE LCR TEST");
+    lcr_label = make_label(this, "ENABLE LCR TEST");
     lcr_box = new wxCheckBox(this, wxID_ANY, wxEmptyString);
-    lcroffhk_label = right_label(this, "Alt LCROFFHK (mA)");
+    lcroffhk_label = make_label(this, "Alt LCROFFHK (mA)");
     lcroffhk_field = number_field(this);
-    dcfeed_abort_label = right_label(this, "ABORT IF LINE-IN-USE");
+    dcfeed_abort_label = make_label(this, "ABORT IF LINE-IN-USE");
     dcfeed_abort_list = list_of(this, {"NO", "YES"}, true);
-    lcronhk_label = right_label(this, "Alt LCRONHK (mA)");
+    lcronhk_label = make_label(this, "Alt LCRONHK (mA)");
     lcronhk_field = number_field(this);
     create_table(dcfeed_limits, {"VTIP", "VRING", "VLOOP", "VBAT", "ITIP", "IRING", "ILOOP", "ILONG"}, true);
 
     ringing_caption = new wxStaticText(this, wxID_ANY, "RINGING");
-    rtp_label = right_label(this, "ENABLE RTP TEST");
+    rtp_label = make_label(this, "ENABLE RTP TEST");
     rtp_box = new wxCheckBox(this, wxID_ANY, wxEmptyString);
-    sample_size_label = right_label(this, "SAMPLE SIZE");
+    sample_size_label = make_label(this, "SAMPLE SIZE");
     sample_size_field = number_field(this);
-    ringing_abort_label = right_label(this, "ABORT IF LINE-IN-USE");
+    ringing_abort_label = make_label(this, "ABORT IF LINE-IN-USE");
     ringing_abort_list = list_of(this, {"NO", "YES"}, true);
-    sample_interval_label = right_label(this, "SAMPLE INTERVAL (ms)");
+    sample_interval_label = make_label(this, "SAMPLE INTERVAL (ms)");
     sample_interval_field = number_field(this);
     create_table(ringing_limits, {"VAC", "VDC"}, false);
 
@@ -96,9 +91,9 @@ vantrel_tstin_cfgUI_iface::vantrel_tstin_cfgUI_iface(wxWindow* parent, wxWindowI
     create_table(battery_limits, {"VBAT"}, false);
 
     audio_caption = new wxStaticText(this, wxID_ANY, "AUDIO");
-    audio_abort_label = right_label(this, "ABORT IF LINE-IN-USE");
+    audio_abort_label = make_label(this, "ABORT IF LINE-IN-USE");
     audio_abort_list = list_of(this, {"NO", "YES"}, true);
-    zero_dbm_label = right_label(this, "0dBm REF (mVpk)");
+    zero_dbm_label = make_label(this, "0dBm REF (mVpk)");
     zero_dbm_field = number_field(this);
     create_table(audio_limits, {"TX PATH GAIN", "RX PATH GAIN"}, false);
 
@@ -127,7 +122,7 @@ void vantrel_tstin_cfgUI_iface::create_table(limit_table& table, std::initialize
     for (const char* label : row_labels) {
         if (table.rows == 8)
             break;
-        table.row_label[table.rows] = right_label(this, label);
+        table.row_label[table.rows] = make_label(this, label);
         for (int c = 0; c < table.columns; ++c)
             table.field[table.rows][c] = number_field(this);
         ++table.rows;
@@ -137,7 +132,7 @@ void vantrel_tstin_cfgUI_iface::create_table(limit_table& table, std::initialize
 void vantrel_tstin_cfgUI_iface::set_properties()
 {
     SetTitle("Vantrel Test-In Configuration");
-    SetBackgroundColour(window_grey);
+    SetBackgroundColour(grey_192());
     SetStatusText("Inputs Valid");
     title->SetFont(bold_font(11));
     for (wxStaticText* caption : {pcm_caption, dcfeed_caption, ringing_caption, battery_caption, audio_caption})
@@ -163,10 +158,10 @@ void vantrel_tstin_cfgUI_iface::set_properties()
     set_min_size(lcr_box, 60, 13);
     set_min_size(rtp_box, 13, 13);
     // The second pair of every option row starts in one column.
-    general_editor::same_width({pcm_size_list, lcr_box, dcfeed_abort_list, rtp_box, ringing_abort_list,
+    editor_parts::same_width({pcm_size_list, lcr_box, dcfeed_abort_list, rtp_box, ringing_abort_list,
                                 audio_abort_list},
                                60, 19);
-    general_editor::same_width({lcroffhk_label, lcronhk_label, sample_size_label, sample_interval_label,
+    editor_parts::same_width({lcroffhk_label, lcronhk_label, sample_size_label, sample_interval_label,
                                 zero_dbm_label},
                                120, -1);
 

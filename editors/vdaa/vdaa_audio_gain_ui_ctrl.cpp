@@ -4,6 +4,7 @@
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vantrel_tables.h"
 #include "model/vdaa_audio_gain.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 
+using namespace editor_parts;
 using namespace vdaa_editor;
 
 wxBEGIN_EVENT_TABLE(Vdaa_Audio_Gain_CfgUI, Vdaa_Audio_Gain_CfgUI_iface)

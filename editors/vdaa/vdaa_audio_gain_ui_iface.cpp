@@ -2,6 +2,7 @@
 
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vantrel_tables.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -12,6 +13,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+using namespace editor_parts;
 using namespace vdaa_editor;
 
 namespace {
@@ -67,7 +69,7 @@ Vdaa_Audio_Gain_CfgUI_iface::Vdaa_Audio_Gain_CfgUI_iface(wxWindow* parent, wxWin
 void Vdaa_Audio_Gain_CfgUI_iface::set_properties()
 {
     SetTitle("Voice DAA Audio Gain Configuration");
-    SetBackgroundColour(window_grey());
+    SetBackgroundColour(grey_192());
     heading->SetFont(bold_font(12));
     subheading->SetFont(bold_font(10));
     for (wxStaticText* label : {coarse_label, fine_label, total_label, aout_label})

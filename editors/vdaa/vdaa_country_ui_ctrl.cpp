@@ -3,12 +3,14 @@
 #include "app/app_icons.h"
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vdaa_country.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 
+using namespace editor_parts;
 using namespace vdaa_editor;
 
 namespace {

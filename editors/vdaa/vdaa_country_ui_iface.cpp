@@ -2,6 +2,7 @@
 
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vantrel_tables.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -11,6 +12,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+using namespace editor_parts;
 using namespace vdaa_editor;
 
 namespace {
@@ -94,7 +96,7 @@ Vdaa_Country_CfgUI_iface::Vdaa_Country_CfgUI_iface(wxWindow* parent, wxWindowID 
 void Vdaa_Country_CfgUI_iface::set_properties()
 {
     SetTitle("Voice DAA Country Configuration");
-    SetBackgroundColour(window_grey());
+    SetBackgroundColour(grey_192());
     heading->SetFont(bold_font(11));
     use_default_label->SetFont(bold_font(8));
     customize_label->SetFont(bold_font(8));

@@ -1,7 +1,7 @@
 #include "editors/vdaa/vdaa_general_settings_ui.h"
 
 #include "app/app_icons.h"
-#include "editors/general/general_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -10,8 +10,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-using vdaa_rows::select_entry;
-using vdaa_rows::selected_entry;
+using editor_parts::select_entry;
+using editor_parts::selected_entry;
 
 wxBEGIN_EVENT_TABLE(Vdaa_General_SettingsUI, TreeConfigDecorator)
     EVT_BUTTON(wxID_OK, Vdaa_General_SettingsUI::OnOK)
@@ -83,13 +83,13 @@ void Vdaa_General_SettingsUI::create_controls()
 void Vdaa_General_SettingsUI::set_properties()
 {
     SetTitle("Voice DAA General Configuration");
-    SetBackgroundColour(vdaa_rows::window_grey());
-    heading->SetFont(vdaa_rows::heading_font());
+    SetBackgroundColour(editor_parts::grey_192());
+    heading->SetFont(editor_parts::bold_font(11));
     std::vector<vdaa_rows::setting_row*> all_rows;
     for (vdaa_rows::setting_row& row : rows)
         all_rows.push_back(&row);
     vdaa_rows::align_columns(all_rows, 180, 170, 60, 20);
-    general_editor::set_min_size(full2_name, 30, -1);
+    editor_parts::set_min_size(full2_name, 30, -1);
     vdaa_rows::size_readout(full2_value, 20);
 }
 

@@ -3,6 +3,7 @@
 #include "app/app_icons.h"
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vdaa_hybrid.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace editor_parts;
 using namespace vdaa_editor;
 
 namespace {

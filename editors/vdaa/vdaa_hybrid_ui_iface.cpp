@@ -1,6 +1,7 @@
 #include "editors/vdaa/vdaa_hybrid_ui_iface.h"
 
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -12,6 +13,7 @@
 
 #include <string>
 
+using namespace editor_parts;
 using namespace vdaa_editor;
 
 namespace {
@@ -74,7 +76,7 @@ Vdaa_Hybrid_CfgUI_iface::Vdaa_Hybrid_CfgUI_iface(wxWindow* parent, wxWindowID id
 void Vdaa_Hybrid_CfgUI_iface::set_properties()
 {
     SetTitle("Voice DAA Hybrid Configuration");
-    SetBackgroundColour(window_grey());
+    SetBackgroundColour(grey_192());
     heading->SetFont(bold_font(11));
     for (wxStaticText* label : {acim_label, r1_label, r2_label, c_label})
         set_min_size(label, 60);

@@ -1,6 +1,7 @@
 #include "editors/vdaa/vdaa_pcm_cfg_ui.h"
 
 #include "app/app_icons.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -9,8 +10,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-using vdaa_rows::select_entry;
-using vdaa_rows::selected_entry;
+using editor_parts::select_entry;
+using editor_parts::selected_entry;
 
 wxBEGIN_EVENT_TABLE(Vdaa_PCM_CfgUI, TreeConfigDecorator)
     EVT_BUTTON(wxID_OK, Vdaa_PCM_CfgUI::OnOK)
@@ -68,9 +69,9 @@ Vdaa_PCM_CfgUI::Vdaa_PCM_CfgUI(wxWindow* parent, wxWindowID id, const wxString& 
 void Vdaa_PCM_CfgUI::set_properties()
 {
     SetTitle("Voice DAA PCM Configuration");
-    SetBackgroundColour(vdaa_rows::window_grey());
+    SetBackgroundColour(editor_parts::grey_192());
     SetStatusText("Inputs Valid");
-    heading->SetFont(vdaa_rows::heading_font());
+    heading->SetFont(editor_parts::bold_font(11));
     vdaa_rows::align_columns({&pcmf_row, &phcf_row, &tri_row}, 160, 160, 90, 20);
 }
 

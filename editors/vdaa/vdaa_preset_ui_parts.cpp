@@ -5,7 +5,6 @@
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
@@ -14,26 +13,10 @@ namespace vdaa_editor {
 
 const char* const inputs_valid_text = "Inputs Valid";
 
-const wxColour& window_grey()
-{
-    static const wxColour grey(192, 192, 192);
-    return grey;
-}
-
-wxFont bold_font(int points)
-{
-    return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-}
-
 void create_status_line(wxFrame* frame)
 {
     frame->CreateStatusBar(1, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
     frame->SetStatusText(inputs_valid_text);
-}
-
-wxStaticText* make_label(wxWindow* parent, const char* text, long style)
-{
-    return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, style);
 }
 
 wxHexNum* make_readout(wxWindow* parent, const wxString& text)
@@ -59,24 +42,9 @@ wxArrayString entries(const char* const* table, std::size_t count)
     return names;
 }
 
-void select_entry(wxComboBox* list, long long index)
-{
-    if (index >= 0 && index < static_cast<long long>(list->GetCount()))
-        list->SetSelection(static_cast<int>(index));
-    else
-        list->SetSelection(wxNOT_FOUND);
-}
-
 uint8_t selection_byte(const wxComboBox* list)
 {
     return static_cast<uint8_t>(static_cast<unsigned>(list->GetSelection()) & 0xFFu);
-}
-
-void set_min_size(wxWindow* window, int width, int height)
-{
-    window->SetMinSize(wxDefaultSize);
-    const wxSize best = window->GetBestSize();
-    window->SetMinSize(wxSize(width < 0 ? -1 : std::max(width, best.x), height < 0 ? -1 : std::max(height, best.y)));
 }
 
 void set_readout_width(wxHexNum* readout, int width)
@@ -84,17 +52,6 @@ void set_readout_width(wxHexNum* readout, int width)
     // A text field's own best width is far wider than a register field needs.
     const int needed = readout->GetTextExtent("00000").x + 16;
     readout->SetMinSize(wxSize(std::max(width, needed), -1));
-}
-
-void same_width(std::initializer_list<wxWindow*> windows, int width)
-{
-    int common = width;
-    for (wxWindow* window : windows) {
-        window->SetMinSize(wxDefaultSize);
-        common = std::max(common, window->GetBestSize().x);
-    }
-    for (wxWindow* window : windows)
-        window->SetMinSize(wxSize(common, -1));
 }
 
 void add_cell(wxSizer* row, wxWindow* window)

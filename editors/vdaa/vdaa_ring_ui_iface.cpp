@@ -1,6 +1,7 @@
 #include "editors/vdaa/vdaa_ring_ui_iface.h"
 
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 
+using namespace editor_parts;
 using namespace vdaa_editor;
 
 namespace {
@@ -85,12 +87,12 @@ Vdaa_Ring_Detect_CfgUI_iface::Vdaa_Ring_Detect_CfgUI_iface(wxWindow* parent, wxW
 void Vdaa_Ring_Detect_CfgUI_iface::set_properties()
 {
     SetTitle("Voice DAA Ring Detection/Validation Config");
-    SetBackgroundColour(window_grey());
+    SetBackgroundColour(grey_192());
     heading->SetFont(bold_font(11));
     validation_heading->SetFont(bold_font(8));
     detection_heading->SetFont(bold_font(8));
     register_label[OUT_RNGV]->SetFont(
-        wxFont(8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        plain_font(8));
     set_min_size(validation_heading, 120);
     set_min_size(detection_heading, 120);
     for (wxStaticText* label : {rngv_label, fmin_label, fmax_label, ton_label, toff_label, rdly_label, rpol_label,

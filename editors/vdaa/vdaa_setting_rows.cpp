@@ -1,6 +1,6 @@
 #include "editors/vdaa/vdaa_setting_rows.h"
 
-#include "editors/general/general_editor_parts.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 
 #include <wx/choice.h>
@@ -11,14 +11,6 @@
 #include <vector>
 
 namespace vdaa_rows {
-
-const wxColour& window_grey()
-{
-    static const wxColour grey(192, 192, 192);
-    return grey;
-}
-
-wxFont heading_font() { return wxFont(11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD); }
 
 void setting_row::create(wxWindow* parent, const char* row_name, std::initializer_list<const char*> entries,
                          const char* register_text)
@@ -46,9 +38,9 @@ void align_columns(const std::vector<setting_row*>& rows, int name_width, int li
         registers.push_back(row->register_name);
         size_readout(row->value, value_width);
     }
-    general_editor::same_width(names, name_width, -1);
-    general_editor::same_width(lists, list_width, -1);
-    general_editor::same_width(registers, register_width, -1);
+    editor_parts::same_width(names, name_width, -1);
+    editor_parts::same_width(lists, list_width, -1);
+    editor_parts::same_width(registers, register_width, -1);
 }
 
 wxSizer* setting_row::layout()
@@ -57,18 +49,6 @@ wxSizer* setting_row::layout()
     for (wxWindow* control : std::initializer_list<wxWindow*>{name, list, register_name, value})
         row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return row;
-}
-
-void select_entry(wxChoice* list, long long index)
-{
-    list->SetSelection(index >= 0 && index < static_cast<long long>(list->GetCount()) ? static_cast<int>(index)
-                                                                                        : wxNOT_FOUND);
-}
-
-uint8_t selected_entry(const wxChoice* list, uint8_t current)
-{
-    const int index = list->GetSelection();
-    return index >= 0 && index <= 255 ? static_cast<uint8_t>(index) : current;
 }
 
 void size_readout(wxHexNum* readout, int width, int digits)

@@ -3,9 +3,6 @@
 // stored value.
 #pragma once
 
-#include <wx/colour.h>
-#include <wx/font.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -17,10 +14,6 @@ class wxStaticText;
 class wxWindow;
 
 namespace vdaa_rows {
-
-const wxColour& window_grey();
-// The heading of the window, 11-point bold of the default family.
-wxFont heading_font();
 
 struct setting_row {
     wxStaticText* name = nullptr;
@@ -41,10 +34,6 @@ struct setting_row {
 void align_columns(const std::vector<setting_row*>& rows, int name_width, int list_width, int register_width,
                    int value_width);
 
-// Selects entry `index`, or none when the list has no such entry.
-void select_entry(wxChoice* list, long long index);
-// The selected entry, or `current` when none is selected.
-uint8_t selected_entry(const wxChoice* list, uint8_t current);
 // A read-only readout as wide as `digits` digits need, and at least `width`.
 void size_readout(wxHexNum* readout, int width, int digits = 3);
 

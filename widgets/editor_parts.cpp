@@ -1,0 +1,154 @@
+#include "widgets/editor_parts.h"
+
+#include "app/config_tool_tree.h"
+#include "widgets/find_tree.h"
+#include "widgets/hex_num.h"
+
+#include <wx/combobox.h>
+#include <wx/ctrlsub.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace editor_parts {
+
+const wxColour& grey_192()
+{
+    static const wxColour grey(192, 192, 192);
+    return grey;
+}
+
+const wxColour& grey_204()
+{
+    static const wxColour grey(204, 204, 204);
+    return grey;
+}
+
+wxFont font(int points, wxFontStyle style, wxFontWeight weight)
+{
+    return wxFont(points, wxFONTFAMILY_DEFAULT, style, weight);
+}
+
+wxStaticText* make_label(wxWindow* parent, const char* text, long style)
+{
+    return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, style);
+}
+
+void set_min_size(wxWindow* window, int width, int height)
+{
+    window->SetMinSize(wxDefaultSize);
+    const wxSize best = window->GetBestSize();
+    window->SetMinSize(wxSize(width < 0 ? -1 : std::max(width, best.x), height < 0 ? -1 : std::max(height, best.y)));
+}
+
+void same_width(const std::vector<wxWindow*>& windows, int width, int height,
+                std::initializer_list<const char*> texts)
+{
+    int common = width;
+    for (wxWindow* window : windows) {
+        window->SetMinSize(wxDefaultSize);
+        const wxSize best = window->GetBestSize();
+        common = std::max(common, best.x);
+        if (texts.size() == 0)
+            continue;
+        // A list's best width is its widest entry plus its button and frame;
+        // a text field needs its frame around the text.
+        int padding = 16;
+        // dynamic_cast, not wxDynamicCast: the latter downcasts before it checks.
+        if (auto* list = dynamic_cast<wxComboBox*>(window)) {
+            int widest = 0;
+            for (unsigned i = 0; i < list->GetCount(); ++i)
+                widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
+            padding = best.x - widest;
+        }
+        for (const char* text : texts)
+            common = std::max(common, window->GetTextExtent(wxString::FromUTF8(text)).x + padding);
+    }
+    for (wxWindow* window : windows)
+        set_min_size(window, common, height);
+}
+
+void grey_readout(wxHexNum* readout)
+{
+    readout->SetBackgroundColour(wxColour(212, 208, 200));
+    readout->SetForegroundColour(wxColour(119, 119, 119));
+}
+
+namespace {
+
+bool has_entry(const wxItemContainerImmutable* list, long long index)
+{
+    return index >= 0 && index < static_cast<long long>(list->GetCount());
+}
+
+} // namespace
+
+void select_checked(wxItemContainerImmutable* list, long long index)
+{
+    if (list->GetCount() == 0)
+        return;
+    list->SetSelection(has_entry(list, index) ? static_cast<int>(index) : 0);
+}
+
+void select_entry(wxItemContainerImmutable* list, long long index)
+{
+    list->SetSelection(has_entry(list, index) ? static_cast<int>(index) : wxNOT_FOUND);
+}
+
+void select_clamped(wxItemContainerImmutable* list, double index)
+{
+    const int count = static_cast<int>(list->GetCount());
+    if (count == 0)
+        return;
+    list->SetSelection(spin_value(index, 0, count - 1));
+}
+
+int selection_or(const wxItemContainerImmutable* list, int previous)
+{
+    const int index = list->GetSelection();
+    return has_entry(list, index) ? index : previous;
+}
+
+uint8_t selected_entry(const wxItemContainerImmutable* list, uint8_t current)
+{
+    const int index = list->GetSelection();
+    return index >= 0 && index <= 255 ? static_cast<uint8_t>(index) : current;
+}
+
+int spin_value(double value, int min, int max)
+{
+    if (!(value >= min)) // also NaN
+        return min;
+    if (value > max)
+        return max;
+    return static_cast<int>(std::trunc(value));
+}
+
+void set_spin(wxSpinCtrl* spin, double value) { spin->SetValue(spin_value(value, spin->GetMin(), spin->GetMax())); }
+
+const wxColour& item_colour(bool valid) { return valid ? *wxBLACK : *wxRED; }
+
+void colour_item_of(wxWindow* window, const xml_config* object, uint8_t flag)
+{
+    ConfigToolTree* tree = find_config_tree(window);
+    if (!tree || !object || !tree->GetRootItem().IsOk())
+        return;
+    std::vector<wxTreeItemId> pending{tree->GetRootItem()};
+    while (!pending.empty()) {
+        const wxTreeItemId item = pending.back();
+        pending.pop_back();
+        const ConfigToolItemData* data = tree->GetConfigData(item);
+        if (data && data->GetObject() == object) {
+            tree->SetItemTextColour(item, item_colour(flag == 1));
+            return;
+        }
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+             child = tree->GetNextChild(item, cookie))
+            pending.push_back(child);
+    }
+}
+
+} // namespace editor_parts

@@ -1,0 +1,81 @@
+// Helpers every editor window uses: its background greys and fonts, minimum
+// sizes that never clip a control, one width for a column of controls,
+// checked list selections, spin values and the preset tree item's colour.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+class wxItemContainerImmutable;
+class wxHexNum;
+class wxSpinCtrl;
+class wxStaticText;
+class wxWindow;
+class xml_config;
+
+namespace editor_parts {
+
+// Window backgrounds.
+const wxColour& grey_192();
+const wxColour& grey_204();
+
+// The toolkit's default family at `points`.
+wxFont font(int points, wxFontStyle style = wxFONTSTYLE_NORMAL, wxFontWeight weight = wxFONTWEIGHT_NORMAL);
+inline wxFont plain_font(int points) { return font(points); }
+inline wxFont bold_font(int points) { return font(points, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD); }
+inline wxFont italic_font(int points) { return font(points, wxFONTSTYLE_ITALIC); }
+
+// A label in the default font, its UTF-8 text aligned by `style`.
+wxStaticText* make_label(wxWindow* parent, const char* text, long style = wxALIGN_RIGHT);
+
+// Gives the window at least this size, and never less than it needs for its
+// own text and font: GTK controls cannot draw in less than their natural size.
+// A -1 leaves that direction to the control.
+void set_min_size(wxWindow* window, int width, int height = -1);
+
+// Gives the windows one common minimum width (at least `width`), wide enough
+// for each of them and for each of `texts` in any of them, so that a column
+// of controls lines up: lists are refilled after the layout and read-only
+// fields show names longer than their first text.
+void same_width(const std::vector<wxWindow*>& windows, int width, int height = -1,
+                std::initializer_list<const char*> texts = {});
+
+// The read-only look of an enabled readout: grey box, grey text.
+void grey_readout(wxHexNum* readout);
+
+// Selects `index` when the list has it and the first entry otherwise (a stored
+// index outside the list is never used).
+void select_checked(wxItemContainerImmutable* list, long long index);
+// Selects `index` when the list has it, and no entry otherwise: a value that
+// names no entry is never looked up.
+void select_entry(wxItemContainerImmutable* list, long long index);
+// Selects `index` when the list has it; a stored index outside the list (or
+// not a number) selects the nearest end instead.
+void select_clamped(wxItemContainerImmutable* list, double index);
+
+// The selected entry's index, or `previous` when none is selected.
+int selection_or(const wxItemContainerImmutable* list, int previous);
+// The selected entry as a byte, or `current` when none is selected (or the
+// index does not fit a byte).
+uint8_t selected_entry(const wxItemContainerImmutable* list, uint8_t current);
+
+// The value a spin control can show for `value`: truncated toward zero and
+// brought into the control's range (NaN gives the minimum).
+int spin_value(double value, int min, int max);
+// Sets the spin control to spin_value of `value` within its own range.
+void set_spin(wxSpinCtrl* spin, double value);
+
+// The colour of a preset's tree item: "BLACK" when valid, "RED" otherwise.
+const wxColour& item_colour(bool valid);
+// Colours the tree item that holds `object` by item_colour(flag == 1). The
+// item is found by its object, not by the selection, which the user may have
+// moved to another preset while the window was open. Nothing happens when
+// the window has no tree or the object is in none of its items.
+void colour_item_of(wxWindow* window, const xml_config* object, uint8_t flag);
+
+} // namespace editor_parts
