@@ -99,6 +99,18 @@ frame_test_base::~frame_test_base()
     EXPECT_TRUE(answerer().unexpected.empty());
 }
 
+void frame_test_base::activate(const wxTreeItemId& item)
+{
+    tree->SelectItem(item);
+    wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+    tree->GetEventHandler()->ProcessEvent(event);
+}
+
+wxTreeItemId frame_test_base::preset_item(const std::string& category, const std::string& name)
+{
+    return child_named(tree, top_item(tree, category), name);
+}
+
 wxTreeItemId child_named(ConfigToolTree* tree, const wxTreeItemId& parent, const std::string& label)
 {
     wxTreeItemIdValue cookie;

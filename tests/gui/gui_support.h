@@ -98,6 +98,11 @@ public:
     vantrel_api_tool_frame* start(int device, selector_answer answer = selector_answer::ok_button);
     ~frame_test_base();
 
+    // Selects `item` and activates it, as a double click does.
+    void activate(const wxTreeItemId& item);
+    // The item of the preset `name` in the category `category`.
+    wxTreeItemId preset_item(const std::string& category, const std::string& name);
+
     // Destroys the open windows of class E and lets the toolkit delete them.
     template <class E>
     void close_windows(closed_windows left_out = closed_windows::being_deleted)

@@ -131,7 +131,7 @@ TEST_F(gen_tool_test, without_entry_or_scale_nothing_changes)
 
 TEST_F(gen_tool_test, colours_the_selected_item_black_only_for_the_flag_one)
 {
-    wxTreeItemId preset = child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED");
+    wxTreeItemId preset = preset_item("DC_Feed", "DEFAULT_DCFEED");
     ASSERT_TRUE(preset.IsOk());
     tree->SelectItem(preset);
     const struct {
@@ -146,7 +146,7 @@ TEST_F(gen_tool_test, colours_the_selected_item_black_only_for_the_flag_one)
 
 TEST_F(gen_tool_test, with_no_selection_no_item_changes_colour)
 {
-    wxTreeItemId preset = child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED");
+    wxTreeItemId preset = preset_item("DC_Feed", "DEFAULT_DCFEED");
     ASSERT_TRUE(preset.IsOk());
     tree->SetItemTextColour(preset, *wxBLACK);
     tree->UnselectAll();
@@ -463,7 +463,7 @@ protected:
     secondgen_dcfeed* select_default(int device)
     {
         start(device);
-        item = child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED");
+        item = preset_item("DC_Feed", "DEFAULT_DCFEED");
         EXPECT_TRUE(item.IsOk());
         tree->SelectItem(item);
         return dynamic_cast<secondgen_dcfeed*>(tree->GetConfigData(item)->GetConfig());

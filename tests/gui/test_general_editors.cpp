@@ -52,13 +52,7 @@ protected:
         EXPECT_TRUE(answerer().unexpected.empty());
     }
 
-    void activate_general()
-    {
-        wxTreeItemId item = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
-        tree->SelectItem(item);
-        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
-        tree->GetEventHandler()->ProcessEvent(event);
-    }
+    void activate_general() { activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS")); }
 
     Lv6451xGeneralParametersUI_ctrl* open_lv6451x()
     {
@@ -134,9 +128,7 @@ TEST_F(general_editor_test, a_preset_without_an_editor_opens_nothing_and_logs_no
     wxTreeItemId preset = child_named(tree, category, "DEFAULT_DCFEED");
     ASSERT_TRUE(preset.IsOk());
     tree->GetConfigData(category)->SetName("No_Editor_Category");
-    tree->SelectItem(preset);
-    wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, preset);
-    tree->GetEventHandler()->ProcessEvent(event);
+    activate(preset);
     send_command(frame, ID_EDIT_PRESET);
     EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
     EXPECT_EQ(frame->GetLog()->GetValue(), log_before);

@@ -161,13 +161,11 @@ protected:
     vantrel_coeffUI_ctrl* open_editor(int device)
     {
         start(device);
-        item = child_named(tree, top_item(tree, "Impedance"), "DEFAULT_IMPEDANCE");
+        item = preset_item("Impedance", "DEFAULT_IMPEDANCE");
         if (!item.IsOk())
             return nullptr;
         preset = dynamic_cast<vantrel_coeff*>(tree->GetConfigData(item)->GetConfig());
-        tree->SelectItem(item);
-        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
-        tree->GetEventHandler()->ProcessEvent(event);
+        activate(item);
         auto windows = open_windows<vantrel_coeffUI_ctrl>();
         return windows.size() == 1 ? windows[0] : nullptr;
     }

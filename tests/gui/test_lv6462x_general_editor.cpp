@@ -325,7 +325,7 @@ protected:
         run_idle();
     }
 
-    wxColour colour(const char* label) { return tree->GetItemTextColour(child_named(tree, top_item(tree, "DC_Feed"), label)); }
+    wxColour colour(const char* label) { return tree->GetItemTextColour(preset_item("DC_Feed", label)); }
 
     lv6462x_config* config = nullptr;
     secondgen_dcfeed* good = nullptr;

@@ -174,7 +174,7 @@ TEST_F(project_commands, save_and_load_bring_back_the_tree)
 
     // Change the tree, then load the file over it.
     frame->AddPreset("NEW_CONFIG", top_item(tree, "Tone"), false);
-    tree->DeletePreset(child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED"));
+    tree->DeletePreset(preset_item("DC_Feed", "DEFAULT_DCFEED"));
     ASSERT_NE(tree_state(tree), saved_state);
     dialogs.paths = {path("api_config.xml")};
     clear_log();
@@ -186,11 +186,11 @@ TEST_F(project_commands, save_and_load_bring_back_the_tree)
                      "09:05:00:  Done.  XML File Load Successful\r\n");
     EXPECT_TRUE(dialogs.messages.empty());
     // Every loaded preset has its object.
-    ConfigToolItemData* r2 = tree->GetConfigData(child_named(tree, top_item(tree, "Ringing"), "R2"));
+    ConfigToolItemData* r2 = tree->GetConfigData(preset_item("Ringing", "R2"));
     ASSERT_TRUE(r2);
     EXPECT_TRUE(r2->GetConfig());
     ConfigToolItemData* hybrid =
-        tree->GetConfigData(child_named(tree, top_item(tree, "Vdaa_Hybrid"), "DEFAULT_VDAA_HYBRID"));
+        tree->GetConfigData(preset_item("Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID"));
     ASSERT_TRUE(hybrid);
     EXPECT_TRUE(hybrid->GetVdaa());
 }
@@ -205,7 +205,7 @@ TEST_F(project_commands, other_device_or_broken_file_leaves_the_tree_alone)
                "<Ringing><FOREIGN /></Ringing></PROJECT>\n");
     write_text(path("broken.xml"), "<PROJECT><Ringing>");
     const std::string before = tree_state(tree);
-    ConfigToolItemData* ringing = tree->GetConfigData(child_named(tree, top_item(tree, "Ringing"), "DEFAULT_RINGING"));
+    ConfigToolItemData* ringing = tree->GetConfigData(preset_item("Ringing", "DEFAULT_RINGING"));
     const vantrel_config* ringing_object = ringing->GetConfig();
 
     dialogs.paths = {path("lv6462x.xml")};
@@ -227,7 +227,7 @@ TEST_F(project_commands, other_device_or_broken_file_leaves_the_tree_alone)
     EXPECT_EQ(dialogs.messages[0].text, "Error Loading XML File!!");
     EXPECT_EQ(dialogs.messages[0].caption, "Message");
     EXPECT_EQ(tree_state(tree), before);
-    EXPECT_EQ(tree->GetConfigData(child_named(tree, top_item(tree, "Ringing"), "DEFAULT_RINGING"))->GetConfig(),
+    EXPECT_EQ(tree->GetConfigData(preset_item("Ringing", "DEFAULT_RINGING"))->GetConfig(),
               ringing_object);
 }
 
@@ -314,7 +314,7 @@ TEST_F(project_commands, ending_early_writes_nothing)
     EXPECT_EQ(listing(dir), "");
 
     // An invalid preset, and "No" to the question.
-    ConfigToolItemData* ringing = tree->GetConfigData(child_named(tree, top_item(tree, "Ringing"), "DEFAULT_RINGING"));
+    ConfigToolItemData* ringing = tree->GetConfigData(preset_item("Ringing", "DEFAULT_RINGING"));
     ringing->GetConfig()->valid = 0;
     dialogs.file_dialogs.clear();
     dialogs.paths = {path("a.h"), path("v.h")};

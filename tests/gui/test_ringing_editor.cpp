@@ -99,18 +99,6 @@ protected:
         device_general_settings.max_vbat = max_vbat;
     }
 
-    wxTreeItemId preset_item(const std::string& category, const std::string& name)
-    {
-        return child_named(tree, top_item(tree, category), name);
-    }
-
-    void activate(const wxTreeItemId& item)
-    {
-        tree->SelectItem(item);
-        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
-        tree->GetEventHandler()->ProcessEvent(event);
-    }
-
     // Opens the default ringing preset of `device` from the tree.
     ringToolUI_ctrl* open_ringing(int device, int max_vbat = 150)
     {

@@ -114,19 +114,6 @@ protected:
         EXPECT_TRUE(answerer().unexpected.empty());
     }
 
-    wxTreeItemId preset_item(const char* category, const char* name)
-    {
-        return child_named(tree, top_item(tree, category), name);
-    }
-
-    // Selects and activates a preset as a double click does.
-    void activate(const wxTreeItemId& item)
-    {
-        tree->SelectItem(item);
-        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
-        tree->GetEventHandler()->ProcessEvent(event);
-    }
-
     template <class E>
     E* open(int device, const char* category, const char* name)
     {

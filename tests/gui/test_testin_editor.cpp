@@ -258,7 +258,7 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
 TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
 {
     start(1);
-    wxTreeItemId item = child_named(tree, top_item(tree, "DC_Feed"), "DEFAULT_DCFEED");
+    wxTreeItemId item = preset_item("DC_Feed", "DEFAULT_DCFEED");
     tree->SelectItem(item);
     tree->SetItemTextColour(item, *wxBLUE);
     vantrel_tstin_cfgUI_ctrl* w = open();

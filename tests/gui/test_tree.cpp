@@ -177,7 +177,7 @@ protected:
 
     wxTreeItemId preset(const char* category, const char* name)
     {
-        return child_named(tree, top_item(tree, category), name);
+        return preset_item(category, name);
     }
     void select(const wxTreeItemId& item)
     {

@@ -51,13 +51,6 @@ void choose(wxChoice* list, int index)
     list->GetEventHandler()->ProcessEvent(event);
 }
 
-void activate(ConfigToolTree* tree, const wxTreeItemId& item)
-{
-    tree->SelectItem(item);
-    wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
-    tree->GetEventHandler()->ProcessEvent(event);
-}
-
 class vdaa_editor_test : public frame_test_base, public testing::Test {
 protected:
     void TearDown() override
@@ -69,12 +62,12 @@ protected:
     Vdaa_General_SettingsUI* open_general()
     {
         start(1);
-        activate(tree, top_item(tree, "VDAA_GENERAL_PARAMETERS"));
+        activate(top_item(tree, "VDAA_GENERAL_PARAMETERS"));
         auto windows = open_windows<Vdaa_General_SettingsUI>();
         return windows.size() == 1 ? windows[0] : nullptr;
     }
 
-    wxTreeItemId pcm_item() { return child_named(tree, top_item(tree, "Vdaa_PCM"), "DEFAULT_VDAA_PCM"); }
+    wxTreeItemId pcm_item() { return preset_item("Vdaa_PCM", "DEFAULT_VDAA_PCM"); }
     vdaa_pcm_config* pcm_preset()
     {
         ConfigToolItemData* data = tree->GetConfigData(pcm_item());
@@ -82,7 +75,7 @@ protected:
     }
     Vdaa_PCM_CfgUI* open_pcm()
     {
-        activate(tree, pcm_item());
+        activate(pcm_item());
         auto windows = open_windows<Vdaa_PCM_CfgUI>();
         return windows.empty() ? nullptr : windows.back();
     }
@@ -100,7 +93,7 @@ TEST_F(vdaa_editor_test, general_settings_open_from_the_item_and_the_menu_comman
         if (from_menu)
             send_command(frame, ID_EDIT_VDAA_GENERAL);
         else
-            activate(tree, top_item(tree, "VDAA_GENERAL_PARAMETERS"));
+            activate(top_item(tree, "VDAA_GENERAL_PARAMETERS"));
         auto windows = open_windows<Vdaa_General_SettingsUI>();
         ASSERT_EQ(windows.size(), 1u);
         EXPECT_EQ(windows[0]->GetConfig(), tree->vdaa_general());
@@ -167,7 +160,7 @@ TEST_F(vdaa_editor_test, general_fullscale_pair_without_an_entry_is_kept_by_appl
     vdaa_gen_config* config = tree->vdaa_general();
     config->saved_copy.full = 1;
     config->saved_copy.full2 = 1;
-    activate(tree, top_item(tree, "VDAA_GENERAL_PARAMETERS"));
+    activate(top_item(tree, "VDAA_GENERAL_PARAMETERS"));
     auto windows = open_windows<Vdaa_General_SettingsUI>();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(vdaa_general_probe::list(windows[0], full_row)->GetSelection(), wxNOT_FOUND);
@@ -232,7 +225,7 @@ TEST_F(vdaa_editor_test, general_cancel_restores_and_the_next_opening_shows_the_
     EXPECT_EQ(config->working_copy.inte, 0);
     EXPECT_EQ(config->saved_copy.inte, 0);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
-    activate(tree, item);
+    activate(item);
     auto windows = open_windows<Vdaa_General_SettingsUI>();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(vdaa_general_probe::list(windows[0], 0)->GetSelection(), 0);

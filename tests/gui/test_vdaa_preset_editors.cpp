@@ -125,7 +125,7 @@ public:
 
     wxTreeItemId item_of(const vdaa_preset_item& p)
     {
-        return child_named(tree, top_item(tree, p.category), p.preset);
+        return preset_item(p.category, p.preset);
     }
 
     template <class Config>
@@ -143,9 +143,7 @@ public:
         wxTreeItemId item = item_of(p);
         if (!item.IsOk())
             return nullptr;
-        tree->SelectItem(item);
-        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
-        tree->GetEventHandler()->ProcessEvent(event);
+        activate(item);
         auto windows = open_windows<E>();
         return windows.size() == 1 ? windows[0] : nullptr;
     }
