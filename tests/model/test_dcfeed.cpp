@@ -1,6 +1,7 @@
 // DC feed presets. Expected words and texts come from the independent
 // computation in tests/data/ref/dcfeed_ref.py.
 #include "model/dcfeed.h"
+#include "ref_text.h"
 #include "settings_fixture.h"
 
 #include <cmath>
@@ -12,14 +13,6 @@
 namespace {
 
 using dcfeed_test = device_settings_test;
-
-std::string read_ref(const std::string& name)
-{
-    std::ifstream in(std::string(TEST_DATA_DIR) + "/ref/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string decl_and_body(secondgen_dcfeed& feed)
 {

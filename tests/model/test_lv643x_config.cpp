@@ -3,7 +3,9 @@
 // by hand from the rules (V / 9.31323e-7, mW / 0.000419095,
 // floor(exp(-1000 / (800 ms)) * 2^27)).
 #include "model/lv643x_config.h"
+#include "ref_text.h"
 #include "settings_fixture.h"
+#include "xml_element_util.h"
 
 #include <cmath>
 #include <fstream>
@@ -20,21 +22,6 @@ protected:
         use_device(0);
     }
 };
-
-std::string read_ref(const std::string& name)
-{
-    std::ifstream in(std::string(TEST_DATA_DIR) + "/ref/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string element_text(const TiXmlElement& e)
-{
-    TiXmlPrinter printer;
-    e.Accept(&printer);
-    return printer.CStr();
-}
 
 TEST_F(lv643x_test, default_c_text)
 {

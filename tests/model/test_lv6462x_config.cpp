@@ -1,7 +1,9 @@
 // Lv6462x general parameters. Reference texts come from the independent
 // computation in tests/data/ref/general_ref.py.
 #include "model/lv6462x_config.h"
+#include "ref_text.h"
 #include "settings_fixture.h"
+#include "xml_element_util.h"
 
 #include <fstream>
 #include <sstream>
@@ -17,21 +19,6 @@ protected:
         use_device(2);
     }
 };
-
-std::string read_ref(const std::string& name)
-{
-    std::ifstream in(std::string(TEST_DATA_DIR) + "/ref/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string element_text(const TiXmlElement& e)
-{
-    TiXmlPrinter printer;
-    e.Accept(&printer);
-    return printer.CStr();
-}
 
 TEST_F(lv6462x_test, reference_texts)
 {

@@ -1,7 +1,9 @@
 // Ringing presets. Expected words and texts come from the independent
 // computation in tests/data/ref/ringing_ref.py.
 #include "model/ringing.h"
+#include "ref_text.h"
 #include "settings_fixture.h"
+#include "xml_element_util.h"
 
 #include <cmath>
 #include <fstream>
@@ -32,21 +34,6 @@ protected:
         return std::make_unique<lv6462x_ring>();
     }
 };
-
-std::string read_ref(const std::string& name)
-{
-    std::ifstream in(std::string(TEST_DATA_DIR) + "/ref/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string element_text(const TiXmlElement& e)
-{
-    TiXmlPrinter printer;
-    e.Accept(&printer);
-    return printer.CStr();
-}
 
 TEST_F(ringing_test, defaults_give_the_reference_text_of_each_device)
 {

@@ -23,3 +23,11 @@ inline std::string attribute_list(const TiXmlElement& element)
         text += std::string(a->Name()) + "=" + a->Value() + ";";
     return text;
 }
+
+// The element as TinyXML prints it.
+inline std::string element_text(const TiXmlElement& element)
+{
+    TiXmlPrinter printer;
+    element.Accept(&printer);
+    return printer.CStr();
+}
