@@ -87,65 +87,34 @@ general_opener general_editor_of(device_type device)
     }
 }
 
-wxWindow* open_fsk(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+// A preset window of class Window on the Preset object that `Get` gives the
+// item; nothing opens when the item holds another kind of object.
+template <class Preset, class Window, auto Get = &ConfigToolItemData::GetConfig>
+wxWindow* open_preset(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
 {
-    auto* preset = dynamic_cast<vantrel_fsk_config*>(data.GetConfig());
-    if (!preset)
-        return nullptr;
-    wxWindow* window = show(new fskToolUI_ctrl(&tree, wxID_ANY, title, preset));
-    window->SetFocus();
-    return window;
-}
-
-wxWindow* open_pcm(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
-{
-    auto* preset = dynamic_cast<vantrel_pcm_config*>(data.GetConfig());
-    return preset ? show(new pcmToolUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
-}
-
-wxWindow* open_tone(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
-{
-    auto* preset = dynamic_cast<vantrel_tone_config*>(data.GetConfig());
-    return preset ? show(new vantrelToneGenUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
-}
-
-wxWindow* open_pulse(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
-{
-    auto* preset = dynamic_cast<vantrel_pulse_config*>(data.GetConfig());
-    return preset ? show(new vantrelPulseUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
-}
-
-wxWindow* open_dcfeed(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
-{
-    auto* preset = dynamic_cast<secondgen_dcfeed*>(data.GetConfig());
-    return preset ? show(new dcfeedToolUI(&tree, wxID_ANY, title, preset)) : nullptr;
-}
-
-wxWindow* open_ringing_lv6451x(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
-{
-    auto* preset = dynamic_cast<vantrel_ring*>(data.GetConfig());
-    return preset ? show(new ringToolUI_lv6451x(&tree, wxID_ANY, title, preset)) : nullptr;
-}
-
-wxWindow* open_ringing_lv6462x(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
-{
-    auto* preset = dynamic_cast<lv6462x_ring*>(data.GetConfig());
-    return preset ? show(new ringToolUI_lv6462x(&tree, wxID_ANY, title, preset)) : nullptr;
-}
-
-// A voice-DAA preset window of class Window on a Preset object.
-template <class Preset, class Window>
-wxWindow* open_vdaa_preset(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
-{
-    auto* preset = dynamic_cast<Preset*>(data.GetVdaa());
+    auto* preset = dynamic_cast<Preset*>((data.*Get)());
     return preset ? show(new Window(&tree, wxID_ANY, title, preset)) : nullptr;
 }
 
-wxWindow* open_impedance(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+wxWindow* open_fsk(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
 {
-    auto* preset = dynamic_cast<vantrel_coeff*>(data.GetConfig());
-    return preset ? show(new vantrel_coeffUI_ctrl(&tree, wxID_ANY, title, preset)) : nullptr;
+    wxWindow* window = open_preset<vantrel_fsk_config, fskToolUI_ctrl>(tree, data, title);
+    if (window)
+        window->SetFocus();
+    return window;
 }
+
+constexpr preset_opener open_pcm = open_preset<vantrel_pcm_config, pcmToolUI_ctrl>;
+constexpr preset_opener open_tone = open_preset<vantrel_tone_config, vantrelToneGenUI_ctrl>;
+constexpr preset_opener open_pulse = open_preset<vantrel_pulse_config, vantrelPulseUI_ctrl>;
+constexpr preset_opener open_dcfeed = open_preset<secondgen_dcfeed, dcfeedToolUI>;
+constexpr preset_opener open_ringing_lv6451x = open_preset<vantrel_ring, ringToolUI_lv6451x>;
+constexpr preset_opener open_ringing_lv6462x = open_preset<lv6462x_ring, ringToolUI_lv6462x>;
+constexpr preset_opener open_impedance = open_preset<vantrel_coeff, vantrel_coeffUI_ctrl>;
+
+// A voice-DAA preset window of class Window on a Preset object.
+template <class Preset, class Window>
+constexpr preset_opener open_vdaa_preset = open_preset<Preset, Window, &ConfigToolItemData::GetVdaa>;
 
 // The preset editors by category, one opener per device 0 to 2 (none: nothing opens).
 struct preset_editor_row {
