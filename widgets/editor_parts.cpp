@@ -5,6 +5,7 @@
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
+#include <wx/sizer.h>
 #include <wx/ctrlsub.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -34,6 +35,14 @@ wxFont font(int points, wxFontStyle style, wxFontWeight weight)
 wxStaticText* make_label(wxWindow* parent, const char* text, long style)
 {
     return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, style);
+}
+
+wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddSpacer(indent);
+    row->Add(heading, 0, flags, border);
+    return row;
 }
 
 void set_min_size(wxWindow* window, int width, int height)

@@ -13,6 +13,7 @@
 
 class wxItemContainerImmutable;
 class wxHexNum;
+class wxSizer;
 class wxSpinCtrl;
 class wxStaticText;
 class wxWindow;
@@ -32,6 +33,10 @@ inline wxFont italic_font(int points) { return font(points, wxFONTSTYLE_ITALIC);
 
 // A label in the default font, its UTF-8 text aligned by `style`.
 wxStaticText* make_label(wxWindow* parent, const char* text, long style = wxALIGN_RIGHT);
+
+// A row for a window's heading: `indent` pixels of space, then the heading
+// added with `flags` and `border`.
+wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border);
 
 // Gives the window at least this size, and never less than it needs for its
 // own text and font: GTK controls cannot draw in less than their natural size.

@@ -31,11 +31,9 @@ wxString whole_number(double value) { return wxString::FromCDouble(value, 0); }
 wxSizer* frame_layout(wxStaticText* heading, wxStaticLine* heading_line, wxNotebook* notebook,
                       int notebook_border_sides, wxButton* ok, wxButton* cancel, wxButton* apply)
 {
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(160);
     // Centring across a row that the heading already fills is refused by the
     // toolkit's flag check; the heading's own centred style keeps it centred.
-    heading_row->Add(heading, 0, wxEXPAND | wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 160, wxEXPAND | wxALL, 15);
 
     auto* line_column = new wxBoxSizer(wxVERTICAL);
     line_column->Add(heading_line, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);

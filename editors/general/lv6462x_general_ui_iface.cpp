@@ -602,10 +602,8 @@ wxBoxSizer* Lv6462xGeneralParametersUI_iface::LayoutGpioPage()
 void Lv6462xGeneralParametersUI_iface::DoLayout()
 {
     auto* upper = new wxBoxSizer(wxVERTICAL);
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(160);
     // Stretched over the row's height; a vertical centre flag would be refused.
-    heading_row->Add(heading, 0, wxEXPAND | wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 160, wxEXPAND | wxALL, 15);
     upper->Add(heading_row, 0, wxEXPAND);
     auto* line_row = new wxBoxSizer(wxHORIZONTAL);
     auto* line_column = new wxBoxSizer(wxVERTICAL);

@@ -52,9 +52,7 @@ void gen_preset_enumUI_iface::do_layout()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
 
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(10);
-    heading_row->Add(heading, 0, wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 10, wxALL, 15);
     column->Add(heading_row, 0, wxEXPAND);
     column->Add(heading_line, 0, wxEXPAND);
     column->AddSpacer(10);

@@ -89,9 +89,7 @@ void pcmToolUI_iface::do_layout()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
 
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(140);
-    heading_row->Add(heading, 0, wxALL | wxALIGN_CENTER_VERTICAL, 10);
+    auto* heading_row = editor_parts::heading_row(heading, 140, wxALL | wxALIGN_CENTER_VERTICAL, 10);
     column->Add(heading_row, 0, wxEXPAND);
     column->Add(heading_line, 0, wxEXPAND);
 

@@ -115,9 +115,7 @@ void vantrelToneGenUI_iface::do_layout()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
 
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(130);
-    heading_row->Add(heading, 0, wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 130, wxALL, 15);
     column->Add(heading_row, 0, wxEXPAND);
     column->Add(heading_line, 0, wxEXPAND);
 

@@ -123,9 +123,7 @@ void Vdaa_Country_CfgUI_iface::set_properties()
 
 void Vdaa_Country_CfgUI_iface::do_layout()
 {
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(160);
-    heading_row->Add(heading, 0, wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 160, wxALL, 15);
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* use_default_row = new wxBoxSizer(wxHORIZONTAL);

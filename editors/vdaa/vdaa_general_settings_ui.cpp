@@ -97,9 +97,7 @@ void Vdaa_General_SettingsUI::do_layout()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
 
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(120);
-    heading_row->Add(heading, 0, wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 120, wxALL, 15);
     outer->Add(heading_row, 0, wxEXPAND);
     outer->Add(heading_line, 0, wxEXPAND);
 

@@ -96,9 +96,7 @@ void Vdaa_Hybrid_CfgUI_iface::set_properties()
 
 void Vdaa_Hybrid_CfgUI_iface::do_layout()
 {
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(150);
-    heading_row->Add(heading, 0, wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 150, wxALL, 15);
 
     // Label, entry and unit on the left; label and entry (and the unit list)
     // on the right, so that the four rows line up in columns.

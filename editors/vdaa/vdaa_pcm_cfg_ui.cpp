@@ -79,9 +79,7 @@ void Vdaa_PCM_CfgUI::do_layout()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
 
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(150);
-    heading_row->Add(heading, 0, wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 150, wxALL, 15);
     outer->Add(heading_row, 0, wxEXPAND);
     outer->Add(heading_line, 0, wxEXPAND);
     outer->AddSpacer(20);

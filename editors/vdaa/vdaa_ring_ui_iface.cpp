@@ -112,9 +112,7 @@ void Vdaa_Ring_Detect_CfgUI_iface::set_properties()
 
 void Vdaa_Ring_Detect_CfgUI_iface::do_layout()
 {
-    auto* heading_row = new wxBoxSizer(wxHORIZONTAL);
-    heading_row->AddSpacer(70);
-    heading_row->Add(heading, 0, wxALL, 15);
+    auto* heading_row = editor_parts::heading_row(heading, 70, wxALL, 15);
 
     // One grid for both groups, so that inputs, units and registers line up
     // in columns: label, input with its unit, register label,
