@@ -8,10 +8,53 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+
+file_dialog_answerer::file_dialog_answerer(int question_answer) : question_answer(question_answer)
+{
+    Register();
+}
+
+file_dialog_answerer::~file_dialog_answerer()
+{
+    Unregister();
+}
+
+int file_dialog_answerer::Enter(wxDialog* dialog)
+{
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+        file_dialogs.push_back({files->GetMessage().utf8_string(), files->GetDirectory().utf8_string(),
+                                files->GetFilename().utf8_string(), files->GetWildcard().utf8_string(),
+                                files->GetWindowStyle()});
+        if (paths.empty() || paths.front().empty()) {
+            if (!paths.empty())
+                paths.pop_front();
+            return wxID_CANCEL;
+        }
+        const wxString chosen = wxString::FromUTF8(paths.front());
+        paths.pop_front();
+        files->SetPath(chosen);
+        // GTK's chooser takes a new folder in the background: let it.
+        for (int i = 0; i < 200 && files->GetPath() != chosen; ++i) {
+            wxGUIEventLoop loop;
+            wxEventLoopActivator active(&loop);
+            loop.YieldFor(wxEVT_CATEGORY_ALL);
+        }
+        return wxID_OK;
+    }
+    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+        const long style = box->GetMessageDialogStyle();
+        messages.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string(), style});
+        return (style & wxYES_NO) ? question_answer : wxID_OK;
+    }
+    return wxID_NONE;
+}
 
 void run_pending()
 {

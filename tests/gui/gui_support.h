@@ -9,6 +9,7 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,34 @@ protected:
 };
 
 dialog_answerer& answerer();
+
+// One file dialog that a command raised.
+struct file_dialog_seen {
+    std::string message;
+    std::string directory;
+    std::string default_file;
+    std::string wildcard;
+    long style = 0;
+};
+
+// Answers file dialogs with the next queued path ("" or none cancels) and
+// message boxes with OK, or with `question_answer` when they ask yes or no;
+// both are recorded. Registered after the program's own answerer, so it is
+// asked first; a test adds other dialogs by overriding Enter.
+class file_dialog_answerer : public wxModalDialogHook {
+public:
+    std::deque<std::string> paths;
+    std::vector<file_dialog_seen> file_dialogs;
+    std::vector<shown_message> messages;
+    int question_answer;
+
+    explicit file_dialog_answerer(int question_answer = wxID_OK);
+    ~file_dialog_answerer() override;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+};
 
 // Processes the events queued after the current one (deferred message boxes).
 void run_pending();

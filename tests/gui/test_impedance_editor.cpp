@@ -18,14 +18,12 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -68,28 +66,15 @@ void enter_text(wxTextCtrl* field, const std::string& text)
 
 std::string text(wxStaticText* c) { return c->GetLabel().utf8_string(); }
 
-struct file_dialog_seen {
-    std::string message;
-    std::string directory;
-    std::string wildcard;
-    long style = 0;
-};
-
-// Answers the file dialogs with queued paths ("" or none cancels), the wizard
-// with `wizard_answer` (none cancels) and records message boxes. Registered
-// after the program's own answerer, so it is asked first.
-class impedance_dialogs : public wxModalDialogHook {
+// Answers file dialogs and message boxes as file_dialog_answerer does (every
+// box with OK), the wizard with `wizard_answer` (none cancels) and the help
+// window with its Close button.
+class impedance_dialogs : public file_dialog_answerer {
 public:
-    std::deque<std::string> paths;
-    std::vector<file_dialog_seen> file_dialogs;
-    std::vector<shown_message> messages;
     std::function<int(coeffSelWizUI*)> wizard_answer;
     int wizard_runs = 0;
     std::function<void(zrefHelpDialog*)> help_look;
     std::vector<std::string> help_titles;
-
-    impedance_dialogs() { Register(); }
-    ~impedance_dialogs() override { Unregister(); }
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -105,33 +90,8 @@ protected:
             click(help, 5001); // CLOSE
             return help->GetReturnCode();
         }
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            file_dialogs.push_back({files->GetMessage().utf8_string(), files->GetDirectory().utf8_string(),
-                                    files->GetWildcard().utf8_string(), files->GetWindowStyle()});
-            if (paths.empty() || paths.front().empty()) {
-                if (!paths.empty())
-                    paths.pop_front();
-                return wxID_CANCEL;
-            }
-            const wxString chosen = wxString::FromUTF8(paths.front());
-            paths.pop_front();
-            files->SetPath(chosen);
-            // GTK's chooser takes a new folder in the background: let it.
-            for (int i = 0; i < 200 && files->GetPath() != chosen; ++i) {
-                wxGUIEventLoop loop;
-                wxEventLoopActivator active(&loop);
-                loop.YieldFor(wxEVT_CATEGORY_ALL);
-            }
-            return wxID_OK;
-        }
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-            messages.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string(),
-                                box->GetMessageDialogStyle()});
-            return wxID_OK;
-        }
-        return wxID_NONE;
+        return file_dialog_answerer::Enter(dialog);
     }
-    void Exit(wxDialog*) override {}
 };
 
 std::string script(const std::string& name) { return std::string(TEST_DATA_DIR) + "/scripts/" + name; }

@@ -9,14 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,58 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct file_dialog_seen {
-    std::string message;
-    std::string default_file;
-    std::string wildcard;
-    long style = 0;
-};
-
-// Answers file dialogs with the next queued path ("" cancels) and questions
-// with `question_answer`; message boxes are recorded. Registered after the
-// program's own answerer, so it is asked first.
-class command_dialogs : public wxModalDialogHook {
-public:
-    std::deque<std::string> paths;
-    std::vector<file_dialog_seen> file_dialogs;
-    std::vector<shown_message> messages;
-    int question_answer = wxID_NO;
-
-    command_dialogs() { Register(); }
-    ~command_dialogs() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            file_dialogs.push_back({files->GetMessage().utf8_string(), files->GetFilename().utf8_string(),
-                                    files->GetWildcard().utf8_string(), files->GetWindowStyle()});
-            if (paths.empty() || paths.front().empty()) {
-                if (!paths.empty())
-                    paths.pop_front();
-                return wxID_CANCEL;
-            }
-            const wxString chosen = wxString::FromUTF8(paths.front());
-            paths.pop_front();
-            files->SetPath(chosen);
-            // GTK's chooser takes a new folder in the background: let it.
-            for (int i = 0; i < 200 && files->GetPath() != chosen; ++i) {
-                wxGUIEventLoop loop;
-                wxEventLoopActivator active(&loop);
-                loop.YieldFor(wxEVT_CATEGORY_ALL);
-            }
-            return wxID_OK;
-        }
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-            const long style = box->GetMessageDialogStyle();
-            messages.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string(), style});
-            return (style & wxYES_NO) ? question_answer : wxID_OK;
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 std::string read_text(const std::string& path)
 {
@@ -143,7 +89,8 @@ protected:
     void select(const wxTreeItemId& item) { tree->SelectItem(item); }
 
     std::string dir;
-    command_dialogs dialogs;
+    // Questions are answered No unless a test says otherwise.
+    file_dialog_answerer dialogs{wxID_NO};
 };
 
 } // namespace
