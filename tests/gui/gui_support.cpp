@@ -15,6 +15,9 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
 
 file_dialog_answerer::file_dialog_answerer(int question_answer) : question_answer(question_answer)
 {
@@ -118,6 +121,27 @@ std::vector<std::string> entries(const wxComboBox* list)
 std::string status(wxFrame* window)
 {
     return window->GetStatusBar()->GetStatusText(0).utf8_string();
+}
+
+void save_shot(wxWindow* window, const std::string& path, shot_setup setup)
+{
+    if (setup != shot_setup::as_it_is)
+        window->Move(0, 0);
+    if (setup == shot_setup::top_left_and_shown)
+        window->Show();
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    for (int i = 0; i < 30; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxRect r = window->GetScreenRect();
+    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " " + path;
+    if (std::system(command.c_str()) != 0)
+        ADD_FAILURE() << command;
 }
 
 vantrel_api_tool_frame* frame_test_base::start(int device, selector_answer answer)

@@ -101,6 +101,16 @@ std::vector<std::string> entries(const wxComboBox* list);
 // The first field of the window's status bar.
 std::string status(wxFrame* window);
 
+// What save_shot() does to the window before taking the picture.
+enum class shot_setup {
+    as_it_is,
+    top_left,           // moved to the screen's top left corner
+    top_left_and_shown, // moved there and shown
+};
+// Saves the window as it is on the screen into the PNG file `path`, with
+// ImageMagick's import; a failed command fails the test.
+void save_shot(wxWindow* window, const std::string& path, shot_setup setup = shot_setup::as_it_is);
+
 // Which closed windows open_windows() leaves out.
 enum class closed_windows {
     being_deleted,  // those the toolkit is deleting now

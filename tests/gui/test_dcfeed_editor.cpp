@@ -757,23 +757,6 @@ TEST_F(dcfeed_editor_test, the_drawn_feed_curve_passes_its_corners)
 
 // Saves the editor as PNG files into the folder named by DCFEED_EDITOR_SHOTS,
 // for looking at it; no checks.
-void save_shot(wxWindow* window, const std::string& path)
-{
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    for (int i = 0; i < 30; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    const wxRect r = window->GetScreenRect();
-    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
-                                " " + path;
-    if (std::system(command.c_str()) != 0)
-        ADD_FAILURE() << command;
-}
-
 TEST_F(dcfeed_editor_test, pictures)
 {
     const char* folder = std::getenv("DCFEED_EDITOR_SHOTS");

@@ -532,23 +532,6 @@ TEST_F(general_editor_test, gate_driver_warning_opens_modeless_and_closes_by_ok_
 
 // Saves every page of both editors and the warning as PNG files into the
 // folder named by GENERAL_EDITOR_SHOTS, for looking at them; no checks.
-void save_shot(wxWindow* window, const std::string& path)
-{
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    for (int i = 0; i < 30; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    const wxRect r = window->GetScreenRect();
-    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
-                                " " + path;
-    if (std::system(command.c_str()) != 0)
-        ADD_FAILURE() << command;
-}
-
 TEST_F(general_editor_test, pictures)
 {
     const char* folder = std::getenv("GENERAL_EDITOR_SHOTS");

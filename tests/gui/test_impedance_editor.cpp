@@ -585,25 +585,6 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
 
 // ---- pictures ---------------------------------------------------------------------
 
-void save_shot(wxWindow* window, const std::string& path)
-{
-    window->Move(0, 0);
-    window->Show();
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    for (int i = 0; i < 30; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    const wxRect r = window->GetScreenRect();
-    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
-                                " " + path;
-    if (std::system(command.c_str()) != 0)
-        ADD_FAILURE() << command;
-}
-
 // Saves the editor, the wizard and its help window as PNG files into the
 // folder named by IMPEDANCE_EDITOR_SHOTS, for looking at them; no checks.
 TEST_F(impedance_editor_test, pictures)
@@ -614,12 +595,14 @@ TEST_F(impedance_editor_test, pictures)
     make_db();
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
-    save_shot(e, std::string(folder) + "/editor.png");
+    save_shot(e, std::string(folder) + "/editor.png", shot_setup::top_left_and_shown);
     dialogs.wizard_answer = [&](coeffSelWizUI* w) {
-        save_shot(w, std::string(folder) + "/wizard.png");
+        save_shot(w, std::string(folder) + "/wizard.png", shot_setup::top_left_and_shown);
         choose(wiz::list(w, 0), 2);
-        save_shot(w, std::string(folder) + "/wizard_chosen.png");
-        dialogs.help_look = [&](zrefHelpDialog* h) { save_shot(h, std::string(folder) + "/help.png"); };
+        save_shot(w, std::string(folder) + "/wizard_chosen.png", shot_setup::top_left_and_shown);
+        dialogs.help_look = [&](zrefHelpDialog* h) {
+            save_shot(h, std::string(folder) + "/help.png", shot_setup::top_left_and_shown);
+        };
         click(w, 5009);
         w->Hide();
         return int(coeffSelWizUI::result_cancel);

@@ -528,24 +528,6 @@ TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_fol
 
 // Saves the windows as PNG files into the folder named by RINGING_EDITOR_SHOTS,
 // for looking at them; no checks.
-void save_shot(wxWindow* window, const std::string& path)
-{
-    window->Move(0, 0);
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    for (int i = 0; i < 30; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    const wxRect r = window->GetScreenRect();
-    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
-                                " " + path;
-    if (std::system(command.c_str()) != 0)
-        ADD_FAILURE() << command;
-}
-
 TEST_F(pulse_window_test, pictures)
 {
     const char* folder = std::getenv("RINGING_EDITOR_SHOTS");
@@ -553,7 +535,7 @@ TEST_F(pulse_window_test, pictures)
         GTEST_SKIP() << "set RINGING_EDITOR_SHOTS to a folder to save the pictures";
     pulseToolUI* pulse_window = open_pulse(1.0);
     ASSERT_NE(pulse_window, nullptr);
-    save_shot(pulse_window, std::string(folder) + "/pulse.png");
+    save_shot(pulse_window, std::string(folder) + "/pulse.png", shot_setup::top_left);
     frame->Destroy();
     frame = nullptr;
     run_idle();
@@ -562,9 +544,11 @@ TEST_F(pulse_window_test, pictures)
         ASSERT_NE(window, nullptr);
         ring_probe::cpe(window)->SetValue(1000);
         click(window, wxID_APPLY);
-        save_shot(window, std::string(folder) + "/ringing" + std::to_string(device) + ".png");
+        save_shot(window, std::string(folder) + "/ringing" + std::to_string(device) + ".png",
+                  shot_setup::top_left);
         window->SetSize(window->GetSize() + wxSize(300, 200));
-        save_shot(window, std::string(folder) + "/ringing" + std::to_string(device) + "_wide.png");
+        save_shot(window, std::string(folder) + "/ringing" + std::to_string(device) + "_wide.png",
+                  shot_setup::top_left);
         frame->Destroy();
         frame = nullptr;
         run_idle();
