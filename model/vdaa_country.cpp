@@ -73,6 +73,16 @@ void vdaa_country_config::select_country(int32_t index)
     s.ohs_sq_box_val = s.ohs == 1 ? 2 : s.ohs2;
 }
 
+void vdaa_country_config::apply_off_hook_speed()
+{
+    vdaa_country_settings& s = working_copy;
+    const uint8_t entry = s.ohs_sq_box_val;
+    s.ohs = entry == 2 ? 1 : 0;
+    s.ohs2 = entry == 1 ? 1 : 0;
+    s.sq0 = entry == 2 ? 1 : 0;
+    s.sq1 = entry == 2 ? 1 : 0;
+}
+
 void vdaa_country_config::select_default_country()
 {
     select_country(vdaa_default_country);

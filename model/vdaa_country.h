@@ -56,6 +56,10 @@ public:
     // custom mode, replaces each setting above its maximum by 0 (clearing
     // `valid`) and derives ohs_sq.
     void validate_custom();
+    // On working_copy: sets ohs, ohs2, sq0 and sq1 from the off-hook speed
+    // entry ohs_sq_box_val ("< 0.5 ms" none, "3 ms" ohs2, "26 ms" ohs, sq0
+    // and sq1); any other entry sets none.
+    void apply_off_hook_speed();
 
     void gen_decl(std::string& text) override;
     void gen_c_body(std::string& text) override;

@@ -15,21 +15,6 @@ using namespace vdaa_editor;
 
 namespace {
 
-// The register bits of each off-hook speed entry; any other index sets none.
-struct off_hook_bits {
-    uint8_t ohs, ohs2, sq0, sq1;
-};
-const off_hook_bits off_hook_table[] = {
-    {0, 0, 0, 0}, // "< 0.5 ms"
-    {0, 1, 0, 0}, // "3 ms"
-    {1, 0, 1, 1}, // "26 ms"
-};
-
-off_hook_bits off_hook_of(uint8_t entry)
-{
-    return entry < sizeof off_hook_table / sizeof off_hook_table[0] ? off_hook_table[entry] : off_hook_bits{0, 0, 0, 0};
-}
-
 // The working-copy field of each setting row.
 uint8_t vdaa_country_settings::* const row_fields[] = {
     &vdaa_country_settings::rz,   &vdaa_country_settings::dcr,  &vdaa_country_settings::acim,
@@ -108,11 +93,7 @@ void Vdaa_Country_CfgUI::Apply()
     if (s.custom_enabled != 0) {
         for (int i = 0; i < ROW_COUNT; ++i)
             s.*row_fields[i] = selection_byte(setting_list[i]);
-        const off_hook_bits bits = off_hook_of(s.ohs_sq_box_val);
-        s.ohs = bits.ohs;
-        s.ohs2 = bits.ohs2;
-        s.sq0 = bits.sq0;
-        s.sq1 = bits.sq1;
+        preset->apply_off_hook_speed();
     } else {
         // Typed text selects no country: the country shown last stays.
         const int index = country_list->GetSelection();

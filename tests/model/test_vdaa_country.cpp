@@ -232,3 +232,23 @@ TEST(vdaa_country, save_load_round_trip_in_both_modes)
 }
 
 } // namespace
+
+TEST(vdaa_country, off_hook_speed_entry_sets_its_bits)
+{
+    // entry: ohs, ohs2, sq0, sq1
+    struct { uint8_t entry, ohs, ohs2, sq0, sq1; } cases[] = {
+        {0, 0, 0, 0, 0}, {1, 0, 1, 0, 0}, {2, 1, 0, 1, 1}, {3, 0, 0, 0, 0}, {255, 0, 0, 0, 0},
+    };
+    for (auto& c : cases) {
+        vdaa_country_config config;
+        config.working_copy.ohs = config.working_copy.ohs2 = 1;
+        config.working_copy.sq0 = config.working_copy.sq1 = 1;
+        config.working_copy.ohs_sq_box_val = c.entry;
+        config.apply_off_hook_speed();
+        const vdaa_country_settings& s = config.working_copy;
+        EXPECT_EQ(s.ohs, c.ohs) << int(c.entry);
+        EXPECT_EQ(s.ohs2, c.ohs2) << int(c.entry);
+        EXPECT_EQ(s.sq0, c.sq0) << int(c.entry);
+        EXPECT_EQ(s.sq1, c.sq1) << int(c.entry);
+    }
+}
