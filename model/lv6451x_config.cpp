@@ -321,6 +321,10 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
 {
     const lv6451x_settings defaults;
     working_copy = defaults;
+    // The derived limit goes back to its default too, so an invalid file
+    // does not publish the limit of an earlier calculation.
+    max_vbatr = 136.0;
+    vbatr_clamped = 0;
     valid = 1;
     lv6451x_settings& s = working_copy;
     secondgen_common& c = s.common;

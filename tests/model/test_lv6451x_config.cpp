@@ -304,4 +304,21 @@ TEST_F(lv6451x_test, out_of_range_stored_values_fall_back_and_clear_valid)
     }
 }
 
+TEST_F(lv6451x_test, invalid_file_publishes_the_default_limit_not_an_earlier_one)
+{
+    lv6451x_config config(1);
+    config.working_copy.common.dcdcBomOpt = 1; // 95 V
+    config.working_copy.common.vbatr_requested = 90.0;
+    config.calc_params();
+    ASSERT_EQ(device_general_settings.max_vbat, 95);
+
+    lv6451x_config reference(1);
+    TiXmlElement element = saved_element(reference);
+    element.SetAttribute("part_num", 9); // out of range: no calculation on load
+    config.load_xml(&element, 7);
+    EXPECT_EQ(config.valid, 0);
+    EXPECT_EQ(config.max_vbatr, 136.0);
+    EXPECT_EQ(device_general_settings.max_vbat, 136);
+}
+
 } // namespace
