@@ -89,45 +89,46 @@ int secondgen_dcfeed::calc_ram_values(dcfeed_ram_values& out)
     min_vov_gnd = min_vov_gnd_for(device_index);
 
     // Rules are checked from the weakest to the strongest; a later broken
-    // rule replaces an earlier one. Comparisons are written so that NaN fails.
+    // rule replaces an earlier one. Comparisons are written so that NaN fails;
+    // a zero divisor gives the non-finite quotient that breaks the rule it feeds.
     int code = dcfeed_ok;
     if (!(vov_bat >= min_vov_bat) || !std::isfinite(vov_bat))
         code = dcfeed_vov_bat_low;
     if (!(vov_gnd >= min_vov_gnd) || !std::isfinite(vov_gnd))
         code = dcfeed_vov_gnd_low;
 
-    const double current_sum = v_ilim * 1000.0 / kdc + i_ilim;
+    const double current_sum = quotient(v_ilim * 1000.0, kdc) + i_ilim;
     if (!std::isfinite(current_sum) || current_sum > 55.0)
         code = dcfeed_current_too_high;
-    else if (!slope_at_least_160((v_rfeed - v_vlim) / (i_rfeed / 1000.0)))
+    else if (!slope_at_least_160(quotient(v_rfeed - v_vlim, i_rfeed / 1000.0)))
         code = dcfeed_rfeed_slope_low;
-    else if (!slope_at_least_160((v_ilim - v_rfeed) / ((i_ilim - i_rfeed) / 1000.0)))
+    else if (!slope_at_least_160(quotient(v_ilim - v_rfeed, (i_ilim - i_rfeed) / 1000.0)))
         code = dcfeed_ilim_slope_low;
 
-    const double g0 = 1000.0 / kdc;
-    const double g1 = i_rfeed / (v_rfeed - v_vlim) + g0;
-    const double g2 = (i_ilim - i_rfeed) / (v_ilim - v_rfeed) + g0;
-    const double ic = i_rfeed - v_rfeed * (i_ilim - i_rfeed) / (v_ilim - v_rfeed);
-    const double d1 = 1.0 / (g1 - g2);
-    const double d2 = 1.0 / (g1 - g0);
+    const double g0 = quotient(1000.0, kdc);
+    const double g1 = quotient(i_rfeed, v_rfeed - v_vlim) + g0;
+    const double g2 = quotient(i_ilim - i_rfeed, v_ilim - v_rfeed) + g0;
+    const double ic = i_rfeed - quotient(v_rfeed * (i_ilim - i_rfeed), v_ilim - v_rfeed);
+    const double d1 = quotient(1.0, g1 - g2);
+    const double d2 = quotient(1.0, g1 - g0);
 
-    const double s_slope = (i_scale / v_scale) / 16777216.0;
+    const double s_slope = quotient(i_scale, v_scale) / 16777216.0;
     const double s_volt = v_scale / 134217728.0;
     const double s_cur = i_scale / 16777216.0;
-    const double s_delta = (v_scale / i_scale) / 134217728.0;
+    const double s_delta = quotient(v_scale, i_scale) / 134217728.0;
 
     bool words_ok = true;
-    out.SLOPE_VLIM = ram_word(std::floor(g1 / s_slope), words_ok);
-    out.SLOPE_RFEED = ram_word(std::floor(g2 / s_slope), words_ok);
-    out.SLOPE_ILIM = ram_word(std::floor(g0 / s_slope), words_ok);
-    out.SLOPE_DELTA1 = ram_word(std::floor(d1 / s_delta), words_ok);
-    out.SLOPE_DELTA2 = ram_word(std::floor(d2 / s_delta), words_ok);
-    out.V_VLIM = ram_word(std::floor(v_vlim / s_volt), words_ok);
-    out.V_RFEED = ram_word(std::floor(v_rfeed / s_volt), words_ok);
-    out.V_ILIM = ram_word(std::floor(v_ilim / s_volt), words_ok);
-    out.CONST_RFEED = ram_word(std::floor(ic / s_cur), words_ok);
-    out.CONST_ILIM = ram_word(std::floor(i_ilim / s_cur), words_ok);
-    out.I_VLIM = ram_word(std::floor(v_vlim / (kdc / 1000.0) / s_cur), words_ok);
+    out.SLOPE_VLIM = ram_word(std::floor(quotient(g1, s_slope)), words_ok);
+    out.SLOPE_RFEED = ram_word(std::floor(quotient(g2, s_slope)), words_ok);
+    out.SLOPE_ILIM = ram_word(std::floor(quotient(g0, s_slope)), words_ok);
+    out.SLOPE_DELTA1 = ram_word(std::floor(quotient(d1, s_delta)), words_ok);
+    out.SLOPE_DELTA2 = ram_word(std::floor(quotient(d2, s_delta)), words_ok);
+    out.V_VLIM = ram_word(std::floor(quotient(v_vlim, s_volt)), words_ok);
+    out.V_RFEED = ram_word(std::floor(quotient(v_rfeed, s_volt)), words_ok);
+    out.V_ILIM = ram_word(std::floor(quotient(v_ilim, s_volt)), words_ok);
+    out.CONST_RFEED = ram_word(std::floor(quotient(ic, s_cur)), words_ok);
+    out.CONST_ILIM = ram_word(std::floor(quotient(i_ilim, s_cur)), words_ok);
+    out.I_VLIM = ram_word(std::floor(quotient(quotient(v_vlim, kdc / 1000.0), s_cur)), words_ok);
 
     if (!delta_in_range(d1))
         code = dcfeed_delta1_high;

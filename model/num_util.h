@@ -1,7 +1,9 @@
 // Numeric and text helpers shared by the preset calculations and C-text writers.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -40,6 +42,19 @@ double round_first_decimal(double x);
 uint32_t extend_28bit_sign(uint32_t value);
 
 double abs_value(double x);
+
+// num / den with the IEEE result of a zero divisor (an infinity signed by
+// the operands, NaN for 0 / 0), but without dividing by zero, which C++
+// leaves undefined. The callers' finiteness checks then reject it.
+inline double quotient(double num, double den)
+{
+    if (den != 0.0 || den != den)
+        return num / den;
+    if (num == 0.0 || num != num)
+        return std::numeric_limits<double>::quiet_NaN();
+    const bool negative = (num < 0.0) != std::signbit(den);
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
 
 // Appends "\t{name, 0xVALUEL, /*real*/\r\n".
 void append_register_line(std::string& text, const char* name, uint32_t value, double real);

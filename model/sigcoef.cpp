@@ -54,7 +54,7 @@ private:
 
 // sqrt((1 - c) / (1 + c)): the sine term of a quantised cosine. Infinite for
 // c = -1, which the conversions then reject.
-double sine_term(double c) { return std::sqrt((1.0 - c) / (1.0 + c)); }
+double sine_term(double c) { return std::sqrt(quotient(1.0 - c, 1.0 + c)); }
 
 unsigned hex(int32_t word) { return static_cast<unsigned>(word); }
 
@@ -175,14 +175,14 @@ bool sigcoef_main(int arg_count, const sigcoef_params& params, sigcoef_result& r
         if (f1 != 0.0) {
             const double c1 = quant_round(std::cos(two_pi * f1 / rate), 12);
             const double s1 = sine_term(c1);
-            const double v = s1 / s0 / 4.0;
-            const double w = s0 / s1 / 4.0;
+            const double v = quotient(s1, s0) / 4.0;
+            const double w = quotient(s0, s1) / 4.0;
             const double a1 = quant_trunc(v, 22), b1 = quant_round(v, 22);
             const double c1q = quant_trunc(w, 22), d1 = quant_round(w, 22);
-            const double g1 = (a1 / v) * c1q / w;
-            const double g2 = (a1 / v) * d1 / w;
-            const double g3 = c1q * (b1 / v) / w;
-            const double g4 = d1 * (b1 / v) / w;
+            const double g1 = quotient(quotient(a1, v) * c1q, w);
+            const double g2 = quotient(quotient(a1, v) * d1, w);
+            const double g3 = quotient(c1q * quotient(b1, v), w);
+            const double g4 = quotient(d1 * quotient(b1, v), w);
 
             // Keep the pair whose compound gain is closest to 1; a later
             // pair wins only when it is strictly closer.
@@ -236,9 +236,9 @@ bool sigcoef_main(int arg_count, const sigcoef_params& params, sigcoef_result& r
             strappendf(text, ", RINGOF = 0x%04x", hex(make.fixed(offset, 16)));
         text += "\n";
     } else {
-        const int32_t phase = make.truncated(4.0 * rate / f0);
-        const double t = (1.0 - 1.0 / (crest * crest)) * 3.0 / (4.0 * f0);
-        const int32_t ringfr = make.fixed(2.0 * amplitude / (t * rate), 16);
+        const int32_t phase = make.truncated(quotient(4.0 * rate, f0));
+        const double t = quotient((1.0 - quotient(1.0, crest * crest)) * 3.0, 4.0 * f0);
+        const int32_t ringfr = make.fixed(quotient(2.0 * amplitude, t * rate), 16);
         const int32_t ringamp = make.fixed(amplitude, 16);
         strappendf(text, "INFO: Freq = %f, RINGFR = 0x%04x, RINGAMP = 0x%04x, RINGPHAS = 0x%04x", f0,
                    hex(ringfr), hex(ringamp), hex(phase));

@@ -152,7 +152,7 @@ void dcfeedToolUI::rebuild_curve()
     curve->i_ilim = preset->i_ilim;
     plot->Add(curve.get());
     // Without a positive current limit there is no span to fit: keep the zoom.
-    const double zoom = 55 / preset->i_ilim;
+    const double zoom = quotient(55, preset->i_ilim);
     if (preset->i_ilim > 0 && std::isfinite(zoom))
         plot->SetZoom(zoom);
 }

@@ -1,5 +1,7 @@
 #include "editors/feed_ring/my_plot_curve.h"
 
+#include "model/num_util.h"
+
 #include <climits>
 #include <cmath>
 
@@ -23,8 +25,8 @@ int MyPlotCurve::GetEndX()
 double MyPlotCurve::GetY(int x)
 {
     const double current = x / 10.0;
-    const double slope1 = (v_rfeed - v_vlim) / (i_rfeed - i_vlim);
-    const double slope2 = (v_ilim - v_rfeed) / (i_ilim - i_rfeed);
+    const double slope1 = quotient(v_rfeed - v_vlim, i_rfeed - i_vlim);
+    const double slope2 = quotient(v_ilim - v_rfeed, i_ilim - i_rfeed);
     double volts = 0;
     if (!(current > i_rfeed))
         volts = v_vlim + current * slope1;
