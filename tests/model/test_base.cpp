@@ -166,6 +166,20 @@ TEST(num_util, checked_word_refuses_what_a_cast_cannot_hold)
     EXPECT_EQ(i, INT32_MIN);
 }
 
+// A zero divisor gives what IEEE division would, without dividing.
+TEST(num_util, quotient_of_a_zero_divisor_is_non_finite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(quotient(6.0, 3.0), 2.0);
+    EXPECT_EQ(quotient(1.0, 0.0), inf);
+    EXPECT_EQ(quotient(-1.0, 0.0), -inf);
+    EXPECT_EQ(quotient(1.0, -0.0), -inf);
+    EXPECT_EQ(quotient(-2.0, -0.0), inf);
+    EXPECT_TRUE(std::isnan(quotient(0.0, 0.0)));
+    EXPECT_TRUE(std::isnan(quotient(std::nan(""), 0.0)));
+    EXPECT_TRUE(std::isnan(quotient(1.0, std::nan(""))));
+}
+
 TEST(num_util, register_line_and_long_formats)
 {
     std::string text;
