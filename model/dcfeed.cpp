@@ -229,29 +229,35 @@ void secondgen_dcfeed::save_xml(TiXmlElement* element, const std::string&)
 
 void secondgen_dcfeed::load_xml(TiXmlElement* element, unsigned xml_version)
 {
+    // A value that is not finite keeps the preset's current one and marks the
+    // preset invalid whatever the rules say.
+    uint8_t finite = 1;
+    auto read = [&](const char* name, double& field) { field = xml_read_finite(element, name, field, finite); };
     // Files of version 1 had no i_vlim; the current value stays.
     if (xml_version > 1)
-        i_vlim = xml_read_real(element, "i_vlim");
-    v_vlim = xml_read_real(element, "v_vlim");
-    v_rfeed = xml_read_real(element, "v_rfeed");
-    v_ilim = xml_read_real(element, "v_ilim");
-    i_rfeed = xml_read_real(element, "i_rfeed");
-    i_ilim = xml_read_real(element, "i_ilim");
-    vov_bat = xml_read_real(element, "vov_bat");
-    vov_gnd = xml_read_real(element, "vov_gnd");
-    vcm_oh = xml_read_real(element, "vcm_oh");
-    lcronhk = xml_read_real(element, "lcronhk");
-    lcroffhk = xml_read_real(element, "lcroffhk");
-    lcrdbi = xml_read_real(element, "lcrdbi");
-    longhith = xml_read_real(element, "longhith");
-    longloth = xml_read_real(element, "longloth");
-    longdbi = xml_read_real(element, "longdbi");
-    lcrmask = xml_read_real(element, "lcrmask");
-    lcrmask_polrev = xml_read_real(element, "lcrmask_polrev");
-    lcrmask_state = xml_read_real(element, "lcrmask_state");
-    lcrmask_linecap = xml_read_real(element, "lcrmask_linecap");
+        read("i_vlim", i_vlim);
+    read("v_vlim", v_vlim);
+    read("v_rfeed", v_rfeed);
+    read("v_ilim", v_ilim);
+    read("i_rfeed", i_rfeed);
+    read("i_ilim", i_ilim);
+    read("vov_bat", vov_bat);
+    read("vov_gnd", vov_gnd);
+    read("vcm_oh", vcm_oh);
+    read("lcronhk", lcronhk);
+    read("lcroffhk", lcroffhk);
+    read("lcrdbi", lcrdbi);
+    read("longhith", longhith);
+    read("longloth", longloth);
+    read("longdbi", longdbi);
+    read("lcrmask", lcrmask);
+    read("lcrmask_polrev", lcrmask_polrev);
+    read("lcrmask_state", lcrmask_state);
+    read("lcrmask_linecap", lcrmask_linecap);
     dcfeed_ram_values scratch;
     calc_ram_values(scratch);
+    if (!finite)
+        valid = 0;
 }
 
 // ---- lv6430_dcfeed -------------------------------------------------------

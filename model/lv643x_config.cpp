@@ -241,14 +241,14 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
     // Indexes are checked at full width: a stored 256 is not converter 0.
     long long converter = xml_read_integer(element, "dcdcBomOpt");
     const long long hvic = xml_read_integer(element, "hvicOpt");
-    w.vbatr_requested = xml_read_real(element, "vbatr_requested");
-    w.vbath_requested = xml_read_real(element, "vbath_requested");
+    w.vbatr_requested = xml_read_finite(element, "vbatr_requested", defaults.vbatr_requested, valid);
+    w.vbath_requested = xml_read_finite(element, "vbath_requested", defaults.vbath_requested, valid);
     read_irq_attrs(element, w.irq1, w.irq2, w.irq3, w.irq4, valid);
     read_gpio_attrs(element, w.gpio, w.gpioCfg1, w.gpioCfg2, w.gpioCfg3, valid);
 
     if (xml_version > 1) {
-        w.PowerThresh = xml_read_real(element, "PowerThresh");
-        w.PowerCoeff = xml_read_real(element, "PowerCoeff");
+        w.PowerThresh = xml_read_finite(element, "PowerThresh", defaults.PowerThresh, valid);
+        w.PowerCoeff = xml_read_finite(element, "PowerCoeff", defaults.PowerCoeff, valid);
     }
     // Early files named the companion chip in text; they cannot be trusted.
     if (xml_version < 3 && xml_read_text(element, "hvicOpt").compare(0, 1, "S") == 0)

@@ -353,14 +353,6 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
     s.daaEnabled = checked_choice(s.daaEnabled == 0 || s.daaEnabled == 1, s.daaEnabled, 0, valid);
     s.vdc_range_opt = checked_choice(table_has2(lv6451x_vdc_range_names, c.dcdcBomOpt, s.vdc_range_opt),
                                      s.vdc_range_opt, defaults.vdc_range_opt, valid);
-    if (!std::isfinite(c.vbatr_requested)) {
-        c.vbatr_requested = defaults.common.vbatr_requested;
-        valid = 0;
-    }
-    if (!std::isfinite(c.vbath_requested)) {
-        c.vbath_requested = defaults.common.vbath_requested;
-        valid = 0;
-    }
 
     if (xml_version > 6) {
         s.gate_drive = read_int32_attr(element, "gate_drive", defaults.gate_drive, valid);

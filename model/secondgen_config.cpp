@@ -64,15 +64,15 @@ void vantrel_secondgen_config::read_common(TiXmlElement* element, unsigned xml_v
         c.part_num = read_int32_attr(element, "part_num", defaults.part_num, valid);
         c.batt_type = read_int32_attr(element, "batt_type", defaults.batt_type, valid);
         c.ac_sense_opt = read_int32_attr(element, "ac_sense_opt", defaults.ac_sense_opt, valid);
-        c.pwr_thresh = xml_read_real(element, "pwr_thresh");
-        c.thermal_tau = xml_read_real(element, "thermal_tau");
+        c.pwr_thresh = xml_read_finite(element, "pwr_thresh", defaults.pwr_thresh, valid);
+        c.thermal_tau = xml_read_finite(element, "thermal_tau", defaults.thermal_tau, valid);
         c.low_power_ckbx = read_int32_attr(element, "low_power_ckbx", defaults.low_power_ckbx, valid);
         c.coarse_sensor_ckbx =
             read_int32_attr(element, "coarse_sensor_ckbx", defaults.coarse_sensor_ckbx, valid);
     }
     c.dcdcBomOpt = read_int32_attr(element, "dcdcBomOpt", defaults.dcdcBomOpt, valid);
-    c.vbatr_requested = xml_read_real(element, "vbatr_requested");
-    c.vbath_requested = xml_read_real(element, "vbath_requested");
+    c.vbatr_requested = xml_read_finite(element, "vbatr_requested", defaults.vbatr_requested, valid);
+    c.vbath_requested = xml_read_finite(element, "vbath_requested", defaults.vbath_requested, valid);
     read_irq_attrs(element, c.irq1, c.irq2, c.irq3, c.irq4, valid);
     read_gpio_attrs(element, c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3, valid);
 }

@@ -15,6 +15,15 @@ double xml_read_real(const TiXmlElement* element, const char* name)
     return text ? parse_real(text) : 0.0;
 }
 
+double xml_read_finite(const TiXmlElement* element, const char* name, double fallback, uint8_t& valid)
+{
+    const double value = xml_read_real(element, name);
+    if (std::isfinite(value))
+        return value;
+    valid = 0;
+    return fallback;
+}
+
 long long xml_read_integer(const TiXmlElement* element, const char* name)
 {
     const char* text = element ? element->Attribute(name) : nullptr;

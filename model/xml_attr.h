@@ -20,6 +20,10 @@ long long xml_read_checked(const TiXmlElement* element, const char* name, long l
                            long long fallback, uint8_t& valid);
 long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
                            long long fallback, bool& ok);
+// A real attribute that must be finite: its value (0 when missing, as
+// xml_read_real), or `fallback` with `valid` cleared for "nan", "inf" or a
+// number beyond the range of a double.
+double xml_read_finite(const TiXmlElement* element, const char* name, double fallback, uint8_t& valid);
 // The attribute's text, or "" when it is missing.
 std::string xml_read_text(const TiXmlElement* element, const char* name);
 
