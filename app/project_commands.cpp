@@ -232,6 +232,15 @@ void generate_source_command(vantrel_api_tool_frame& frame)
     if (!tree)
         return;
     const project_description project = describe_tree(*tree);
+    std::string category, name;
+    if (find_non_identifier_name(project, category, name)) {
+        const wxString text = "The preset name \"" + wxString::FromUTF8(name) + "\" in " + wxString::FromUTF8(category) +
+                              " is no C name; rename it (letters, digits and \"_\", not starting with a digit) and "
+                              "generate again.";
+        frame.LogMessage("Failed.  " + text);
+        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
+        return;
+    }
     if (!all_presets_valid(project)) {
         wxMessageDialog question(&frame, "One or more XML settings may be invalid\nDo you wish to continue?", "Confirm",
                                  wxYES_NO | wxICON_QUESTION);

@@ -59,7 +59,8 @@ struct project_description {
 bool is_vdaa_category(const std::string& name);
 
 // True when `name` can stand as an XML element name as this tool writes it:
-// a letter or "_" first, then letters, digits and "_".
+// a letter or "_" first, then letters, digits, "_", "-" and ".". Names the
+// tree gives are C identifiers; the others can only come from a file.
 bool is_element_name(const std::string& name);
 
 // ---- Saving ----------------------------------------------------------------

@@ -91,6 +91,18 @@ std::string testin_guard_name(const std::string& header_path)
     return upper(name);
 }
 
+bool find_non_identifier_name(const project_description& project, std::string& category, std::string& name)
+{
+    for (const project_category& c : project.categories)
+        for (const project_preset& preset : c.presets)
+            if (!is_c_identifier(preset.name)) {
+                category = c.name;
+                name = preset.name;
+                return true;
+            }
+    return false;
+}
+
 bool all_presets_valid(const project_description& project)
 {
     for (const project_category& category : project.categories) {

@@ -47,6 +47,11 @@ std::string testin_guard_name(const std::string& header_path);
 // are not part of it).
 bool all_presets_valid(const project_description& project);
 
+// The first preset (in tree order) whose name is no C identifier, so that it
+// cannot be an enumerator of the header: false when there is none. Only a
+// project file can bring in such a name ("R-2.b"); the tree refuses it.
+bool find_non_identifier_name(const project_description& project, std::string& category, std::string& name);
+
 struct generated_source {
     std::string header;
     std::string source;

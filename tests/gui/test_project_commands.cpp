@@ -280,6 +280,24 @@ TEST_F(project_commands, ending_early_writes_nothing)
     EXPECT_EQ(listing(dir), "a.c\na.h\nv.c\nv.h\n");
 }
 
+// Such a name can only come from a project file; the tree's rename refuses it.
+TEST_F(project_commands, a_preset_name_that_is_no_c_name_stops_generation)
+{
+    start(0);
+    const wxTreeItemId ringing = preset_item("Ringing", "DEFAULT_RINGING");
+    tree->SetItemText(ringing, "RING-2.b");
+    tree->GetConfigData(ringing)->SetName("RING-2.b");
+    dialogs.paths = {path("a.h")};
+    clear_log();
+    send_command(frame, ID_GENERATE_SOURCE);
+    EXPECT_TRUE(dialogs.file_dialogs.empty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].text.find("\"RING-2.b\" in Ringing"), std::string::npos) << dialogs.messages[0].text;
+    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_TRUE(log_has("Failed.  The preset name \"RING-2.b\"")) << log();
+    EXPECT_EQ(listing(dir), "");
+}
+
 TEST_F(project_commands, testin_save_load_and_generate)
 {
     start(2);

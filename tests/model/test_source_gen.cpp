@@ -209,6 +209,21 @@ TEST_F(source_gen_test, all_presets_valid_looks_at_every_preset_but_not_general)
     EXPECT_FALSE(all_presets_valid(project.description));
 }
 
+// Names from a file that XML takes but C does not would break the header.
+TEST_F(source_gen_test, the_first_name_that_is_no_c_identifier_is_found)
+{
+    fake_project project(1, true);
+    project.add("Ringing", "R1", 1);
+    project.add_vdaa("Vdaa_Country", "_C2", 1);
+    std::string category, name;
+    EXPECT_FALSE(find_non_identifier_name(project.description, category, name));
+    project.add("DC_Feed", "D-2.b", 1);
+    project.add("DC_Feed", "D.3", 1);
+    ASSERT_TRUE(find_non_identifier_name(project.description, category, name));
+    EXPECT_EQ(category, "DC_Feed");
+    EXPECT_EQ(name, "D-2.b");
+}
+
 TEST(banner_time, iso_forms_pad_every_field)
 {
     banner_time time;
