@@ -9,9 +9,11 @@
 // - Terminations (acim 0..15) are the networks the ACIM names describe:
 //   R, R1 + (R2 || C) or R + C in series. The "global" setting 15 is taken as
 //   270 + (750 || 150 nF), the complex reference most of its users need.
-// - Line. Line models 0..9 are a twisted-pair cable of the given length and
-//   gauge ending in the far-end network of `far_end_networks`; line model 10
-//   is the custom network R1 + (R2 || C) seen directly, without a cable.
+// - Line. Line models 0..9 are standard lines of the model's own
+//   (`standard_lines`: a fixed cable length and gauge ending in a fixed
+//   network; plausible loops, not those of any published standard), so the
+//   length and gauge arguments do not change them. Line model 10, the custom
+//   line, is a cable of the given length and gauge ending in R1 + (R2 || C).
 //   C = 0 means no capacitor (R2 alone); R2 = 0 shorts the parallel branch.
 // - Cable. Uniform line, primary constants per thousand feet of loop (both
 //   wires) typical of polyethylene-insulated cable at voice frequencies:
@@ -63,20 +65,42 @@ constexpr network terminations[16] = {
     {900, 0, 0, 1e-6},       {900, 0, 0, 2.16e-6},    {600, 0, 0, 1e-6},
     {270, 750, 150e-9, 0}};
 
-// Far ends of the cable for line models 0..9.
-constexpr network far_end_networks[10] = {
-    {600, 0, 0, 0},        {900, 0, 0, 0},          {600, 0, 0, 2.16e-6},
-    {900, 0, 0, 2.16e-6},  {270, 750, 150e-9, 0},   {220, 820, 120e-9, 0},
-    {370, 620, 310e-9, 0}, {320, 1050, 230e-9, 0},  {120, 820, 110e-9, 0},
-    {350, 1000, 210e-9, 0}};
-
-constexpr int custom_line_model = 10;
-
 struct cable_constants {
     double r; // ohms per kft
     double l; // henries per kft
     double c; // farads per kft
 };
+
+// Series resistance per kft of loop for 22, 24 and 26 AWG; false for others.
+bool cable_for_gauge(double awg, cable_constants& cable)
+{
+    cable = cable_constants{0.0, 0.188e-3, 15.7e-9};
+    if (awg == 22.0)
+        cable.r = 32.9;
+    else if (awg == 24.0)
+        cable.r = 52.4;
+    else if (awg == 26.0)
+        cable.r = 83.3;
+    else
+        return false;
+    return true;
+}
+
+struct standard_line {
+    double length_kft;
+    double awg;
+    network far_end;
+};
+
+// Line models 0..9: the first two are plain references without a cable.
+constexpr standard_line standard_lines[10] = {
+    {0.0, 26, {600, 0, 0, 0}},          {0.0, 26, {900, 0, 0, 0}},
+    {3.0, 26, {600, 0, 0, 2.16e-6}},    {6.0, 26, {900, 0, 0, 2.16e-6}},
+    {9.0, 26, {270, 750, 150e-9, 0}},   {12.0, 26, {220, 820, 120e-9, 0}},
+    {15.0, 24, {370, 620, 310e-9, 0}},  {18.0, 24, {320, 1050, 230e-9, 0}},
+    {3.0, 24, {120, 820, 110e-9, 0}},   {9.0, 22, {350, 1000, 210e-9, 0}}};
+
+constexpr int custom_line_model = 10;
 
 cplx impedance(const network& n, double w)
 {
@@ -148,14 +172,8 @@ int echomod_calc(double acim, double r1, double r2, double c, double eian, doubl
         return echomod_bad_argument;
     std::fill(taps, taps + tap_count, 0.0);
 
-    cable_constants cable{0.0, 0.188e-3, 15.7e-9};
-    if (awg == 22.0)
-        cable.r = 32.9;
-    else if (awg == 24.0)
-        cable.r = 52.4;
-    else if (awg == 26.0)
-        cable.r = 83.3;
-    else
+    cable_constants custom_cable;
+    if (!cable_for_gauge(awg, custom_cable))
         return echomod_bad_argument;
 
     // The comparisons are false for NaN, so non-finite inputs fail here too.
@@ -167,18 +185,22 @@ int echomod_calc(double acim, double r1, double r2, double c, double eian, doubl
 
     const network& termination = terminations[static_cast<int>(acim)];
     const int line_model = static_cast<int>(eian);
-    const network custom{r1, r2, c, 0.0};
+    // The line: its cable and the network at its far end.
+    network far_end{r1, r2, c, 0.0};
+    cable_constants cable = custom_cable;
+    double cable_kft = length_kft;
+    if (line_model != custom_line_model) {
+        const standard_line& standard = standard_lines[line_model];
+        far_end = standard.far_end;
+        cable_kft = standard.length_kft;
+        cable_for_gauge(standard.awg, cable);
+    }
 
     const std::size_t n = echomod_work_size;
     for (std::size_t k = 0; k < n; ++k) {
         const double w = pi * (static_cast<double>(k) + 0.5) / static_cast<double>(n);
         const double w_analog = w * sample_rate;
-        cplx zin;
-        if (line_model == custom_line_model)
-            zin = impedance(custom, w_analog);
-        else
-            zin = cable_input(cable, length_kft, impedance(far_end_networks[line_model], w_analog),
-                              w_analog);
+        const cplx zin = cable_input(cable, cable_kft, impedance(far_end, w_analog), w_analog);
         const cplx zt = impedance(termination, w_analog);
         const cplx echo = (zin - zt) / (zin + zt);
         work1[k] = echo.real();

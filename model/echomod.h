@@ -7,8 +7,9 @@
 // zero on failure) and are always finite whole numbers in -128..127.
 //
 // The model, in short (details and assumptions in echomod.cpp): the line seen
-// from the DAA is either a cable of the given length and gauge ending in one
-// of ten far-end networks, or the custom network R1 + (R2 || C). The echo is
+// from the DAA is either one of ten standard lines of the model's own, or the
+// custom line: a cable of the given length and gauge ending in R1 + (R2 || C).
+// The echo is
 // the reflection of the line against the DAA's AC termination that `acim`
 // selects; it is fitted by an 8-tap FIR filter at 8 kHz in the least-squares
 // sense over the whole band and each tap is quantised to a signed byte with
@@ -30,9 +31,9 @@ enum echomod_status {
 // acim:        AC termination, 0..15 (the voice DAA's ACIM register values)
 // r1, r2:      custom line resistors in ohms, 0..1e6
 // c:           custom line capacitor in farads, 0..1e-2
-// eian:        line model 0..9 (cable plus far-end network), 10 = custom
-// length_kft:  cable length in thousands of feet, 0..200
-// awg:         wire gauge, 22, 24 or 26
+// eian:        line model 0..9 (standard lines), 10 = custom
+// length_kft:  cable length of the custom line in thousands of feet, 0..200
+// awg:         wire gauge of the custom line, 22, 24 or 26
 // taps:        receives the eight taps
 // work1..3:    scratch arrays of echomod_work_size doubles each
 // reserved:    the tool passes 0.0; not used by this model

@@ -31,9 +31,10 @@ TEST(echomod, matched_lines_give_no_echo)
 {
     const line cases[] = {
         {0, 600, 0, 0, 10, 0, 24},          // custom 600 ohms against 600
-        {1, 900, 0, 0, 10, 3.0, 26},        // custom 900 against 900; no cable on custom lines
+        {1, 900, 0, 0, 10, 0, 26},          // custom 900 against 900
         {2, 270, 750, 150e-9, 10, 0, 22},   // complex custom line against the same network
-        {0, 0, 0, 0, 0, 0, 24},             // zero-length cable to the 600-ohm far end
+        {0, 0, 0, 0, 0, 12.0, 26},          // standard line 0 is 600 ohms; length and gauge unused
+        {1, 0, 0, 0, 1, 12.0, 22},          // standard line 1 is 900 ohms
     };
     for (const line& l : cases) {
         const result r = run(l);
@@ -77,14 +78,48 @@ TEST(echomod, a_short_and_an_open_line_saturate_the_first_tap)
     EXPECT_EQ(r.taps[0], 127.0);
 }
 
-TEST(echomod, a_cable_changes_the_echo_of_a_matched_far_end)
+bool any_tap(const result& r)
 {
-    const result r = run({0, 0, 0, 0, 0, 12.0, 26});
-    ASSERT_EQ(r.status, echomod_ok);
     bool any = false;
     for (double t : r.taps)
         any = any || t != 0.0;
-    EXPECT_TRUE(any);
+    return any;
+}
+
+bool same_taps(const result& a, const result& b)
+{
+    for (int i = 0; i < 8; ++i)
+        if (a.taps[i] != b.taps[i])
+            return false;
+    return true;
+}
+
+// The custom line's cable sits between the DAA and its far-end network.
+TEST(echomod, the_custom_line_cable_changes_the_echo_of_a_matched_far_end)
+{
+    const result r = run({0, 600, 0, 0, 10, 12.0, 26});
+    ASSERT_EQ(r.status, echomod_ok);
+    EXPECT_TRUE(any_tap(r));
+    const result thinner = run({0, 600, 0, 0, 10, 12.0, 22});
+    ASSERT_EQ(thinner.status, echomod_ok);
+    EXPECT_FALSE(same_taps(r, thinner));
+}
+
+// Standard lines carry their own cable: the length, gauge and custom network
+// arguments do not change them.
+TEST(echomod, standard_lines_ignore_the_custom_line_arguments)
+{
+    for (double eian : {0.0, 4.0, 9.0}) {
+        const result a = run({2, 600, 0, 0, eian, 0.0, 24});
+        const result b = run({2, 1500, 300, 1e-7, eian, 15.0, 26});
+        ASSERT_EQ(a.status, echomod_ok);
+        ASSERT_EQ(b.status, echomod_ok);
+        EXPECT_TRUE(same_taps(a, b)) << "line model " << eian;
+    }
+    // A standard line with a cable echoes even against its own far end.
+    const result cabled = run({2, 0, 0, 0, 4, 0, 24}); // 9 kft to 270 + (750 || 150 nF)
+    ASSERT_EQ(cabled.status, echomod_ok);
+    EXPECT_TRUE(any_tap(cabled));
 }
 
 TEST(echomod, outputs_are_finite_bytes_across_the_input_extremes)
