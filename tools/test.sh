@@ -7,6 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 . tools/packages.sh
 install_missing $VANTREL_BUILD_PACKAGES $VANTREL_TEST_PACKAGES
+add_locale de_DE UTF-8
 
 jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
