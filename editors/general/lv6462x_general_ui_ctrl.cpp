@@ -139,7 +139,6 @@ Lv6462xGeneralParametersUI_ctrl::Lv6462xGeneralParametersUI_ctrl(wxWindow* paren
     config->working_copy = config->saved_copy;
     FillChoices();
     config->calc_params();
-    saved_max_vbatr = config->max_vbatr;
     ShowMaxVbatr();
     config->vbatr_clamped = 0;
     check_coarse->SetValue(config->working_copy.common.coarse_sensor_ckbx != 0);
@@ -381,8 +380,8 @@ void Lv6462xGeneralParametersUI_ctrl::OnCancel(wxCommandEvent&)
     ApplySteps();
     config->working_copy = config->saved_copy;
     // The DC feed and ringing calculations read what was published last:
-    // give them the saved settings again, not the cancelled edit.
-    config->max_vbatr = saved_max_vbatr;
-    config->publish_settings();
+    // calculate and publish the saved settings again, not the cancelled edit.
+    config->calc_params();
+    config->vbatr_clamped = 0;
     Close(false);
 }

@@ -58,7 +58,6 @@ private:
     int busy = 0;
     // The maximum VBATR that belongs to the saved settings, published again
     // on Cancel together with them.
-    double saved_max_vbatr = 0.0;
     wxArrayString part_list;
     wxArrayString converter_list;
     wxArrayString rail_list;
