@@ -336,7 +336,16 @@ void same_width(std::initializer_list<wxWindow*> lists, int min_width)
 
 void Lv6462xGeneralParametersUI_iface::EqualiseListWidths()
 {
+    // The pages' controls take the notebook's font after they were sized;
+    // a stale best width would leave their text off-centre in a wider box.
+    for (wxWindow* page : {page_hardware, page_interrupts, page_power, page_gpio})
+        for (wxWindow* child : page->GetChildren())
+            child->InvalidateBestSize();
     same_width({choice_part, choice_rail, choice_converter, choice_range, choice_ac_sense}, 120);
+    // The alarm rows: labels, inputs and readout labels each in one column.
+    same_width({label_pwr_thresh, label_thermal_tau, label_low_power}, 210);
+    same_width({entry_pwr_thresh, entry_thermal_tau, check_low_power}, 50);
+    same_width({label_p_th_hvic, label_coeff_p_hvic, label_enhance}, 180);
     // Each GPIO column lines up across both blocks.
     same_width({choice_gpio[0][0], choice_gpio[0][1], choice_gpio[0][2], choice_gpio[0][3], choice_gpio[1][0],
                 choice_gpio[1][1], choice_gpio[1][2], choice_gpio[1][3]},

@@ -21,6 +21,7 @@
 #include <wx/tooltip.h>
 #include <wx/weakref.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -543,6 +544,21 @@ TEST_F(lv6462x_dispatch, the_general_item_and_the_menu_open_the_editor_on_the_tr
     frame = nullptr;
     run_idle();
     EXPECT_TRUE(open_windows<editor_type>(closed_windows::pending_delete).empty());
+}
+
+// Saves the four pages as PNG files into the folder named by
+// GENERAL_EDITOR_SHOTS, for looking at them; no checks.
+TEST_F(lv6462x_editor, pictures)
+{
+    const char* folder = std::getenv("GENERAL_EDITOR_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "set GENERAL_EDITOR_SHOTS to a folder to save the pictures";
+    open();
+    editor->Move(0, 0);
+    for (size_t page = 0; page < editor->notebook->GetPageCount(); ++page) {
+        editor->notebook->SetSelection(page);
+        save_shot(editor, std::string(folder) + "/lv6462x_" + std::to_string(page) + ".png");
+    }
 }
 
 } // namespace
