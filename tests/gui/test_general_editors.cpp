@@ -330,7 +330,51 @@ TEST_F(general_editor_test, set_all_and_clear_all_change_only_their_register)
         EXPECT_EQ(config->saved_copy.common.part_num, saved_before.common.part_num);
         EXPECT_EQ(config->saved_copy.common.batt_type, saved_before.common.batt_type);
         EXPECT_EQ(config->max_vbatr, max_before);
+        EXPECT_EQ(config->valid, 1);
+        EXPECT_EQ(config->device_index, 1);
         EXPECT_EQ(text(irq.readout[0]), "0x0"); // displays change only on Apply
+    }
+}
+
+TEST_F(general_editor_test, lv6430_set_all_and_clear_all_change_only_their_register)
+{
+    auto* e = open_lv6430();
+    ASSERT_NE(e, nullptr);
+    lv6430_config* config = e->GetConfig();
+    auto& irq = probe::irq(e);
+    for (int reg = 0; reg < 4; ++reg)
+        irq.set_all(reg, false);
+    click(e, wxID_APPLY);
+    const uint8_t valid_before = config->valid;
+    const device_type device_before = config->device_index;
+    struct step {
+        int id;
+        uint8_t irq[4];
+    };
+    // IRQEN3 has P_HVIC_IE, P_THERM_IE and MADC_IE: bits 0, 1 and 7.
+    const step steps[] = {
+        {4, {0xFF, 0, 0, 0}},    {5, {0xFF, 0xFF, 0, 0}},    {6, {0xFF, 0xFF, 0x83, 0}},
+        {7, {0xFF, 0xFF, 0x83, 0xFF}}, {1, {0xFF, 0, 0x83, 0xFF}}, {2, {0xFF, 0, 0, 0xFF}},
+        {0, {0, 0, 0, 0xFF}},    {3, {0, 0, 0, 0}},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE("button id " + std::to_string(s.id));
+        const lv6430_settings saved_before = config->saved_copy;
+        const lv6430_settings before = config->working_copy;
+        click(e, s.id);
+        const lv6430_settings& w = config->working_copy;
+        EXPECT_EQ(w.irq1, s.irq[0]);
+        EXPECT_EQ(w.irq2, s.irq[1]);
+        EXPECT_EQ(w.irq3, s.irq[2]);
+        EXPECT_EQ(w.irq4, s.irq[3]);
+        // Nothing else of the object changes: no byte beside the settings.
+        EXPECT_EQ(config->valid, valid_before);
+        EXPECT_EQ(config->device_index, device_before);
+        EXPECT_EQ(w.gpio, before.gpio);
+        EXPECT_EQ(w.irq_out[1], before.irq_out[1]);
+        EXPECT_EQ(w.dcdcBomOpt, before.dcdcBomOpt);
+        EXPECT_EQ(config->saved_copy.irq2, saved_before.irq2);
+        EXPECT_EQ(config->saved_copy.irq3, saved_before.irq3);
     }
 }
 
