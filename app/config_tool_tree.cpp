@@ -43,18 +43,6 @@ void ConfigToolItemData::SetObjects(preset_objects objects)
 
 // ---- helpers -------------------------------------------------------------------
 
-bool is_preset_name(const std::string& name)
-{
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
-        return false;
-    for (char c : name) {
-        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        bool digit = c >= '0' && c <= '9';
-        if (!letter && !digit && c != '_')
-            return false;
-    }
-    return true;
-}
 
 bool tree_shows_images()
 {
@@ -361,7 +349,8 @@ void ConfigToolTree::OnEndLabelEdit(wxTreeEvent& event)
     if (event.IsEditCancelled())
         return;
     const std::string label = event.GetLabel().utf8_string();
-    if (!is_preset_name(label)) {
+    // The name becomes a C enumerator and an XML element name.
+    if (!is_c_identifier(label)) {
         event.Veto();
         message_after(this, "Label Must Follow C Variable Name Conventions");
         return;

@@ -137,10 +137,5 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// A label the tree accepts as a preset name: a C identifier (letters, digits
-// and "_", not empty, not starting with a digit), since it becomes a C
-// enumerator and an XML element name.
-bool is_preset_name(const std::string& name);
-
 // Whether tree items carry icons (the application's show_images setting).
 bool tree_shows_images();

@@ -3,6 +3,20 @@
 #include "model/num_util.h"
 #include "model/xml_attr.h"
 
+namespace {
+
+// A keyword cannot name an enumerator; the header would not compile.
+const char* const c_keywords[] = {
+    "auto",     "break",    "case",     "char",       "const",    "continue",  "default",
+    "do",       "double",   "else",     "enum",       "extern",   "float",     "for",
+    "goto",     "if",       "inline",   "int",        "long",     "register",  "restrict",
+    "return",   "short",    "signed",   "sizeof",     "static",   "struct",    "switch",
+    "typedef",  "union",    "unsigned", "void",       "volatile", "while",     "_Alignas",
+    "_Alignof", "_Atomic",  "_Bool",    "_Complex",   "_Generic", "_Imaginary", "_Noreturn",
+    "_Static_assert", "_Thread_local"};
+
+} // namespace
+
 bool is_c_identifier(const std::string& name)
 {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
@@ -13,6 +27,9 @@ bool is_c_identifier(const std::string& name)
         if (!ok)
             return false;
     }
+    for (const char* keyword : c_keywords)
+        if (name == keyword)
+            return false;
     return true;
 }
 

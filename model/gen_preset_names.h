@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// Letters, digits and "_", not starting with a digit, not empty.
+// Letters, digits and "_", not starting with a digit, not empty, and no C
+// keyword.
 bool is_c_identifier(const std::string& name);
 
 struct gen_preset_settings {

@@ -357,6 +357,7 @@ TEST_F(tree_commands, rename_accepts_only_c_identifiers)
     const rename_case cases[] = {
         {"RING_2", true}, {"_x9", true},  {"a", true},         {"bad name", false}, {"a-b", false},
         {"", false},      {"1ST", false}, {"9", false},        {"caf\xc3\xa9", false}, {"x.y", false},
+        {"static", false}, {"Static", true},
     };
     wxTreeItemId item = preset("Ringing", "DEFAULT_RINGING");
     std::string name = "DEFAULT_RINGING";

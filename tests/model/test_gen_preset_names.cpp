@@ -152,9 +152,10 @@ TEST_F(gen_preset_names_test, save_load_round_trip)
 
 TEST(c_identifier, rules)
 {
-    for (const char* ok : {"A", "_", "a1", "DEFAULT_RINGING", "_9"})
+    for (const char* ok : {"A", "_", "a1", "DEFAULT_RINGING", "_9", "INT", "integer", "_Bool2"})
         EXPECT_TRUE(is_c_identifier(ok)) << ok;
-    for (const char* bad : {"", "9a", "a b", "a.b", "a\tb", "\xff"})
+    // Keywords cannot be enumerators.
+    for (const char* bad : {"", "9a", "a b", "a.b", "a\tb", "\xff", "int", "enum", "while", "_Bool"})
         EXPECT_FALSE(is_c_identifier(bad)) << bad;
 }
 
