@@ -108,13 +108,19 @@ void report_write_failure(vantrel_api_tool_frame& frame, const std::string& erro
     wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
 }
 
-bool write_or_report(vantrel_api_tool_frame& frame, const std::string& path, const std::string& text)
+// All of `files` or none of them.
+bool write_or_report(vantrel_api_tool_frame& frame, const std::vector<file_to_write>& files)
 {
     std::string error;
-    if (write_file_whole(path, text, &error))
+    if (write_files_whole(files, &error))
         return true;
     report_write_failure(frame, error);
     return false;
+}
+
+bool write_or_report(vantrel_api_tool_frame& frame, const std::string& path, const std::string& text)
+{
+    return write_or_report(frame, {{path, text}});
 }
 
 void report_load_error(vantrel_api_tool_frame& frame)
@@ -270,10 +276,13 @@ void generate_source_command(vantrel_api_tool_frame& frame)
     write_to_log(frame, log);
 
     const generated_source out = generate_device_source(project, time);
-    if (!write_or_report(frame, utf8(source), out.source) || !write_or_report(frame, utf8(header), out.header))
-        return;
-    if (with_vdaa && write_or_report(frame, utf8(vdaa_source), out.vdaa_source))
-        write_or_report(frame, utf8(vdaa_header), out.vdaa_header);
+    // The generated files go together: a failure leaves every old one as it was.
+    std::vector<file_to_write> files = {{utf8(source), out.source}, {utf8(header), out.header}};
+    if (with_vdaa) {
+        files.push_back({utf8(vdaa_source), out.vdaa_source});
+        files.push_back({utf8(vdaa_header), out.vdaa_header});
+    }
+    write_or_report(frame, files);
 }
 
 void save_testin_command(vantrel_api_tool_frame& frame)
@@ -329,6 +338,5 @@ void generate_testin_source_command(vantrel_api_tool_frame& frame)
     write_to_log(frame, wxString::FromUTF8(iso_date(time) + " " + iso_time(time)) +
                             ":: Generating output files -> \n" + "\n    " + source + "\n    " + header + "\n    ");
     const generated_testin out = generate_testin_source(*tree->testin_limits(), utf8(header), time);
-    if (write_or_report(frame, utf8(source), out.source))
-        write_or_report(frame, utf8(header), out.header);
+    write_or_report(frame, {{utf8(source), out.source}, {utf8(header), out.header}});
 }

@@ -36,7 +36,11 @@ bool write_all(int fd, const std::string& contents)
 
 } // namespace
 
-bool write_file_whole(const std::string& path, const std::string& contents, std::string* error)
+namespace {
+
+// Writes `contents` to a new temporary file beside `path`, flushed to disk;
+// its name goes to `temporary`.
+bool stage(const std::string& path, const std::string& contents, std::string& temporary, std::string* error)
 {
     if (path.empty())
         return fail(error, "no file name", ENOENT);
@@ -49,7 +53,7 @@ bool write_file_whole(const std::string& path, const std::string& contents, std:
     int fd = ::mkstemp(name.data());
     if (fd < 0)
         return fail(error, "cannot create a temporary file for " + path, errno);
-    std::string temporary(name.data());
+    temporary = name.data();
 
     // mkstemp makes the file private; give it the permissions a plain new
     // file would get.
@@ -71,10 +75,36 @@ bool write_file_whole(const std::string& path, const std::string& contents, std:
         ::unlink(temporary.c_str());
         return fail(error, "cannot write " + temporary, code);
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        code = errno;
-        ::unlink(temporary.c_str());
-        return fail(error, "cannot replace " + path, code);
-    }
     return true;
+}
+
+} // namespace
+
+bool write_files_whole(const std::vector<file_to_write>& files, std::string* error)
+{
+    std::vector<std::string> temporaries;
+    auto remove_from = [&](std::size_t first) {
+        for (std::size_t i = first; i < temporaries.size(); ++i)
+            ::unlink(temporaries[i].c_str());
+    };
+    for (const file_to_write& file : files) {
+        std::string temporary;
+        if (!stage(file.path, file.contents, temporary, error)) {
+            remove_from(0);
+            return false;
+        }
+        temporaries.push_back(temporary);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (std::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
+            const int code = errno;
+            remove_from(i);
+            return fail(error, "cannot replace " + files[i].path, code);
+        }
+    return true;
+}
+
+bool write_file_whole(const std::string& path, const std::string& contents, std::string* error)
+{
+    return write_files_whole({{path, contents}}, error);
 }

@@ -66,4 +66,33 @@ TEST_F(file_util_test, failure_leaves_target_untouched_and_no_temporary)
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
+// A header and its source: when one cannot be written, neither old file
+// changes and no temporary is left.
+TEST_F(file_util_test, files_that_go_together_are_written_all_or_none)
+{
+    const fs::path source = dir_ / "a.c";
+    const fs::path header = dir_ / "a.h";
+    std::string error;
+    ASSERT_TRUE(write_files_whole({{source.string(), "old c"}, {header.string(), "old h"}}, &error)) << error;
+
+    const fs::path nowhere = dir_ / "missing" / "v.h";
+    EXPECT_FALSE(write_files_whole({{source.string(), "new c"}, {header.string(), "new h"}, {nowhere.string(), "v"}},
+                                   &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    EXPECT_EQ(read(source), "old c");
+    EXPECT_EQ(read(header), "old h");
+    EXPECT_EQ(entries(), 2u);
+
+    // A rename that fails (the target is a non-empty folder) keeps the
+    // later targets as they were too.
+    fs::create_directories(dir_ / "busy" / "inside");
+    EXPECT_FALSE(write_files_whole({{(dir_ / "busy").string(), "x"}, {header.string(), "new h"}}, &error));
+    EXPECT_EQ(read(header), "old h");
+    EXPECT_EQ(entries(), 3u);
+
+    ASSERT_TRUE(write_files_whole({{source.string(), "new c"}, {header.string(), "new h"}}, &error)) << error;
+    EXPECT_EQ(read(source), "new c");
+    EXPECT_EQ(read(header), "new h");
+}
+
 } // namespace
