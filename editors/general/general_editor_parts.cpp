@@ -234,7 +234,8 @@ void power_page::set_properties()
     same_width({threshold_label, tau_label, low_power_label}, 210, -1);
     same_width({p_th_label, coeff_label, enhance_label}, 180, -1);
     same_width({threshold, tau}, 50, -1, {"00000.000"});
-    set_min_size(low_power, 50, -1);
+    // As wide as the entries, so that the ENHANCE readout stands under the others.
+    set_min_size(low_power, threshold->GetMinSize().x, -1);
     low_power->SetValue(true);
     for (wxHexNum* readout : {p_th, coeff, enhance}) {
         set_min_size(readout, 80, -1);
