@@ -196,6 +196,17 @@ TEST_F(vdaa_hybrid_test, load_range_checks_at_full_width_and_keeps_old_coefficie
                               {"r2_line", "75537"},   {"c_line", "10001"},  {"length", "20001"},
                               {"length", "85536"},    {"eian", "11"},       {"eian", "-1"},
                               {"length", "-1"}};
+    // Every value at the top of its range, acim 15 among them, is accepted.
+    {
+        vdaa_hyb_config h;
+        TiXmlElement e = element_with({{"acim", "15"}, {"r1_line", "10000"}, {"r2_line", "10000"},
+                                       {"c_line", "10000"}, {"custom_sel", "1"}, {"eian", "10"},
+                                       {"length", "20000"}, {"gauge_sel", "2"}, {"units_sel", "1"}});
+        h.load_xml(&e);
+        EXPECT_EQ(h.valid, 1);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].args[0], 15.0);
+    }
     for (const bad_case& bc : cases) {
         calls.clear();
         vdaa_hyb_config h;
