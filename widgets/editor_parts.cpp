@@ -139,25 +139,33 @@ void set_spin(wxSpinCtrl* spin, double value) { spin->SetValue(spin_value(value,
 
 const wxColour& item_colour(bool valid) { return valid ? *wxBLACK : *wxRED; }
 
-void colour_item_of(wxWindow* window, const xml_config* object, uint8_t flag)
+wxTreeItemId item_of(const ConfigToolTree& tree, const xml_config* object)
 {
-    ConfigToolTree* tree = find_config_tree(window);
-    if (!tree || !object || !tree->GetRootItem().IsOk())
-        return;
-    std::vector<wxTreeItemId> pending{tree->GetRootItem()};
+    if (!object || !tree.GetRootItem().IsOk())
+        return wxTreeItemId();
+    std::vector<wxTreeItemId> pending{tree.GetRootItem()};
     while (!pending.empty()) {
         const wxTreeItemId item = pending.back();
         pending.pop_back();
-        const ConfigToolItemData* data = tree->GetConfigData(item);
-        if (data && data->GetObject() == object) {
-            tree->SetItemTextColour(item, item_colour(flag == 1));
-            return;
-        }
+        const ConfigToolItemData* data = tree.GetConfigData(item);
+        if (data && data->GetObject() == object)
+            return item;
         wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
-             child = tree->GetNextChild(item, cookie))
+        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+             child = tree.GetNextChild(item, cookie))
             pending.push_back(child);
     }
+    return wxTreeItemId();
+}
+
+void colour_item_of(wxWindow* window, const xml_config* object, uint8_t flag)
+{
+    ConfigToolTree* tree = find_config_tree(window);
+    if (!tree)
+        return;
+    const wxTreeItemId item = item_of(*tree, object);
+    if (item.IsOk())
+        tree->SetItemTextColour(item, item_colour(flag == 1));
 }
 
 } // namespace editor_parts

@@ -18,7 +18,11 @@ void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
     ConfigToolTree* tree = find_config_tree(this);
     if (!tree)
         return;
-    wxTreeItemId item = tree->GetUserSelection();
+    // The item of the edited object, wherever the selection has moved since
+    // the window opened; the selection only for a window without one.
+    wxTreeItemId item = editor_parts::item_of(*tree, edited_object);
+    if (!item.IsOk())
+        item = tree->GetUserSelection();
     if (!item.IsOk())
         return;
     tree->SetItemTextColour(item, editor_parts::item_colour(flag == 1));

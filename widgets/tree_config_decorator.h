@@ -13,9 +13,10 @@ public:
                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                         long style = wxDEFAULT_FRAME_STYLE, const wxString& name = wxFrameNameStr);
 
-    // Colours the preset tree's selected item "BLACK" when `flag` is 1 and
-    // "RED" otherwise. The tree is found from the parent (the tree itself or
-    // the main frame); without a tree or a selection nothing happens.
+    // Colours "BLACK" when `flag` is 1 and "RED" otherwise the tree item that
+    // holds the edited object (SetEditedObject), or the selected item when
+    // no item holds it. The tree is found from the parent (the tree itself or
+    // the main frame); without a tree or an item nothing happens.
     void SetTreeItemValid(uint8_t flag);
 
     // The preset object this window edits in place. The tree closes every

@@ -281,13 +281,14 @@ TEST_F(signal_editor_test, fsk_ok_commits_the_words_and_cancel_restores_them_but
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(text(probe::mark(windows[0])), "1300.000");
     probe::mark(windows[0])->ChangeValue("1250");
-    // OK colours the item selected at that moment, not the edited one.
+    // OK colours the edited preset's item, wherever the selection has moved.
     wxTreeItemId other = top_item(tree, "DC_Feed");
     tree->SelectItem(other);
     tree->SetItemTextColour(item, *wxBLUE);
+    tree->SetItemTextColour(other, *wxBLUE);
     click(windows[0], wxID_OK);
-    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
-    EXPECT_EQ(tree->GetItemTextColour(other), *wxBLACK);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+    EXPECT_EQ(tree->GetItemTextColour(other), *wxBLUE);
     vantrel_fsk_config fresh;
     fresh.mark_freq = 1250.0;
     fresh.calc_ram_values();
