@@ -56,8 +56,6 @@ private:
 
     lv6462x_config* config;
     int busy = 0;
-    // The maximum VBATR that belongs to the saved settings, published again
-    // on Cancel together with them.
     wxArrayString part_list;
     wxArrayString converter_list;
     wxArrayString rail_list;
