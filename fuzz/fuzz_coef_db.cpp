@@ -116,9 +116,35 @@ std::unique_ptr<vantrel_coeff> new_impedance(device_type device)
     return std::unique_ptr<vantrel_coeff>(preset);
 }
 
+// A listed text the filter can take: a whole finite number, or for a Zref
+// three of them joined by "_" (its R1 and R2 may read "INF").
+bool choosable(const std::string& value, bool zref)
+{
+    std::vector<std::string> parts;
+    if (zref) {
+        std::size_t start = 0;
+        for (std::size_t at; (at = value.find('_', start)) != std::string::npos; start = at + 1)
+            parts.push_back(value.substr(start, at - start));
+        parts.push_back(value.substr(start));
+        if (parts.size() != 3)
+            return false;
+    } else {
+        parts.push_back(value);
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (zref && i < 2 && parts[i] == "INF")
+            continue;
+        std::size_t used = 0;
+        const double read = parse_real(parts[i].c_str(), &used);
+        if (parts[i].empty() || used != parts[i].size() || !std::isfinite(read))
+            return false;
+    }
+    return true;
+}
+
 // What the wizard shows can be chosen again: a listed value selects at
-// least one record. Values that are not finite cannot be typed back and
-// are refused as filters, which the wizard reports.
+// least one record. Values with a part that is not finite cannot be typed
+// back and are refused as filters, which the wizard reports.
 void check_listed(cwfe_util& db, const coef_filter& base, const std::vector<std::string>& values,
                   std::string coef_filter::*field)
 {
@@ -127,8 +153,7 @@ void check_listed(cwfe_util& db, const coef_filter& base, const std::vector<std:
         one.*field = value;
         where_clause where = db.build_where_clause(&one);
         if (!where.ok) {
-            const double read = parse_real(value.c_str());
-            FUZZ_CHECK(!std::isfinite(read), "a listed finite value is refused as a filter");
+            FUZZ_CHECK(!choosable(value, field == &coef_filter::zref), "a listed finite value is refused as a filter");
             FUZZ_CHECK(db.get_element_count(&where, "*") == -3, "a refused filter was counted");
             continue;
         }
