@@ -60,6 +60,58 @@ long leading_number(const std::string& text)
     return value;
 }
 
+// Deeper than any file this tool writes (four levels) by far.
+constexpr int deepest_nesting = 256;
+
+// True when no element of `text` is nested deeper than `limit`. TinyXML
+// parses, copies and deletes elements recursively, so a hostile file nested
+// a hundred thousand levels deep would overflow the stack. Comments, CDATA,
+// declarations and quoted attribute values are stepped over.
+bool nesting_within(const std::string& text, int limit)
+{
+    int depth = 0;
+    std::size_t i = 0;
+    auto skip_past = [&](const char* end) {
+        const std::size_t at = text.find(end, i);
+        i = at == std::string::npos ? text.size() : at + std::strlen(end);
+    };
+    while ((i = text.find('<', i)) != std::string::npos) {
+        if (text.compare(i, 4, "<!--") == 0) {
+            skip_past("-->");
+        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+            skip_past("]]>");
+        } else if (text.compare(i, 2, "<?") == 0) {
+            skip_past("?>");
+        } else if (text.compare(i, 2, "<!") == 0) {
+            skip_past(">");
+        } else if (text.compare(i, 2, "</") == 0) {
+            --depth;
+            skip_past(">");
+        } else {
+            // A start tag: to its ">" outside quotes; "/>" closes it at once.
+            char quote = 0;
+            std::size_t j = i + 1;
+            for (; j < text.size(); ++j) {
+                const char c = text[j];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (j >= text.size() || text[j - 1] != '/')
+                ++depth;
+            if (depth > limit)
+                return false;
+            i = j;
+        }
+    }
+    return true;
+}
+
 // TinyXML steps over a multi-byte character by the length its first byte
 // announces, so a text that ends inside one is read past its end. The text
 // ends at its first NUL, as for TinyXML's own file reader, and NULs after
@@ -67,6 +119,8 @@ long leading_number(const std::string& text)
 bool parse_document(TiXmlDocument& doc, const std::string& text)
 {
     std::string bounded = text.substr(0, text.find('\0'));
+    if (!nesting_within(bounded, deepest_nesting))
+        return false;
     bounded.append(8, '\0');
     doc.Parse(bounded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !doc.Error();

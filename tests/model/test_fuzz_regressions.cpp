@@ -107,4 +107,35 @@ TEST_F(fuzz_regression_test, a_script_larger_than_the_limit_is_refused_and_one_a
     EXPECT_EQ(other.TXACGAIN, 0u);
 }
 
+// A hostile file nested a hundred thousand levels deep would overflow the
+// stack in the recursive parser; it is refused as unreadable. Nesting far
+// deeper than any saved file, with comments, quoted ">" and self-closing
+// elements among it, still reads.
+TEST_F(fuzz_regression_test, elements_nested_too_deep_are_refused_before_parsing)
+{
+    auto nested = [](int levels, const std::string& inner) {
+        std::string text = "<?xml version=\"1.0\" ?>\n<!-- <a><a><a> -->\n<PROJECT>";
+        for (int i = 0; i < levels; ++i)
+            text += "<a note=\"x>y\"><b/>";
+        text += inner;
+        for (int i = 0; i < levels; ++i)
+            text += "</a>";
+        return text + "</PROJECT>\n";
+    };
+    const std::string deep = nested(100000, "");
+    const std::string fair = nested(200, "<![CDATA[<a><a>]]>");
+    for (device_type device = 0; device < 3; ++device) {
+        use_device(device);
+        std::unique_ptr<vantrel_config> general = create_general_config(device);
+        project_description target;
+        target.device = device;
+        target.general_config = general.get();
+        EXPECT_EQ(load_project_text(deep, target, factory_for(device)).status, project_load_status::unreadable);
+        EXPECT_NE(load_project_text(fair, target, factory_for(device)).status, project_load_status::unreadable);
+    }
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    EXPECT_EQ(load_testin_text(deep, *limits), testin_load_status::unreadable);
+    EXPECT_NE(load_testin_text(fair, *limits), testin_load_status::unreadable);
+}
+
 } // namespace
