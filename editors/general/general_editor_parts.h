@@ -4,6 +4,9 @@
 // widgets/editor_parts.h.
 #pragma once
 
+#include "widgets/tree_config_decorator.h"
+
+#include <wx/msgdlg.h>
 #include <wx/string.h>
 
 #include <cstddef>
@@ -143,5 +146,41 @@ struct gpio_bit {
     int bit;
 };
 gpio_bit gpio_list_bit(int row, int pin);
+
+// The Apply steps of the three general-parameters windows: the controls into
+// the working settings, the clamp notice when a list change lowered VBATR,
+// the calculation (which publishes the settings) and the controls refreshed.
+template <class Config, class ToConfig, class ToControls>
+void apply_steps(wxWindow* window, Config& config, ToConfig to_config, ToControls to_controls)
+{
+    to_config();
+    if (config.vbatr_clamped == 1)
+        wxMessageBox("VBATR will be clamped to maximum allowed value", "Confirm",
+                     wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, window);
+    config.calc_params();
+    to_controls();
+    config.vbatr_clamped = 0;
+}
+
+// OK after the Apply steps: colour the tree item, commit, close.
+template <class Config>
+void commit_and_close(TreeConfigDecorator& window, Config& config)
+{
+    window.SetTreeItemValid(config.valid);
+    config.saved_copy = config.working_copy;
+    window.Close(false);
+}
+
+// Cancel after the Apply steps: back to the saved settings, calculated and
+// published again, so that the DC feed and ringing presets do not go on
+// using the cancelled ones; then close.
+template <class Config>
+void restore_and_close(TreeConfigDecorator& window, Config& config)
+{
+    config.working_copy = config.saved_copy;
+    config.calc_params();
+    config.vbatr_clamped = 0;
+    window.Close(false);
+}
 
 } // namespace general_editor

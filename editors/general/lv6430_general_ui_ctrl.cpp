@@ -11,7 +11,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 
 using namespace editor_parts;
 using namespace general_editor;
@@ -153,13 +152,7 @@ void Lv6430GeneralParametersUI_ctrl::config_to_controls()
 
 void Lv6430GeneralParametersUI_ctrl::apply()
 {
-    controls_to_config();
-    if (m_config->vbatr_clamped == 1)
-        wxMessageBox("VBATR will be clamped to maximum allowed value", "Confirm",
-                     wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, this);
-    m_config->calc_params();
-    config_to_controls();
-    m_config->vbatr_clamped = 0;
+    apply_steps(this, *m_config, [this] { controls_to_config(); }, [this] { config_to_controls(); });
 }
 
 void Lv6430GeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
@@ -167,21 +160,14 @@ void Lv6430GeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 void Lv6430GeneralParametersUI_ctrl::OnOK(wxCommandEvent&)
 {
     apply();
-    SetTreeItemValid(m_config->valid);
-    m_config->saved_copy = m_config->working_copy;
-    Close(false);
+    commit_and_close(*this, *m_config);
 }
 
 void Lv6430GeneralParametersUI_ctrl::OnCancel(wxCommandEvent&)
 {
-    // Apply first so the clamp notice still appears, then go back to the
-    // saved settings and publish those, so that DC feed and ringing presets
-    // do not go on using the cancelled ones.
+    // Apply first so the clamp notice still appears.
     apply();
-    m_config->working_copy = m_config->saved_copy;
-    m_config->calc_params();
-    m_config->vbatr_clamped = 0;
-    Close(false);
+    restore_and_close(*this, *m_config);
 }
 
 void Lv6430GeneralParametersUI_ctrl::set_irq_boxes(wxCommandEvent& event, int reg, bool checked)

@@ -354,14 +354,7 @@ void Lv6462xGeneralParametersUI_ctrl::OnSetAllIrqen4(wxCommandEvent& event) { Se
 
 void Lv6462xGeneralParametersUI_ctrl::ApplySteps()
 {
-    ConfigFromControls();
-    // Set only when a drop-down change since the last Apply lowered VBATR.
-    if (config->vbatr_clamped)
-        wxMessageBox("VBATR will be clamped to maximum allowed value", "Confirm",
-                     wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, this);
-    config->calc_params();
-    ControlsFromConfig();
-    config->vbatr_clamped = 0;
+    general_editor::apply_steps(this, *config, [this] { ConfigFromControls(); }, [this] { ControlsFromConfig(); });
 }
 
 void Lv6462xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { ApplySteps(); }
@@ -370,18 +363,12 @@ void Lv6462xGeneralParametersUI_ctrl::OnOK(wxCommandEvent&)
 {
     RecheckDcFeedPresets();
     ApplySteps();
-    SetTreeItemValid(config->valid);
-    config->saved_copy = config->working_copy;
-    Close(false);
+    general_editor::commit_and_close(*this, *config);
 }
 
 void Lv6462xGeneralParametersUI_ctrl::OnCancel(wxCommandEvent&)
 {
     ApplySteps();
-    config->working_copy = config->saved_copy;
-    // The DC feed and ringing calculations read what was published last:
-    // calculate and publish the saved settings again, not the cancelled edit.
-    config->calc_params();
-    config->vbatr_clamped = 0;
-    Close(false);
+    // The DC feed and ringing calculations read what was published last.
+    general_editor::restore_and_close(*this, *config);
 }
