@@ -10,8 +10,10 @@
 #include "model/impedance.h"
 #include "model/vantrel_config.h"
 #include "tests/model/cwdb_fixture.h"
+#include "tests/model/cwdb_generator.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/slow_work_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +22,11 @@
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -583,6 +587,72 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
     EXPECT_EQ(coef_db_directory, other_folder);
 }
 
+// ---- progress on a large database -------------------------------------------------
+
+// Records the progress dialogs shown while it exists.
+class progress_dialogs_seen : public wxEventFilter {
+public:
+    std::vector<std::string> messages;
+    progress_dialogs_seen() { wxEvtHandler::AddFilter(this); }
+    ~progress_dialogs_seen() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+            if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject()))
+                messages.push_back(dialog->GetTitle().utf8_string() + ": " + dialog->GetMessage().utf8_string());
+        return Event_Skip;
+    }
+};
+
+// A database of 2,000 records, enough for the queries to report progress.
+void make_larger_db(const std::string& path)
+{
+    generated_cwdb_shape shape;
+    shape.r1 = {600, 270, 900, 1200, 1500};
+    shape.r2 = {0, 750, 820, 1000};
+    shape.c1 = {0, 150, 30, 10, 47};
+    shape.rsurge = {20, 50};
+    shape.rfuse = {0, 20};
+    shape.emi_cap = {10, 22};
+    shape.both_bands = true;
+    ASSERT_TRUE(make_generated_cwdb(path, shape));
+}
+
+// Work that outlasts the moment shows the progress dialog while the wizard
+// opens the database and while it fills its lists; quicker work shows none.
+TEST_F(impedance_editor_test, reading_a_database_for_longer_than_a_moment_shows_a_progress_dialog)
+{
+    fs::create_directories(coef_db_directory);
+    make_larger_db(coef_db_directory + "/cwdb.db");
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    const std::chrono::milliseconds moment = slow_work_progress::a_moment;
+    int zrefs = 0;
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        zrefs = static_cast<int>(entries(wiz::list(w, 0)).size()) - 1;
+        EXPECT_EQ(text(wiz::count(w)), "800");
+        return int(coeffSelWizUI::result_cancel);
+    };
+    for (std::chrono::milliseconds wait : {std::chrono::milliseconds(0), std::chrono::milliseconds(3600000)}) {
+        SCOPED_TRACE(wait.count());
+        slow_work_progress::a_moment = wait;
+        progress_dialogs_seen seen;
+        click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+        run_idle();
+        EXPECT_EQ(zrefs, 100);
+        if (wait.count() == 0) {
+            // At least once while opening and once for the lists.
+            ASSERT_GE(seen.messages.size(), 2u);
+            for (const std::string& m : seen.messages)
+                EXPECT_EQ(m, "Coefficient Database: Reading the coefficient database ...");
+        } else {
+            EXPECT_TRUE(seen.messages.empty());
+        }
+        EXPECT_TRUE(open_windows<wxGenericProgressDialog>(closed_windows::pending_delete).empty());
+    }
+    slow_work_progress::a_moment = moment;
+}
+
 // ---- pictures ---------------------------------------------------------------------
 
 // Saves the editor, the wizard and its help window as PNG files into the
@@ -604,6 +674,20 @@ TEST_F(impedance_editor_test, pictures)
             save_shot(h, std::string(folder) + "/help.png", shot_setup::top_left_and_shown);
         };
         click(w, 5009);
+        {
+            slow_work_progress progress(w, "Coefficient Database", "Reading the coefficient database ...",
+                                        std::chrono::milliseconds(0));
+            for (int i = 0; i < 5; ++i) {
+                progress.tick();
+                wxMilliSleep(120);
+            }
+            // The wizard's part of the screen, the dialog on top as the user sees it.
+            const wxRect r = w->GetScreenRect();
+            const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                        std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
+                                        std::to_string(r.y) + " " + folder + "/wizard_progress.png";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        }
         w->Hide();
         return int(coeffSelWizUI::result_cancel);
     };
