@@ -174,13 +174,17 @@ bool is_element_name(const std::string& name)
 
 // ---- Saving ----------------------------------------------------------------
 
-bool build_project_document(const project_description& project, TiXmlDocument& doc, std::string* error)
+namespace {
+
+// The device's element name, or "" with `error` set when the project cannot
+// be stored.
+std::string storable_device_name(const project_description& project, std::string* error)
 {
     const std::string device_name = table_at(device_names, project.device);
     if (device_name.empty()) {
         if (error)
             *error = "Unknown device";
-        return false;
+        return device_name;
     }
     for (const project_category& category : project.categories)
         for (const project_preset& preset : category.presets)
@@ -189,8 +193,128 @@ bool build_project_document(const project_description& project, TiXmlDocument& d
                     *error = "The preset name \"" + preset.name + "\" in " + category.name +
                              " cannot be stored; rename it (letters, digits and \"_\", not starting "
                              "with a digit) and save again.";
-                return false;
+                return std::string();
             }
+    return device_name;
+}
+
+// What goes into one section of the project file, in the order
+// build_project_document links it.
+struct section_entry {
+    enum kind_type { general, vdaa_general, line_preset, vdaa_preset, default_entry } kind;
+    const project_preset* preset = nullptr;
+    const std::string* category = nullptr; // of a default entry
+};
+
+// A childless element at depth 2 as TinyXML's printer prints it, its
+// attributes written by `fill` straight into the text. False when the
+// stream could not print them as TinyXML would.
+template <typename Fill>
+bool print_leaf(std::string& text, const std::string& name, Fill fill)
+{
+    TiXmlElement element(name);
+    text += "        <";
+    text += name;
+    bool faithful = false;
+    {
+        xml_attribute_stream stream(&element, text);
+        fill(&element);
+        faithful = stream.faithful();
+    }
+    text += " />\n";
+    return faithful && !element.FirstAttribute() && element.NoChildren();
+}
+
+// The text of build_project_document's document as document_text prints
+// it, made without building the document. False when a preset wrote what
+// only the document can show (a name twice, or anything but attributes of
+// its own element).
+bool print_project(const project_description& project, const std::string& device_name, std::string& text)
+{
+    constexpr std::size_t section_count = table_count(project_sections);
+    std::vector<section_entry> sections[section_count];
+    auto section_named = [&](const std::string& name) -> std::vector<section_entry>* {
+        for (std::size_t i = 0; i < section_count; ++i)
+            if (name == project_sections[i])
+                return &sections[i];
+        return nullptr;
+    };
+    section_named(general_item_name)->push_back({section_entry::general});
+    if (project.vdaa_general)
+        section_named(vdaa_general_item_name)->push_back({section_entry::vdaa_general});
+    std::vector<section_entry>* defaults = section_named(defaults_section);
+    for (const project_category& category : project.categories) {
+        std::vector<section_entry>* section = section_named(category.name);
+        const bool vdaa_category = is_vdaa_category(category.name);
+        for (const project_preset& preset : category.presets) {
+            const bool line_preset = preset.config && !vdaa_category;
+            const bool vdaa_preset = !line_preset && preset.vdaa && vdaa_category;
+            if ((!line_preset && !vdaa_preset) || !section)
+                continue;
+            section->push_back({line_preset ? section_entry::line_preset : section_entry::vdaa_preset, &preset});
+            if (preset.is_default)
+                defaults->push_back({section_entry::default_entry, &preset, &category.name});
+        }
+    }
+
+    text.clear();
+    text += "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"";
+    text += project_generator;
+    text += "\" ToolVersion=\"";
+    text += project_tool_version;
+    text += "\" XML_VERSION=\"" + std::to_string(project_xml_version) + "\">\n";
+    bool faithful = true;
+    for (std::size_t i = 0; i < section_count; ++i) {
+        text += "    <";
+        text += project_sections[i];
+        if (sections[i].empty()) {
+            text += " />\n";
+            continue;
+        }
+        text += ">\n";
+        for (const section_entry& entry : sections[i]) {
+            switch (entry.kind) {
+            case section_entry::general:
+                faithful &= print_leaf(text, device_name, [&](TiXmlElement* e) {
+                    if (project.general_config)
+                        project.general_config->save_xml(e, "unknown");
+                    if (project.preset_names)
+                        project.preset_names->save_xml(e, "untitled");
+                });
+                break;
+            case section_entry::vdaa_general:
+                faithful &= print_leaf(text, device_name, [&](TiXmlElement* e) { project.vdaa_general->save_xml(e); });
+                break;
+            case section_entry::line_preset:
+                faithful &= print_leaf(text, entry.preset->name,
+                                       [&](TiXmlElement* e) { entry.preset->config->save_xml(e, "unknown"); });
+                break;
+            case section_entry::vdaa_preset:
+                faithful &= print_leaf(text, entry.preset->name, [&](TiXmlElement* e) { entry.preset->vdaa->save_xml(e); });
+                break;
+            case section_entry::default_entry:
+                faithful &= print_leaf(text, *entry.category,
+                                       [&](TiXmlElement* e) { xml_write_text(e, "default", entry.preset->name); });
+                break;
+            }
+            if (!faithful)
+                return false;
+        }
+        text += "    </";
+        text += project_sections[i];
+        text += ">\n";
+    }
+    text += "</PROJECT>\n";
+    return true;
+}
+
+} // namespace
+
+bool build_project_document(const project_description& project, TiXmlDocument& doc, std::string* error)
+{
+    const std::string device_name = storable_device_name(project, error);
+    if (device_name.empty())
+        return false;
 
     doc.Clear();
     TiXmlElement* root = start_document(doc);
@@ -256,6 +380,13 @@ std::string document_text(const TiXmlDocument& doc)
 
 bool project_to_text(const project_description& project, std::string& text, std::string* error)
 {
+    const std::string device_name = storable_device_name(project, error);
+    if (device_name.empty())
+        return false;
+    // Building the document only to print it costs as much as the printing,
+    // so the text is made directly; the document stays the reference.
+    if (print_project(project, device_name, text))
+        return true;
     TiXmlDocument doc;
     if (!build_project_document(project, doc, error))
         return false;

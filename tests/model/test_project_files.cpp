@@ -5,6 +5,7 @@
 #include "settings_fixture.h"
 
 #include "model/gen_preset_names.h"
+#include "model/impedance.h"
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
 #include "model/source_gen.h"
@@ -12,6 +13,7 @@
 #include "model/vdaa_general.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <memory>
 #include <vector>
@@ -181,6 +183,34 @@ TEST_F(project_files_test, round_trip_gives_the_same_tree_defaults_and_c)
         if (device == 1) {
             EXPECT_EQ(second.vdaa_general->saved_copy.foh, 3);
         }
+    }
+}
+
+// The save prints the project without building its document: the text is
+// byte for byte what TinyXML prints for the document, for every preset kind
+// of every device, many of each, with texts that need entities.
+TEST_F(project_files_test, the_saved_text_is_the_printed_document)
+{
+    for (device_type device = 0; device < 3; ++device) {
+        device_general_settings = general_settings();
+        real_project project(device);
+        for (const std::string& category : project.category_names())
+            for (int i = 0; i < 40; ++i)
+                project.add(category, category + "_" + std::to_string(i), i == 17);
+        project.names->saved_copy.preset_names = {"MY_FIRST", "MY_SECOND"};
+        project.names->saved_copy.enable_preset_enum = 1;
+        for (const auto& objects : project.objects)
+            if (auto* impedance = dynamic_cast<vantrel_coeff*>(objects->config.get())) {
+                impedance->is_db = true;
+                impedance->file = "C:\\coef & \"gain\" <db>\t'1'.db";
+                impedance->filter.zref = "600_INF_30";
+            }
+        std::string saved;
+        ASSERT_TRUE(project_to_text(project.description, saved, nullptr)) << device;
+        TiXmlDocument doc;
+        ASSERT_TRUE(build_project_document(project.description, doc, nullptr)) << device;
+        EXPECT_EQ(saved, document_text(doc)) << device;
+        EXPECT_NE(saved.find("&amp; &quot;gain&quot; &lt;db&gt;&#x09;&apos;1&apos;.db"), std::string::npos);
     }
 }
 
