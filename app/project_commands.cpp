@@ -187,7 +187,14 @@ void save_config_command(vantrel_api_tool_frame& frame)
     if (!tree)
         return;
     const wxString path = choose_save_file(&frame, "Choose output file", "api_config.xml", "*.xml");
-    if (path.empty())
+    if (!path.empty())
+        save_config_file(frame, path);
+}
+
+void save_config_file(vantrel_api_tool_frame& frame, const wxString& path)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree)
         return;
     frame.LogMessage("Saving XML File ... \r\n     " + path);
     std::string text;
@@ -206,7 +213,14 @@ void load_config_command(vantrel_api_tool_frame& frame)
     if (!tree)
         return;
     const wxString path = choose_open_file(&frame, "api_config.xml");
-    if (path.empty())
+    if (!path.empty())
+        load_config_file(frame, path);
+}
+
+void load_config_file(vantrel_api_tool_frame& frame, const wxString& path)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree)
         return;
     frame.LogMessage("Loading XML File ... \r\n     " + path);
 
