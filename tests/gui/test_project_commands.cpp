@@ -227,6 +227,41 @@ TEST_F(project_commands, unwritable_folder_is_reported_and_nothing_is_written)
     EXPECT_FALSE(fs::exists("/proc/lv6430_constants.c"));
 }
 
+// A read-only project is not overwritten, even by root; a link is saved
+// through and stays a link.
+TEST_F(project_commands, a_read_only_file_is_refused_and_a_link_is_saved_through)
+{
+    start(1);
+    write_text(path("kept.xml"), "old");
+    fs::permissions(path("kept.xml"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    dialogs.paths = {path("kept.xml")};
+    clear_log();
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_TRUE(log_has("Failed.  File not written: " + path("kept.xml") + " is read-only\r\n")) << log();
+    EXPECT_FALSE(log_has("Save Successful"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "File not written: " + path("kept.xml") + " is read-only");
+    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(read_text(path("kept.xml")), "old");
+
+    fs::create_directories(path("real"));
+    write_text(path("real/api_config.xml"), "old");
+    fs::create_symlink("real/api_config.xml", path("link.xml"));
+    dialogs.paths = {path("link.xml")};
+    dialogs.messages.clear();
+    clear_log();
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_TRUE(log_has("Done.  XML File Save Successful")) << log();
+    EXPECT_TRUE(fs::is_symlink(path("link.xml")));
+    EXPECT_NE(read_text(path("real/api_config.xml")).find("<PROJECT"), std::string::npos);
+    // No temporary beside the link or its file.
+    auto count = [](const std::string& folder) {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    };
+    EXPECT_EQ(count(dir), 3);
+    EXPECT_EQ(count(path("real")), 1);
+}
+
 TEST_F(project_commands, generation_writes_beside_the_chosen_header_even_in_a_dotted_folder)
 {
     start(1);
