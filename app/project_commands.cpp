@@ -123,10 +123,16 @@ bool write_or_report(vantrel_api_tool_frame& frame, const std::string& path, con
     return write_or_report(frame, {{path, text}});
 }
 
-void report_load_error(vantrel_api_tool_frame& frame)
+// `reason`: why the model refused the file, when it can say.
+void report_load_error(vantrel_api_tool_frame& frame, const std::string& reason)
 {
     frame.LogMessage(wxString(load_error_text));
-    wxMessageBox(load_error_text, "Message", wxOK | wxCENTRE);
+    wxString text = load_error_text;
+    if (!reason.empty()) {
+        frame.LogMessage(wxString::FromUTF8(reason));
+        text += "\n" + wxString::FromUTF8(reason);
+    }
+    wxMessageBox(text, "Message", wxOK | wxCENTRE);
 }
 
 void report_load_outcome(vantrel_api_tool_frame& frame, bool all_valid)
@@ -215,7 +221,7 @@ void load_config_command(vantrel_api_tool_frame& frame)
     project_load_result result = load_project_file(utf8(path), target, factory_for(tree->GetDevice()));
     switch (result.status) {
     case project_load_status::unreadable:
-        report_load_error(frame);
+        report_load_error(frame, result.error);
         return;
     case project_load_status::device_mismatch:
         frame.LogMessage(wxString("Failed.  Chip Type Mismatch!!"));
@@ -310,9 +316,10 @@ void load_testin_command(vantrel_api_tool_frame& frame)
         return;
     frame.LogMessage(wxString("Loading XML File ..."));
     tstin_config& limits = *tree->testin_limits();
-    switch (load_testin_file(utf8(path), limits)) {
+    std::string reason;
+    switch (load_testin_file(utf8(path), limits, &reason)) {
     case testin_load_status::unreadable:
-        report_load_error(frame);
+        report_load_error(frame, reason);
         return;
     case testin_load_status::no_limits:
         frame.LogMessage(wxString("No Test-In limits in the file: the limits were kept"));

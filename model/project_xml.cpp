@@ -6,6 +6,7 @@
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -60,21 +61,32 @@ long leading_number(const std::string& text)
     return value;
 }
 
-// Deeper than any file this tool writes (four levels) by far.
-constexpr int deepest_nesting = 256;
+// 1-based line of `text` at `at`.
+std::size_t line_at(const std::string& text, std::size_t at)
+{
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
 
-// True when no element of `text` is nested deeper than `limit`. TinyXML
-// parses, copies and deletes elements recursively, so a hostile file nested
-// a hundred thousand levels deep would overflow the stack. Comments, CDATA,
-// declarations and quoted attribute values are stepped over.
-bool nesting_within(const std::string& text, int limit)
+bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Why `text` is refused before it is parsed ("" when it is not), in one
+// pass that costs time linear in its length. TinyXML parses, copies and
+// deletes elements recursively, so a file nested a hundred thousand levels
+// deep would overflow the stack; and it looks for a duplicate before it adds
+// each attribute, so an element with hundreds of thousands of attributes
+// would take hours. Comments, CDATA, declarations and quoted attribute
+// values are stepped over; an attribute is counted by its "=" outside
+// quotes, which counts no fewer attributes than TinyXML reads.
+std::string shape_problem(const std::string& text)
 {
     int depth = 0;
+    std::size_t elements = 0;
     std::size_t i = 0;
     auto skip_past = [&](const char* end) {
         const std::size_t at = text.find(end, i);
         i = at == std::string::npos ? text.size() : at + std::strlen(end);
     };
+    auto at_line = [&](std::size_t at) { return "Line " + std::to_string(line_at(text, at)) + ": "; };
     while ((i = text.find('<', i)) != std::string::npos) {
         if (text.compare(i, 4, "<!--") == 0) {
             skip_past("-->");
@@ -88,9 +100,17 @@ bool nesting_within(const std::string& text, int limit)
             --depth;
             skip_past(">");
         } else {
-            // A start tag: to its ">" outside quotes; "/>" closes it at once.
-            char quote = 0;
+            // A start tag: its name, then to its ">" outside quotes; "/>"
+            // closes it at once.
+            const std::size_t tag = i;
             std::size_t j = i + 1;
+            while (j < text.size() && !is_xml_space(text[j]) && text[j] != '/' && text[j] != '>')
+                ++j;
+            if (j - (i + 1) > longest_element_name)
+                return at_line(tag) + "an element name is longer than " + std::to_string(longest_element_name) +
+                       " characters; no file of this tool has such a name.";
+            std::size_t attributes = 0;
+            char quote = 0;
             for (; j < text.size(); ++j) {
                 const char c = text[j];
                 if (quote) {
@@ -98,29 +118,43 @@ bool nesting_within(const std::string& text, int limit)
                         quote = 0;
                 } else if (c == '"' || c == '\'') {
                     quote = c;
+                } else if (c == '=') {
+                    if (++attributes > most_attributes_per_element)
+                        return at_line(tag) + "an element has more than " +
+                               std::to_string(most_attributes_per_element) +
+                               " attributes; no file of this tool has so many.";
                 } else if (c == '>') {
                     break;
                 }
             }
+            if (++elements > most_elements)
+                return at_line(tag) + "the file holds more than " + std::to_string(most_elements) +
+                       " elements; no file of this tool has so many.";
             if (j >= text.size() || text[j - 1] != '/')
                 ++depth;
-            if (depth > limit)
-                return false;
+            if (depth > deepest_nesting)
+                return at_line(tag) + "elements are nested deeper than " + std::to_string(deepest_nesting) +
+                       " levels; no file of this tool nests them so deep.";
             i = j;
         }
     }
-    return true;
+    return std::string();
 }
 
 // TinyXML steps over a multi-byte character by the length its first byte
 // announces, so a text that ends inside one is read past its end. The text
 // ends at its first NUL, as for TinyXML's own file reader, and NULs after
-// it stop such a step inside the buffer.
-bool parse_document(TiXmlDocument& doc, const std::string& text)
+// it stop such a step inside the buffer. A text of a shape no file of this
+// tool has is refused before TinyXML sees it, and `error` says why.
+bool parse_document(TiXmlDocument& doc, const std::string& text, std::string* error)
 {
     std::string bounded = text.substr(0, text.find('\0'));
-    if (!nesting_within(bounded, deepest_nesting))
+    const std::string problem = shape_problem(bounded);
+    if (!problem.empty()) {
+        if (error)
+            *error = problem;
         return false;
+    }
     bounded.append(8, '\0');
     doc.Parse(bounded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !doc.Error();
@@ -152,10 +186,10 @@ bool read_document_file(const std::string& path, std::string& text)
     return !text.empty();
 }
 
-bool load_document_file(TiXmlDocument& doc, const std::string& path)
+bool load_document_file(TiXmlDocument& doc, const std::string& path, std::string* error)
 {
     std::string text;
-    return read_document_file(path, text) && parse_document(doc, text);
+    return read_document_file(path, text) && parse_document(doc, text, error);
 }
 
 } // namespace
@@ -183,7 +217,15 @@ bool build_project_document(const project_description& project, TiXmlDocument& d
         return false;
     }
     for (const project_category& category : project.categories)
-        for (const project_preset& preset : category.presets)
+        for (const project_preset& preset : category.presets) {
+            // The loader refuses such a name, so it is never written.
+            if (preset.name.size() > longest_element_name) {
+                if (error)
+                    *error = "A preset name in " + category.name + " is longer than " +
+                             std::to_string(longest_element_name) + " characters (\"" + preset.name.substr(0, 32) +
+                             "...\"); shorten it and save again.";
+                return false;
+            }
             if (!is_element_name(preset.name)) {
                 if (error)
                     *error = "The preset name \"" + preset.name + "\" in " + category.name +
@@ -191,6 +233,7 @@ bool build_project_document(const project_description& project, TiXmlDocument& d
                              "with a digit) and save again.";
                 return false;
             }
+        }
 
     doc.Clear();
     TiXmlElement* root = start_document(doc);
@@ -391,8 +434,9 @@ project_load_result load_project_text(const std::string& text, project_descripti
                                       const preset_maker& make)
 {
     TiXmlDocument doc;
-    if (!parse_document(doc, text))
-        return project_load_result();
+    project_load_result refused;
+    if (!parse_document(doc, text, &refused.error))
+        return refused;
     return load_project_document(doc, target, make);
 }
 
@@ -400,8 +444,9 @@ project_load_result load_project_file(const std::string& path, project_descripti
                                       const preset_maker& make)
 {
     TiXmlDocument doc;
-    if (!load_document_file(doc, path))
-        return project_load_result();
+    project_load_result refused;
+    if (!load_document_file(doc, path, &refused.error))
+        return refused;
     return load_project_document(doc, target, make);
 }
 
@@ -456,18 +501,18 @@ testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& l
     return testin_load_status::loaded;
 }
 
-testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits)
+testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits, std::string* error)
 {
     TiXmlDocument doc;
-    if (!parse_document(doc, text))
+    if (!parse_document(doc, text, error))
         return testin_load_status::unreadable;
     return load_testin_document(doc, limits);
 }
 
-testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits)
+testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits, std::string* error)
 {
     TiXmlDocument doc;
-    if (!load_document_file(doc, path))
+    if (!load_document_file(doc, path, error))
         return testin_load_status::unreadable;
     return load_testin_document(doc, limits);
 }

@@ -12,6 +12,7 @@
 #include "model/preset_factory.h"
 #include "model/vantrel_config.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,33 @@ inline constexpr const char* project_sections[] = {
     "VANTREL_GENERAL_PARAMETERS", "VDAA_GENERAL_PARAMETERS", "DEFAULTS", "Ringing", "DC_Feed",
     "Tone", "Impedance", "FSK", "PCM", "Pulse_Metering", "Vdaa_Country", "Vdaa_Audio_Gain",
     "Vdaa_Ring_Validation", "Vdaa_PCM", "Vdaa_Hybrid"};
+
+// Limits on the shape of a project or Test-In file, each far beyond any
+// file this tool writes; a file beyond one is refused before it is parsed,
+// in time linear in its size.
+//
+// TinyXML looks for a duplicate before it adds each attribute, so an
+// element's attributes cost time quadratic in their number. The largest
+// element this tool writes, the Lv6451x general parameters with all 32
+// generic preset names, holds 57; 256 leaves over four times that for the
+// attributes of older and newer versions and unknown ones, and a file made
+// of elements at the limit still parses in about twice the time of a plain
+// file of its size.
+inline constexpr std::size_t most_attributes_per_element = 256;
+// Element names are the preset names (C identifiers, of which C promises to
+// tell apart only the first 63 characters) and the section and device names
+// (at most 26). 256 is four times the longest name C keeps apart; a name of
+// megabytes would freeze the window that shows it.
+inline constexpr std::size_t longest_element_name = 256;
+// Each element of a section becomes a preset object and a tree item (about
+// a kilobyte each); ten times the largest projects we know and measure,
+// 10,000 presets. A 50 MB file of empty elements would otherwise become
+// twelve million presets and take gigabytes.
+inline constexpr std::size_t most_elements = 100000;
+// Deeper than any file this tool writes (four levels) by far; TinyXML's
+// recursive parser would overflow the stack on a file nested a hundred
+// thousand levels deep.
+inline constexpr int deepest_nesting = 256;
 
 // One preset item; the objects are borrowed (at most one is set).
 struct project_preset {
@@ -105,6 +133,8 @@ enum class project_load_status {
 
 struct project_load_result {
     project_load_status status = project_load_status::unreadable;
+    // Why an unreadable file was refused, when the reader can say.
+    std::string error;
     unsigned xml_version = 0;
     // Every object read back valid and the general section was there.
     bool all_valid = false;
@@ -152,5 +182,9 @@ enum class testin_load_status {
 };
 
 testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits);
-testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits);
-testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits);
+// `error` (optional) says why an unreadable file was refused, when the
+// reader can say.
+testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits,
+                                    std::string* error = nullptr);
+testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits,
+                                    std::string* error = nullptr);

@@ -178,6 +178,38 @@ TEST_F(project_commands, other_device_or_broken_file_leaves_the_tree_alone)
               ringing_object);
 }
 
+// A file of a shape no file of the tool has (here an element with 300,000
+// attributes, which TinyXML would take hours over) is refused at once, with
+// the reason in the log and the box; tree and limits stay as they were.
+TEST_F(project_commands, a_file_of_a_shape_the_tool_never_writes_is_refused_with_its_reason)
+{
+    start(1);
+    std::string crowded = "<?xml version=\"1.0\" ?>\n<PROJECT>\n<Ringing><R";
+    for (int i = 0; i < 300000; ++i)
+        crowded += " a" + std::to_string(i) + "=\"1\"";
+    crowded += "/></Ringing><Test_In><L ringing_sample_size=\"5\"/></Test_In></PROJECT>\n";
+    write_text(path("crowded.xml"), crowded);
+    const std::string reason = "Line 3: an element has more than 256 attributes; no file of this tool has so many.";
+    const std::string before = tree_state(tree);
+    tstin_config* limits = tree->testin_limits();
+    limits->working_copy.ringing_sample_size = 77;
+
+    for (int command : {ID_LOAD_CONFIG, ID_LOAD_TEST_IN}) {
+        SCOPED_TRACE(command);
+        dialogs.paths = {path("crowded.xml")};
+        dialogs.messages.clear();
+        clear_log();
+        send_command(frame, command);
+        EXPECT_TRUE(log_has("Error Loading XML File!!\r\n")) << log();
+        EXPECT_TRUE(log_has(reason + "\r\n")) << log();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "Error Loading XML File!!\n" + reason);
+        EXPECT_EQ(dialogs.messages[0].caption, "Message");
+        EXPECT_EQ(tree_state(tree), before);
+        EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
+    }
+}
+
 TEST_F(project_commands, invalid_preset_turns_red_and_the_load_is_reported_failed)
 {
     start(1);
