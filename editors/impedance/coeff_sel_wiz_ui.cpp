@@ -262,6 +262,9 @@ std::unique_ptr<cwfe_util> coeffSelWizUI::open_database(const std::string& name)
     case cwdb_incompatible: text = "DATABASE FILE IS INCOMPATIBLE - TRY A DIFFERENT VERSION"; break;
     case cwdb_open_failed: text = "CANNOT OPEN SPECIFIED DATABASE FILE - FILE OPEN ERROR"; break;
     case cwdb_no_memory: text = "OUT OF MEMORY"; break;
+    case cwdb_locked:
+        text = "DATABASE FILE IS LOCKED BY ANOTHER PROGRAM - TRY AGAIN LATER:\n" + from_utf8(name);
+        break;
     default: text = "CANNOT OPEN SPECIFIED DATABASE FILE:\n" + from_utf8(name); break;
     }
     wxMessageDialog box(this, text, "ERROR", wxOK | wxICON_ERROR);

@@ -583,6 +583,52 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
     EXPECT_EQ(coef_db_directory, other_folder);
 }
 
+// A database another program holds locked (an exclusive transaction) is
+// named as locked, when the wizard opens and when the user picks it; the
+// database already open stays open and in use.
+TEST_F(impedance_editor_test, a_database_locked_by_another_program_is_named_and_the_open_one_stays)
+{
+    make_db();
+    const std::string busy = make_db({}, "busy.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(busy.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    const std::string locked = "DATABASE FILE IS LOCKED BY ANOTHER PROGRAM - TRY AGAIN LATER:\nbusy.db";
+
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        dialogs.messages.clear();
+        enter_text(wiz::name_field(w), "busy.db");
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages.empty() ? "" : dialogs.messages[0].text, locked);
+        dialogs.messages.clear();
+        dialogs.paths = {busy, ""};
+        click(w, 5052); // CHANGE, then cancelled after the refusal
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages.empty() ? "" : dialogs.messages[0].text, locked);
+        // The first database is still open and answers.
+        EXPECT_EQ(text(wiz::name_field(w)), "cwdb.db");
+        EXPECT_EQ(w->GetDatabaseName(), "cwdb.db");
+        choose(wiz::list(w, 0), 4); // 900_0_0
+        EXPECT_EQ(entries(wiz::list(w, 0)), (std::vector<std::string>{"--- Select Zref ---", "900_0_0"}));
+        return coeffSelWizUI::result_cancel;
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+
+    // Locked when the wizard opens: the box names it, no wizard is shown.
+    preset->file = "busy.db";
+    preset->is_db = true;
+    dialogs.messages.clear();
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, locked);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
 // ---- pictures ---------------------------------------------------------------------
 
 // Saves the editor, the wizard and its help window as PNG files into the
