@@ -39,11 +39,12 @@ inline constexpr const char* project_sections[] = {
 // TinyXML looks for a duplicate before it adds each attribute, so an
 // element's attributes cost time quadratic in their number. The largest
 // element this tool writes, the Lv6451x general parameters with all 32
-// generic preset names, holds 57; 256 leaves over four times that for the
-// attributes of older and newer versions and unknown ones, and a file made
-// of elements at the limit still parses in about twice the time of a plain
-// file of its size.
-inline constexpr std::size_t most_attributes_per_element = 256;
+// generic preset names, holds 57 (the Test-In limits 53); 128 leaves more
+// than twice that for the attributes of older and newer versions and unknown
+// ones, while a file made of elements at the limit still parses in about
+// 1.5 times the time of one of the same size made of 16-attribute elements
+// (at 256 it is 2.5 times).
+inline constexpr std::size_t most_attributes_per_element = 128;
 // Element names are the preset names (C identifiers, of which C promises to
 // tell apart only the first 63 characters) and the section and device names
 // (at most 26). 256 is four times the longest name C keeps apart; a name of

@@ -189,7 +189,7 @@ TEST_F(project_commands, a_file_of_a_shape_the_tool_never_writes_is_refused_with
         crowded += " a" + std::to_string(i) + "=\"1\"";
     crowded += "/></Ringing><Test_In><L ringing_sample_size=\"5\"/></Test_In></PROJECT>\n";
     write_text(path("crowded.xml"), crowded);
-    const std::string reason = "Line 3: an element has more than 256 attributes; no file of this tool has so many.";
+    const std::string reason = "Line 3: an element has more than 128 attributes; no file of this tool has so many.";
     const std::string before = tree_state(tree);
     tstin_config* limits = tree->testin_limits();
     limits->working_copy.ringing_sample_size = 77;

@@ -115,7 +115,7 @@ TEST_F(file_shape_test, a_file_at_each_limit_loads_and_one_beyond_is_refused)
     const limit limits_of_a_file[] = {
         {"attributes", "<R" + attributes(most_attributes_per_element) + "/>",
          "<R" + attributes(most_attributes_per_element + 1) + "/>",
-         "Line 3: an element has more than 256 attributes; no file of this tool has so many."},
+         "Line 3: an element has more than 128 attributes; no file of this tool has so many."},
         {"name", "<" + name_at_limit + "/>", "<" + name_at_limit + "N/>",
          "Line 3: an element name is longer than 256 characters"},
         {"elements", empty_elements(presets_at_limit), empty_elements(presets_at_limit + 1),
@@ -141,26 +141,26 @@ TEST_F(file_shape_test, only_attributes_in_start_tags_count)
     const std::string fair = "<R" + attributes(most_attributes_per_element - 1) + " note=\"" + crowded +
                              "\"/><!-- <R " + crowded + "/> --><![CDATA[ <R " + crowded + "/> ]]>";
     expect(project_with(fair), true, "");
-    expect(project_with("<R" + attributes(most_attributes_per_element) + " b=1/>"), false, "256 attributes");
+    expect(project_with("<R" + attributes(most_attributes_per_element) + " b=1/>"), false, "128 attributes");
 }
 
 // Large generated files: each is refused with its reason or loads whole.
 // No time is measured; before the limits the first ran for hours.
 TEST_F(file_shape_test, large_generated_files)
 {
-    expect(project_with("<R" + attributes(300000) + "/>"), false, "more than 256 attributes");
+    expect(project_with("<R" + attributes(300000) + "/>"), false, "more than 128 attributes");
     expect(project_with("<" + std::string(10u << 20, 'N') + "/>"), false, "longer than 256 characters");
     expect(project_with(empty_elements(12u << 20)), false, "more than 100000 elements");
 
     // 300,000 attributes over elements within the limit load.
     std::string spread;
-    for (int i = 0; i < 1200; ++i)
-        spread += "<R" + std::to_string(i) + attributes(250) + "/>";
+    for (int i = 0; i < 2500; ++i)
+        spread += "<R" + std::to_string(i) + attributes(120) + "/>";
     project_load_result result = load_project_text(project_with(spread), target, factory_for(1));
     ASSERT_EQ(result.status, project_load_status::loaded);
     ASSERT_EQ(result.categories.size(), 1u);
-    EXPECT_EQ(result.categories[0].presets.size(), 1200u);
-    EXPECT_EQ(result.categories[0].presets.back().name, "R1199");
+    EXPECT_EQ(result.categories[0].presets.size(), 2500u);
+    EXPECT_EQ(result.categories[0].presets.back().name, "R2499");
 }
 
 // A 50 MB comment in a saved project is stepped over: the project loads as
