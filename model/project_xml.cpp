@@ -303,6 +303,15 @@ bool project_to_text(const project_description& project, std::string& text, std:
     if (!build_project_document(project, doc, error))
         return false;
     text = document_text(doc);
+    // The tool never writes a file its loader would refuse (in practice: a
+    // project of nearly 100,000 presets).
+    const std::string problem = shape_problem(text);
+    if (!problem.empty()) {
+        if (error)
+            *error = "The project could not be loaded again (" + problem + "); remove presets and save again.";
+        text.clear();
+        return false;
+    }
     return true;
 }
 

@@ -203,4 +203,24 @@ TEST_F(file_shape_test, a_preset_name_longer_than_the_limit_is_not_saved)
         << error;
 }
 
+// Nor does it write more elements than it loads: one object can stand for
+// every preset here.
+TEST_F(file_shape_test, a_project_too_large_to_load_again_is_not_saved)
+{
+    std::unique_ptr<vantrel_config> ring = create_preset_object(1, "Ringing").config;
+    project_description saved = target;
+    // The root, the fifteen sections and the general element.
+    const std::size_t fitting = most_elements - 17;
+    for (std::size_t i = 0; i < fitting; ++i)
+        saved.categories[0].presets.push_back({"R" + std::to_string(i), false, ring.get(), nullptr});
+    std::string text, error;
+    ASSERT_TRUE(project_to_text(saved, text, &error)) << error;
+    EXPECT_EQ(load_project_text(text, target, factory_for(1)).status, project_load_status::loaded);
+
+    saved.categories[0].presets.push_back({"ONE_MORE", false, ring.get(), nullptr});
+    EXPECT_FALSE(project_to_text(saved, text, &error));
+    EXPECT_NE(error.find("The project could not be loaded again (Line "), std::string::npos) << error;
+    EXPECT_NE(error.find("more than 100000 elements"), std::string::npos) << error;
+}
+
 } // namespace
