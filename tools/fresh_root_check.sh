@@ -17,6 +17,9 @@
 # and git on this machine when they are missing. The roots live under
 # ${TMPDIR:-/var/tmp} and are removed at the end. VANTREL_FRESH_SHOT=file.png
 # saves a screenshot of the product selector (needs ImageMagick's import).
+# Run it while no other X server or xvfb-run of display 99 runs here: the
+# roots share this machine's network namespace, and with it the abstract
+# socket names of X displays that the test root's xvfb-run uses.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"

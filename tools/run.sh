@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 . tools/packages.sh
 install_missing $VANTREL_BUILD_PACKAGES
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_GUI=ON -DVANTREL_SANITIZE=OFF -DVANTREL_TESTS=OFF
 cmake --build build -j"$(nproc)" --target vantrel_config_tool
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Built build/vantrel_config_tool; it needs a graphical session (DISPLAY is not set)." >&2
