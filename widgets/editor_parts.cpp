@@ -37,6 +37,13 @@ wxStaticText* make_label(wxWindow* parent, const char* text, long style)
     return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, style);
 }
 
+std::string label_text(const wxWindow* label)
+{
+    wxString text = wxControl::RemoveMnemonics(label->GetLabel());
+    text.Replace("\n", " ");
+    return text.Trim().Trim(false).utf8_string();
+}
+
 wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class ConfigToolTree;
@@ -39,6 +40,9 @@ wxStaticText* make_label(wxWindow* parent, const char* text, long style = wxALIG
 // A row for a window's heading: `indent` pixels of space, then the heading
 // added with `flags` and `border`.
 wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border);
+
+// The text of a label as a notice names its field.
+std::string label_text(const wxWindow* label);
 
 // Gives the window at least this size, and never less than it needs for its
 // own text and font: GTK controls cannot draw in less than their natural size.
