@@ -31,6 +31,11 @@ std::string outside(const std::string& label, double read, double min, double ma
 
 std::string no_number(const std::string& label) { return label + ": no number"; }
 
+std::string not_listed(const std::string& label, const std::string& typed, const std::string& outcome)
+{
+    return label + ": \"" + typed + "\" is not in the list, " + outcome;
+}
+
 } // namespace entry_notice
 
 void entry_report::compare(const std::string& label, double read, double stored)
