@@ -37,10 +37,7 @@ double MyPlotCurve::GetY(int x)
 
 void MyPlotCurve::value_range(double v_vlim, double v_rfeed, double v_ilim, double& bottom, double& top)
 {
-    bottom = -1.5;
-    top = v_vlim + 5;
-    if (std::isfinite(top) && top > bottom)
-        return;
+    // 0 V is on the curve too: it drops there beyond the current limit.
     double low = 0, high = 0;
     for (double corner : {v_vlim, v_rfeed, v_ilim}) {
         if (!std::isfinite(corner))

@@ -71,8 +71,7 @@ void fskToolUI_ctrl::calculate()
     // frequency word is never 0 below 6 kHz).
     const fsk_regs& words = m_preset->working_copy;
     if (words.FSKFREQ0 == 0 && words.FSKFREQ1 == 0)
-        report.add(label_text(space_label) + " and " + label_text(mark_label) +
-                   " give no FSK words; every word is 0x0");
+        report.add("no FSK words for these frequencies, every word 0x0");
     SetStatusText(m_preset->valid == 1 ? wxString("Inputs Valid")
                                        : wxString::FromUTF8("Inputs Invalid: " + report.joined()));
 }

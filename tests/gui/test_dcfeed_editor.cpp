@@ -201,9 +201,9 @@ TEST(dcfeed_curve, the_value_range_always_shows_the_curve_upright)
         double bottom, top;
     } rows[] = {
         {48, 45.6, 33.2, -1.5, 53},     // -1.5 V to V_VLIM + 5 V
-        {-6, 43, 34, -1.5, -1},         // still a positive range
-        {-6.5, 43, 34, -8, 48},         // no range: 0 and the corners, same margins
-        {-20, 43, 34, -21.5, 48},       // the upside-down range
+        {0, 43, 34, -1.5, 48},          // a rising curve: up to its highest corner
+        {-6.5, 43, 34, -8, 48},         // -1.5 to V_VLIM + 5 would be no range
+        {-20, 43, 34, -21.5, 48},       // and here upside down
         {-20, -30, -40, -41.5, 5},      // every corner below 0
         {NAN, 43, 34, -1.5, 48},        // a corner that is no number is left out
     };
@@ -737,6 +737,16 @@ TEST_F(dcfeed_editor_test, the_curve_is_rebuilt_from_the_preset_at_every_check)
     EXPECT_EQ(curve->GetEndX(), 255);
     EXPECT_DOUBLE_EQ(plot->GetZoom(), 55 / 25.0);
 
+    // A V_VLIM of -20 V would turn the range upside down: the curve's
+    // corners decide instead.
+    type(DCF_V_VLIM, "-20");
+    click(editor, wxID_APPLY);
+    curve = editor->GetCurve();
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->GetStartY(), -21.5);
+    EXPECT_EQ(curve->GetEndY(), 49.0);
+    type(DCF_V_VLIM, "50");
+
     // No positive current limit: the zoom stays and nothing asserts.
     type(DCF_I_ILIM, "0");
     click(editor, wxID_APPLY);
@@ -795,6 +805,10 @@ TEST_F(dcfeed_editor_test, pictures)
     click(editor, wxID_APPLY);
     click(probe::plot(editor), ID_PLOT_ZOOM_OUT);
     save_shot(editor, std::string(folder) + "/dcfeed_rule1.png");
+    type(DCF_I_ILIM, "20");
+    type(DCF_V_VLIM, "-20");
+    click(editor, wxID_APPLY);
+    save_shot(editor, std::string(folder) + "/dcfeed_negative_vlim.png");
 }
 
 } // namespace

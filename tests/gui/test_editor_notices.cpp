@@ -19,7 +19,9 @@
 #include <wx/textctrl.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -101,7 +103,7 @@ const notice_case cases[] = {
     {"FSK space frequency of 1 Hz", 1, "FSK", "DEFAULT_FSK",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK SPACE FREQENCY", "1"); }, wxID_APPLY,
      shown_in::status_line,
-     "Inputs Invalid: FSK SPACE FREQENCY and FSK MARK_FREQUENCY give no FSK words; every word is 0x0"},
+     "Inputs Invalid: no FSK words for these frequencies, every word 0x0"},
     {"FSK amplitude above 1.5 Vrms", 0, "FSK", "DEFAULT_FSK",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_APPLY, shown_in::status_line,
      "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5"},
@@ -143,6 +145,17 @@ const notice_case cases[] = {
      vantrel_coeffUI_iface::ID_LOAD_FILE, shown_in::status_line, "Inputs Valid"},
 };
 
+// The case's description as a test and file name.
+std::string case_name(const notice_case& c)
+{
+    std::string name;
+    for (const char* p = c.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+void PrintTo(const notice_case& c, std::ostream* out) { *out << c.what; }
+
 class editor_notice_test : public frame_test_base, public testing::TestWithParam<notice_case> {
 protected:
     void TearDown() override
@@ -180,6 +193,9 @@ TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
     dialogs.messages.clear();
     if (c.button)
         click(w, c.button);
+    // EDITOR_NOTICE_SHOTS names a folder for a picture of each case.
+    if (const char* folder = std::getenv("EDITOR_NOTICE_SHOTS"))
+        save_shot(w, std::string(folder) + "/" + case_name(c) + ".png", shot_setup::top_left);
     switch (c.where) {
     case shown_in::status_line: EXPECT_EQ(status(w), c.expected); break;
     case shown_in::message_box:
@@ -198,11 +214,6 @@ TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, editor_notice_test, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<notice_case>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<notice_case>& info) { return case_name(info.param); });
 
 } // namespace
