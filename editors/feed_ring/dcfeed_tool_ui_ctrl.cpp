@@ -10,7 +10,6 @@
 
 #include <wx/stattext.h>
 
-#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -41,13 +40,6 @@ int32_t dcfeed_ram_values::* const readout_word[DCR_READOUT_COUNT] = {
 
 const wxColour label_black(0, 0, 0);
 const wxColour label_red(255, 0, 0);
-
-// True when the whole text is one finite number.
-bool is_number(const wxString& text)
-{
-    const entry_check check = check_bounded_entry(text.utf8_string(), -DBL_MAX, DBL_MAX);
-    return check.verdict == entry_verdict::in_range;
-}
 
 } // namespace
 
@@ -96,7 +88,7 @@ void dcfeedToolUI::read_inputs()
     named.clear();
     for (int i = 0; i < dcfeed_feed_inputs; ++i) {
         preset->*input_field[i] = feed_value(i);
-        if (!is_number(input_entry[i]->GetValue()))
+        if (!entry_is_number(input_entry[i]->GetValue().utf8_string()))
             note(i, entry_notice::replaced(label_text(input_label[i]), NAN, preset->*input_field[i]));
     }
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
@@ -108,7 +100,7 @@ void dcfeedToolUI::hold_loop_entries()
 {
     for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i) {
         const double read = input_entry[i]->GetDoubleValue();
-        const bool number = is_number(input_entry[i]->GetValue());
+        const bool number = entry_is_number(input_entry[i]->GetValue().utf8_string());
         if (input_entry[i]->CheckRange())
             continue;
         // CheckRange shows the bound, or 0.000 for a text that is no number.

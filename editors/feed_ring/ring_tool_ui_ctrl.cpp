@@ -13,7 +13,6 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -63,17 +62,6 @@ ringToolUI_lv6462x::ringToolUI_lv6462x(wxWindow* parent, wxWindowID id, const wx
 {
 }
 
-namespace {
-
-// True when the whole text is one finite number.
-bool is_number(const wxTextCtrl* entry)
-{
-    return check_bounded_entry(entry->GetValue().utf8_string(), -DBL_MAX, DBL_MAX).verdict ==
-           entry_verdict::in_range;
-}
-
-} // namespace
-
 void ringToolUI_ctrl::ControlsToPreset()
 {
     // An entry that holds no number is read as its leading number or 0, and
@@ -84,7 +72,7 @@ void ringToolUI_ctrl::ControlsToPreset()
              {dc_offset, &vantrel_ring::offset},          {frequency, &vantrel_ring::freq},
              {time_on, &vantrel_ring::time_on},           {time_off, &vantrel_ring::time_off},
              {loop_length, &vantrel_ring::l_loop},        {wire_resistance, &vantrel_ring::r_wire}})
-        if (!is_number(entry))
+        if (!entry_is_number(entry->GetValue().utf8_string()))
             no_number.push_back(field);
     preset->ring_type = ring_type_list->GetSelection();
     preset->ring_waveshape = waveshape_list->GetSelection();
