@@ -5,7 +5,9 @@
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
+#include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/statusbr.h>
 #include <wx/ctrlsub.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -35,6 +37,20 @@ wxFont font(int points, wxFontStyle style, wxFontWeight weight)
 wxStaticText* make_label(wxWindow* parent, const char* text, long style)
 {
     return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, style);
+}
+
+void create_status_line(wxFrame* frame)
+{
+    frame->CreateStatusBar(1, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE, wxID_ANY,
+                           "status_line");
+    frame->SetStatusText("Inputs Valid");
+}
+
+std::string label_text(const wxWindow* label)
+{
+    wxString text = wxControl::RemoveMnemonics(label->GetLabel());
+    text.Replace("\n", " ");
+    return text.Trim().Trim(false).utf8_string();
 }
 
 wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border)

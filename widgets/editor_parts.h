@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class ConfigToolTree;
 class wxItemContainerImmutable;
+class wxFrame;
 class wxHexNum;
 class wxSizer;
 class wxSpinCtrl;
@@ -39,6 +41,14 @@ wxStaticText* make_label(wxWindow* parent, const char* text, long style = wxALIG
 // A row for a window's heading: `indent` pixels of space, then the heading
 // added with `flags` and `border`.
 wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border);
+
+// The editors' status line: one field without a size grip that cuts a long
+// text at its end and shows it whole as a tool tip; it starts with "Inputs
+// Valid".
+void create_status_line(wxFrame* frame);
+
+// The text of a label as a notice names its field.
+std::string label_text(const wxWindow* label);
 
 // Gives the window at least this size, and never less than it needs for its
 // own text and font: GTK controls cannot draw in less than their natural size.

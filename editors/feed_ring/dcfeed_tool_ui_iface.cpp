@@ -2,6 +2,7 @@
 
 #include "app/app_icons.h"
 #include "editors/feed_ring/plot_window.h"
+#include "model/dcfeed.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
@@ -16,35 +17,37 @@
 
 namespace {
 
+// The bounds of each entry are the preset's ranges (dcfeed_input_ranges,
+// in the same order).
 struct input_row {
     const char* label;
     const char* initial;
-    double min;
-    double max;
     const char* tip; // null: none
 };
 
+static_assert(DCF_INPUT_COUNT == dcfeed_input_count, "one range per entry");
+
 const input_row inputs[DCF_INPUT_COUNT] = {
-    {"V_VLIM (v)", "48.0", 0, 68.1, nullptr},
-    {"I_VLIM (mA)", "0", 0, 13.9, nullptr},
-    {"VOV_BAT (v)", "5.0", 0, 100, "Overhead voltage to VBAT"},
-    {"V_RFEED (v)", "45.6", 0, 68.1, nullptr},
-    {"I_RFEED (mA)", "15.0", 0, 50, nullptr},
-    {"VOV_GND (v)", "4.0", 0, 100, "Overhead voltage to gnd"},
-    {"V_ILIM (v)", "33.2", 0, 68.1, nullptr},
-    {"I_ILIM (mA)", "20.0", 0, 50, nullptr},
-    {"VCM_OH (v)", "27.0", 0, 100, "Common mode voltage if less than VBAT/2 or AUTOCM disabled"},
-    {"LCRONHK (mA)", "10.0", 0, 450, "Loop closure detect threshold (onhook to offhook transistion)"},
-    {"LCROFFHK (mA)", "12.0", 0, 450, "Loop closure threshold (offhook to onhook transistion)"},
-    {"LCRDBI (ms)", "5.0", 0, 8000, "Loop closure debounce (time allowed for hook switch contacts to bounce)"},
-    {"LONGHITH (mA)", "8.0", 0, 450, "Ground key detect threshold"},
-    {"LONGLOTH (mA)", "7.0", 0, 450, "Ground key removal detect threshold"},
-    {"LONGDBI (ms)", "5.0", 0, 8000, "Ground key detect debounce interval"},
-    {"LCRMASK (ms)", "150.0", 0, 8000, "Amount of time loop closure is not checked after ringing exit"},
-    {"LCRMASK_POLREV (ms)", "80.0", 0, 8000, "Amount of time loop closure is not checked after polarity reversal"},
-    {"LCRMASK_STATE (ms)", "200.0", 0, 8000,
+    {"V_VLIM (v)", "48.0", nullptr},
+    {"I_VLIM (mA)", "0", nullptr},
+    {"VOV_BAT (v)", "5.0", "Overhead voltage to VBAT"},
+    {"V_RFEED (v)", "45.6", nullptr},
+    {"I_RFEED (mA)", "15.0", nullptr},
+    {"VOV_GND (v)", "4.0", "Overhead voltage to gnd"},
+    {"V_ILIM (v)", "33.2", nullptr},
+    {"I_ILIM (mA)", "20.0", nullptr},
+    {"VCM_OH (v)", "27.0", "Common mode voltage if less than VBAT/2 or AUTOCM disabled"},
+    {"LCRONHK (mA)", "10.0", "Loop closure detect threshold (onhook to offhook transistion)"},
+    {"LCROFFHK (mA)", "12.0", "Loop closure threshold (offhook to onhook transistion)"},
+    {"LCRDBI (ms)", "5.0", "Loop closure debounce (time allowed for hook switch contacts to bounce)"},
+    {"LONGHITH (mA)", "8.0", "Ground key detect threshold"},
+    {"LONGLOTH (mA)", "7.0", "Ground key removal detect threshold"},
+    {"LONGDBI (ms)", "5.0", "Ground key detect debounce interval"},
+    {"LCRMASK (ms)", "150.0", "Amount of time loop closure is not checked after ringing exit"},
+    {"LCRMASK_POLREV (ms)", "80.0", "Amount of time loop closure is not checked after polarity reversal"},
+    {"LCRMASK_STATE (ms)", "200.0",
      "Amount of time loop closure is not checked after state change (other than open)"},
-    {"LCRMASK_LINECAP (ms)", "200.0", 0, 8000, "Amount of time loop closure is not checked after open state"},
+    {"LCRMASK_LINECAP (ms)", "200.0", "Amount of time loop closure is not checked after open state"},
 };
 
 const char* const readout_labels[DCR_READOUT_COUNT] = {
@@ -83,7 +86,8 @@ dcfeedToolUI_iface::dcfeedToolUI_iface(wxWindow* parent, wxWindowID id, const wx
     for (int i = 0; i < DCF_INPUT_COUNT; ++i) {
         input_label[i] = new wxStaticText(this, wxID_ANY, inputs[i].label, wxDefaultPosition, wxDefaultSize,
                                           wxALIGN_RIGHT);
-        input_entry[i] = new wxNumBounded(this, wxID_ANY, inputs[i].initial, inputs[i].min, inputs[i].max);
+        input_entry[i] = new wxNumBounded(this, wxID_ANY, inputs[i].initial, dcfeed_input_ranges[i].min,
+                                          dcfeed_input_ranges[i].max);
     }
     loop_heading = new wxStaticText(this, wxID_ANY, "Loop closure/Ground Key Detection:");
     ram_heading = new wxStaticText(this, wxID_ANY, "RAM VALUES");

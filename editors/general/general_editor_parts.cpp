@@ -28,6 +28,14 @@ void fill_list(wxComboBox* list, const char* const* table, std::size_t count)
 
 wxString whole_number(double value) { return wxString::FromCDouble(value, 0); }
 
+void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_report& report)
+{
+    std::string text = vbatr_clamped ? "VBATR will be clamped to maximum allowed value" : "";
+    if (!report.empty())
+        text += (text.empty() ? "" : "\n\n") + report.joined("\n");
+    wxMessageBox(wxString::FromUTF8(text), "Confirm", wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, window);
+}
+
 wxSizer* frame_layout(wxStaticText* heading, wxStaticLine* heading_line, wxNotebook* notebook,
                       int notebook_border_sides, wxButton* ok, wxButton* cancel, wxButton* apply)
 {

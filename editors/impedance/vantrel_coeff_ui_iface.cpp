@@ -31,7 +31,9 @@ vantrel_coeffUI_iface::vantrel_coeffUI_iface(wxWindow* parent, wxWindowID id, co
     : TreeConfigDecorator(parent, id, "Vantrel Impedance Synthesis Config", pos, size,
                           wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame")
 {
-    status_bar = CreateStatusBar(1);
+    // A refused script's reason can be long: the line shows it whole as a tip.
+    editor_parts::create_status_line(this);
+    status_bar = GetStatusBar();
     title_text = new wxStaticText(this, wxID_ANY, "IMPEDANCE SYNTHESIS/GAIN PLAN CONFIG");
     title_line = new wxStaticLine(this, wxID_ANY);
     search_button = new wxButton(this, ID_SEARCH_DB, "SEARCH DATABASE");

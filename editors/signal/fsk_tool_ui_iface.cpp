@@ -18,6 +18,7 @@ fskToolUI_iface::fskToolUI_iface(wxWindow* parent, wxWindowID id, const wxString
                                  const wxSize& size, long)
     : TreeConfigDecorator(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame")
 {
+    create_status_line(this);
     heading = new wxStaticText(this, wxID_ANY, "FSK CONFIGURATION");
     heading_line = new wxStaticLine(this, wxID_ANY);
 

@@ -41,6 +41,7 @@ vantrelPulseUI_iface::vantrelPulseUI_iface(wxWindow* parent, wxWindowID id, cons
                                            const wxPoint& pos, const wxSize& size, long)
     : TreeConfigDecorator(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame")
 {
+    create_status_line(this);
     heading = new wxStaticText(this, wxID_ANY, "PULSE METERING CONFIGURATION");
     heading_line = new wxStaticLine(this, wxID_ANY);
 

@@ -314,9 +314,11 @@ TEST_F(impedance_editor_test, a_rejected_script_line_says_so_and_the_next_ok_col
     dialogs.paths = {script("bad_line.txt")};
     click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "File may be invalid");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "File may be invalid\n\n" + script("bad_line.txt") + "\nline 5: RAM 999 names no coefficient");
     EXPECT_EQ(dialogs.messages[0].caption, "ERROR");
     EXPECT_TRUE(dialogs.messages[0].style & wxICON_ERROR);
+    EXPECT_EQ(status(e), "Inputs Invalid: bad_line.txt, line 5: RAM 999 names no coefficient");
     EXPECT_EQ(preset->valid, 0);
     EXPECT_EQ(preset->file, script("bad_line.txt"));
     // A script that does not read whole changes no value.
