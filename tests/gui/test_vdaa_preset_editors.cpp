@@ -605,11 +605,27 @@ TEST_F(vdaa_hybrid_editor_test, new_preset_shows_the_default_eia_line)
     EXPECT_EQ(text(probe::units(w)), "ft");
     EXPECT_EQ(text(probe::gauge(w)), "24 AWG");
     EXPECT_EQ(coefficients(), std::vector<std::string>(8, "0"));
-    EXPECT_TRUE(probe::eia(w)->IsEnabled());
-    EXPECT_FALSE(probe::length(w)->IsEnabled());
-    EXPECT_FALSE(probe::units(w)->IsEnabled());
-    EXPECT_FALSE(probe::gauge(w)->IsEnabled());
     EXPECT_EQ(recorded.calls, 0) << "opening calculates nothing";
+}
+
+// A standard line has its own far end and cable: the custom line's inputs
+// are shown but cannot be changed while it is chosen.
+TEST_F(vdaa_hybrid_editor_test, line_model_enables_only_the_inputs_it_uses)
+{
+    auto enabled = [&] {
+        return std::vector<bool>{probe::acim(w)->IsEnabled(), probe::eia(w)->IsEnabled(),
+                                 probe::r1(w)->IsEnabled(),   probe::r2(w)->IsEnabled(),
+                                 probe::c(w)->IsEnabled(),    probe::length(w)->IsEnabled(),
+                                 probe::units(w)->IsEnabled(), probe::gauge(w)->IsEnabled()};
+    };
+    //                          ACIM  EIA    R1     R2     C      LENGTH UNIT   GAUGE
+    const std::vector<bool> eia{true, true, false, false, false, false, false, false};
+    const std::vector<bool> custom{true, false, true, true, true, true, true, true};
+    EXPECT_EQ(enabled(), eia) << "at opening";
+    choose(probe::line_model(w), "CUSTOM");
+    EXPECT_EQ(enabled(), custom);
+    choose(probe::line_model(w), "EIA");
+    EXPECT_EQ(enabled(), eia);
 }
 
 TEST_F(vdaa_hybrid_editor_test, calculate_hands_the_line_model_to_the_calculator_and_shows_the_coefficients)
