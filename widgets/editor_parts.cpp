@@ -9,6 +9,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -66,17 +67,36 @@ void same_width(const std::vector<wxWindow*>& windows, int width, int height,
         // a text field needs its frame around the text.
         int padding = 16;
         // dynamic_cast, not wxDynamicCast: the latter downcasts before it checks.
-        if (auto* list = dynamic_cast<wxComboBox*>(window)) {
+        auto* list = dynamic_cast<wxComboBox*>(window);
+        if (list) {
             int widest = 0;
             for (unsigned i = 0; i < list->GetCount(); ++i)
                 widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
             padding = best.x - widest;
         }
+        auto* field = list ? nullptr : dynamic_cast<wxTextCtrl*>(window);
         for (const char* text : texts)
-            common = std::max(common, window->GetTextExtent(wxString::FromUTF8(text)).x + padding);
+            common = std::max(common, field ? text_field_width(field, wxString::FromUTF8(text))
+                                            : window->GetTextExtent(wxString::FromUTF8(text)).x + padding);
     }
     for (wxWindow* window : windows)
         set_min_size(window, common, height);
+}
+
+int text_field_width(wxTextCtrl* field, const wxString& text)
+{
+    // Before a field is first shown GTK leaves out part of its margins (with
+    // the standard theme it reports 17 px of the 25 px that a shown field has
+    // around its text), and windows are laid out before they are shown.
+    constexpr int shown_margins = 25;
+    const int text_width = field->GetTextExtent(text).x;
+    return std::max(field->GetSizeFromTextSize(text_width).x, text_width + shown_margins);
+}
+
+void fit_words(const std::vector<wxTextCtrl*>& readouts, int width)
+{
+    for (wxTextCtrl* readout : readouts)
+        set_min_size(readout, std::max(width, text_field_width(readout, word_text)), -1);
 }
 
 void grey_readout(wxHexNum* readout)

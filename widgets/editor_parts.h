@@ -18,6 +18,7 @@ class wxHexNum;
 class wxSizer;
 class wxSpinCtrl;
 class wxStaticText;
+class wxTextCtrl;
 class wxWindow;
 class xml_config;
 
@@ -51,6 +52,16 @@ void set_min_size(wxWindow* window, int width, int height = -1);
 // fields show names longer than their first text.
 void same_width(const std::vector<wxWindow*>& windows, int width, int height = -1,
                 std::initializer_list<const char*> texts = {});
+
+// The widest text a 32-bit register readout shows: "0x" and eight of the
+// widest hex digit.
+inline constexpr const char word_text[] = "0xDDDDDDDD";
+// The width a text field needs to show `text` whole, with the toolkit's own
+// frame and padding around it.
+int text_field_width(wxTextCtrl* field, const wxString& text);
+// Gives each readout at least `width` and room for any 32-bit word, so that
+// no digit is cut (GTK scrolls a field's text rather than shrink it).
+void fit_words(const std::vector<wxTextCtrl*>& readouts, int width);
 
 // The read-only look of an enabled readout: grey box, grey text.
 void grey_readout(wxHexNum* readout);

@@ -124,7 +124,7 @@ void dcfeedToolUI_iface::set_properties()
         input_label[i]->SetForegroundColour(*wxBLACK);
     }
     for (int i = 0; i < DCR_READOUT_COUNT; ++i) {
-        field_width(ram_readout[i], 80, "0xFFFFFFFF");
+        editor_parts::fit_words({ram_readout[i]}, 80);
         ram_label[i]->SetForegroundColour(*wxBLACK);
     }
 

@@ -316,7 +316,7 @@ void ringToolUI_iface::set_properties()
     }
     same_width(labels, 90, -1);
     same_width(wide_labels, 112, -1);
-    same_width(readouts, 70, -1, {"0xFFFFFFFF"});
+    same_width(readouts, 70, -1, {editor_parts::word_text});
     same_width(byte_readouts, 60, -1, {"0xFFFFFF"});
 
     // Choices are counted from 0.

@@ -92,7 +92,7 @@ void vantrel_coeffUI_iface::set_properties()
     for (int i = 0; i < coeff_value_count; ++i) {
         set_min_size(value_label[i], 80, -1);
         // Room for "0x" and eight digits: the values are shown, not typed.
-        value_box[i]->SetMinSize(wxSize(std::max(80, value_box[i]->GetTextExtent("0xDDDDDDDD").x + 16), -1));
+        editor_parts::fit_words({value_box[i]}, 80);
         value_box[i]->Disable();
     }
     resolution_list->SetSelection(0);

@@ -106,7 +106,10 @@ void vantrelToneGenUI_iface::set_properties()
         const bool word = i <= R_OSC2PHAS;
         const bool second_column = (i >= R_O1TALO && i <= R_O1TIHI) || i == R_OMODE;
         set_min_size(readout_label[i], word ? 120 : second_column ? 70 : 60);
-        set_min_size(readout[i], word ? 70 : 30);
+        if (word)
+            fit_words({readout[i]}, 70);
+        else
+            set_min_size(readout[i], 30);
         readout[i]->Disable();
     }
 }

@@ -510,6 +510,22 @@ TEST_F(signal_editor_test, tone_apply_colours_the_item_and_says_why_a_routed_sil
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
 }
 
+// GTK scrolls a field's text rather than shrink it: a readout narrower than
+// its word hides the last digits.
+TEST_F(signal_editor_test, tone_word_readouts_show_every_digit)
+{
+    auto* e = open<vantrelToneGenUI_ctrl>(1, "Tone", "DEFAULT_TONE");
+    ASSERT_NE(e, nullptr);
+    for (const char* name : {"OSC1AMP", "OSC1FREQ", "OSC1PHAS", "OSC2AMP", "OSC2FREQ", "OSC2PHAS"}) {
+        wxHexNum* readout = probe::readout(e, name);
+        ASSERT_NE(readout, nullptr) << name;
+        readout->SetHexValue(0x1A580000);
+        EXPECT_EQ(text(readout), "0x1A580000");
+        EXPECT_GE(readout->GetSize().x, readout->GetSizeFromTextSize(readout->GetTextExtent("0xDDDDDDDD")).x)
+            << name;
+    }
+}
+
 TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_and_turn_offs)
 {
     auto* e = open<vantrelToneGenUI_ctrl>(2, "Tone", "DEFAULT_TONE");
