@@ -28,6 +28,27 @@ void fill_list(wxComboBox* list, const char* const* table, std::size_t count)
 
 wxString whole_number(double value) { return wxString::FromCDouble(value, 0); }
 
+void style_max_vbatr(wxStaticText* label, wxTextCtrl* value)
+{
+    label->SetFont(editor_parts::plain_font(8));
+    label->SetForegroundColour(*wxBLACK);
+    // Read-only, not disabled: a disabled field greys its text out.
+    value->SetEditable(false);
+    value->Enable();
+    value->SetFont(editor_parts::bold_font(8));
+    value->SetForegroundColour(*wxBLACK);
+    value->SetBackgroundColour(label->GetParent()->GetBackgroundColour());
+    editor_parts::set_min_size(value, editor_parts::text_field_width(value, "000"), -1);
+}
+
+wxBoxSizer* max_vbatr_row(wxStaticText* label, wxTextCtrl* value)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(label, 0, wxALL | wxALIGN_CENTER_VERTICAL, 3);
+    row->Add(value, 0, wxALIGN_CENTER_VERTICAL);
+    return row;
+}
+
 wxSizer* frame_layout(wxStaticText* heading, wxStaticLine* heading_line, wxNotebook* notebook,
                       int notebook_border_sides, wxButton* ok, wxButton* cancel, wxButton* apply)
 {
@@ -237,8 +258,8 @@ void power_page::set_properties()
     // As wide as the entries, so that the ENHANCE readout stands under the others.
     set_min_size(low_power, threshold->GetMinSize().x, -1);
     low_power->SetValue(true);
+    fit_words({p_th, coeff, enhance}, 80);
     for (wxHexNum* readout : {p_th, coeff, enhance}) {
-        set_min_size(readout, 80, -1);
         readout->SetEditable(false);
         readout->Disable();
     }

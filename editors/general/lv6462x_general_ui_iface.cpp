@@ -222,7 +222,6 @@ void Lv6462xGeneralParametersUI_iface::SetProperties()
     const wxFont heading_font = bold_font(12);
     const wxFont section_font = bold_font(8);
     const wxFont note_font = plain_font(7);
-    const wxFont small_font = plain_font(6);
 
     SetTitle("Lv6462x General Parameters");
     SetBackgroundColour(grey_204());
@@ -248,10 +247,7 @@ void Lv6462xGeneralParametersUI_iface::SetProperties()
     entry_vbath->SetMinDouble(0);
     mark_vbatr->SetFont(note_font);
     mark_ac_sense->SetFont(note_font);
-    label_max_vbatr->SetFont(small_font);
-    value_max_vbatr->SetFont(small_font);
-    set_min_size(value_max_vbatr, 32, -1);
-    value_max_vbatr->SetBackgroundColour(grey_204());
+    general_editor::style_max_vbatr(label_max_vbatr, value_max_vbatr);
     check_pulse_dial->SetToolTip("Check this box to conserve power by disabling Pulse Dial detection");
     for (wxStaticText* note : {note_1a, note_1b, note_2})
         note->SetFont(note_font);
@@ -292,10 +288,9 @@ void Lv6462xGeneralParametersUI_iface::SetProperties()
     check_low_power->SetValue(true);
     for (wxStaticText* label : {label_p_th_hvic, label_coeff_p_hvic, label_enhance})
         set_min_size(label, 180, -1);
-    for (wxHexNum* readout : {readout_p_th_hvic, readout_coeff_p_hvic, readout_enhance}) {
-        set_min_size(readout, 80, -1);
+    fit_words({readout_p_th_hvic, readout_coeff_p_hvic, readout_enhance}, 80);
+    for (wxHexNum* readout : {readout_p_th_hvic, readout_coeff_p_hvic, readout_enhance})
         readout->Disable();
-    }
 
     // "GPIO"
     label_manual->SetFont(section_font);
@@ -397,12 +392,7 @@ wxBoxSizer* Lv6462xGeneralParametersUI_iface::LayoutHardwarePage()
     vbatr_row->Add(mark_vbatr, 0, wxTOP | wxBOTTOM, 5);
     add_row(vbatr_row, indented);
 
-    auto* max_row = new wxBoxSizer(wxHORIZONTAL);
-    max_row->Add(label_max_vbatr, 0, wxALL, 3);
-    auto* value_row = new wxBoxSizer(wxHORIZONTAL);
-    value_row->Add(value_max_vbatr, 0, wxEXPAND | wxTOP, 3);
-    max_row->Add(value_row, 0, wxEXPAND);
-    add_row(max_row, indented);
+    add_row(general_editor::max_vbatr_row(label_max_vbatr, value_max_vbatr), indented);
 
     add_row(list_row(entry_vbath, label_vbath), indented);
 
