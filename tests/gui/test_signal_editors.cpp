@@ -861,6 +861,21 @@ TEST_F(generic_names_test, opens_from_its_command_on_the_saved_list)
     EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete).size(), 2u);
 }
 
+// No empty band beside the name column, at opening nor after a resize.
+TEST_F(generic_names_test, the_name_column_fills_the_grid)
+{
+    gen_preset_enumUI_ctrl* e = open_names();
+    ASSERT_NE(e, nullptr);
+    wxGrid* grid = probe::grid(e);
+    for (int wider : {0, 200}) {
+        SCOPED_TRACE(wider);
+        e->SetSize(e->GetSize() + wxSize(wider, 0));
+        e->Layout();
+        run_idle();
+        EXPECT_EQ(grid->GetRowLabelSize() + grid->GetColSize(0), grid->GetClientSize().x);
+    }
+}
+
 TEST_F(generic_names_test, apply_keeps_the_names_above_the_first_empty_row)
 {
     auto* e = open_names();
