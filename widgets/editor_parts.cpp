@@ -53,6 +53,30 @@ void set_min_size(wxWindow* window, int width, int height)
     window->SetMinSize(wxSize(width < 0 ? -1 : std::max(width, best.x), height < 0 ? -1 : std::max(height, best.y)));
 }
 
+void fit_labels(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        fit_labels(child);
+        auto* label = dynamic_cast<wxStaticText*>(child);
+        if (!label)
+            continue;
+        int width = 0;
+        int height = 0;
+        const wxArrayString lines = wxSplit(label->GetLabelText(), '\n', '\0');
+        for (const wxString& line : lines) {
+            int w = 0, h = 0;
+            label->GetTextExtent(line.empty() ? wxString("X") : line, &w, &h);
+            // GTK's own measure of a shown label is one pixel wider.
+            width = std::max(width, w + 1);
+            height += h;
+        }
+        const wxSize least = label->GetEffectiveMinSize();
+        label->SetMinSize(wxSize(std::max(least.x, width), std::max(least.y, height)));
+    }
+}
+
 void same_width(const std::vector<wxWindow*>& windows, int width, int height,
                 std::initializer_list<const char*> texts)
 {

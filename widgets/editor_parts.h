@@ -46,6 +46,12 @@ wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border);
 // A -1 leaves that direction to the control.
 void set_min_size(wxWindow* window, int width, int height = -1);
 
+// Gives every label inside `window` at least the room its text needs in its
+// own font. GTK measures a label with a font of its own as if it had the
+// default font until the window is first shown, and windows are laid out
+// before that: a heading would be cut by a pixel or two.
+void fit_labels(wxWindow* window);
+
 // Gives the windows one common minimum width (at least `width`), wide enough
 // for each of them and for each of `texts` in any of them, so that a column
 // of controls lines up: lists are refilled after the layout and read-only
