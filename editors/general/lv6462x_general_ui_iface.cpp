@@ -153,8 +153,9 @@ void Lv6462xGeneralParametersUI_iface::CreateInterruptsPage()
 {
     wxWindow* page = page_interrupts;
     for (int band = 0; band < lv6462x_irq_bands; ++band) {
-        // The first band's buttons keep their natural size, the others fit their text.
-        const long button_style = band == 0 ? 0 : wxBU_EXACTFIT;
+        // Every band's buttons fit their text: the first band's at their
+        // natural size would make all five bands too tall for a laptop screen.
+        const long button_style = wxBU_EXACTFIT;
         label_irq_band[band] = make_label(page, wxString::Format("IRQEN%d", band + 1), wxALIGN_CENTRE_HORIZONTAL);
         button_clear_all[band] = new wxButton(page, ID_LV6462X_CLEAR_IRQEN1 + band, "CLEAR\nALL",
                                               wxDefaultPosition, wxDefaultSize, button_style);
@@ -584,14 +585,16 @@ wxBoxSizer* Lv6462xGeneralParametersUI_iface::LayoutGpioPage()
     coarse_row->Add(check_coarse, 0, wxTOP | wxBOTTOM | wxLEFT | centred, 10);
     coarse_row->Add(label_coarse, 0, wxTOP | wxBOTTOM | wxLEFT, 10);
     coarse_band->Add(coarse_row, 0);
-    column->Add(coarse_band, 1, wxEXPAND);
+    // The sensor and readout bands keep their own height (not a pin band's),
+    // as in the other general windows.
+    column->Add(coarse_band, 0, wxEXPAND);
 
     auto* readouts = new wxBoxSizer(wxHORIZONTAL);
     for (int reg = 0; reg < 4; ++reg) {
         readouts->Add(label_gpio_reg[reg], 0, (reg == 0 ? wxLEFT : wxRIGHT) | centred, 2);
         readouts->Add(readout_gpio[reg], 0, wxLEFT | centred, 2);
     }
-    column->Add(readouts, 1, wxEXPAND);
+    column->Add(readouts, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
 
     auto* page = new wxBoxSizer(wxHORIZONTAL);
     page->Add(column, 1);
@@ -600,6 +603,7 @@ wxBoxSizer* Lv6462xGeneralParametersUI_iface::LayoutGpioPage()
 
 void Lv6462xGeneralParametersUI_iface::DoLayout()
 {
+    editor_parts::fit_labels(this);
     auto* upper = new wxBoxSizer(wxVERTICAL);
     // Stretched over the row's height; a vertical centre flag would be refused.
     auto* heading_row = editor_parts::heading_row(heading, 160, wxEXPAND | wxALL, 15);
