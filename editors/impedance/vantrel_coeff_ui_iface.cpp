@@ -138,7 +138,9 @@ void vantrel_coeffUI_iface::do_layout()
     note_row->Add(notes, 0, wxTOP, 5);
     column->Add(note_row, 0, 0, 0);
 
-    auto* grid = new wxFlexGridSizer(11, 6, 0, 0);
+    // Four values a row keep the window low enough for a laptop screen.
+    constexpr int values_per_row = 4;
+    auto* grid = new wxFlexGridSizer(0, 2 * values_per_row, 0, 0);
     for (int i = 0; i < coeff_value_count; ++i) {
         grid->Add(value_label[i], 0, wxRIGHT | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL, 3);
         grid->Add(value_box[i], 0, wxRIGHT | wxBOTTOM, 3);
