@@ -3,10 +3,12 @@
 #include "model/file_util.h"
 #include "model/gen_preset_names.h"
 #include "model/name_table.h"
+#include "model/num_util.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -38,6 +40,23 @@ TiXmlElement* start_document(TiXmlDocument& doc)
     root->SetAttribute("XML_VERSION", project_xml_version);
     doc.LinkEndChild(root);
     return root;
+}
+
+// Sets `reason` when the caller wants it; always false, for `return`.
+bool refuse(std::string* reason, const std::string& text)
+{
+    if (reason)
+        *reason = text;
+    return false;
+}
+
+// An element name from a file as a message shows it: a hostile file's names
+// can be very long.
+std::string shown_name(const char* name)
+{
+    constexpr std::size_t longest = 40;
+    const std::string text = name ? name : "";
+    return text.size() <= longest ? text : text.substr(0, longest) + "...";
 }
 
 // First element of a section: a comment or text before it does not hide it.
@@ -145,32 +164,40 @@ std::string shape_problem(const std::string& text)
 // announces, so a text that ends inside one is read past its end. The text
 // ends at its first NUL, as for TinyXML's own file reader, and NULs after
 // it stop such a step inside the buffer. A text of a shape no file of this
-// tool has is refused before TinyXML sees it, and `error` says why.
-bool parse_document(TiXmlDocument& doc, const std::string& text, std::string* error)
+// tool has is refused before TinyXML sees it. On failure `reason` (when
+// given) says why, as a sentence for the user.
+bool parse_document(TiXmlDocument& doc, const std::string& text, std::string* reason)
 {
     std::string bounded = text.substr(0, text.find('\0'));
     const std::string problem = shape_problem(bounded);
-    if (!problem.empty()) {
-        if (error)
-            *error = problem;
-        return false;
-    }
+    if (!problem.empty())
+        return refuse(reason, problem);
     bounded.append(8, '\0');
     doc.Parse(bounded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    return !doc.Error();
+    if (!doc.Error())
+        return true;
+    if (doc.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+        return refuse(reason, "The file holds no XML element.");
+    // TinyXML gives no place when the text ran out first.
+    if (doc.ErrorRow() > 0)
+        return refuse(reason, strfmt("The file stopped parsing at line %d, column %d: %s", doc.ErrorRow(),
+                                     doc.ErrorCol(), doc.ErrorDesc()));
+    return refuse(reason, strfmt("The file stopped parsing at its end: %s", doc.ErrorDesc()));
 }
 
 // A file's text with CR LF and lone CR made LF, as TinyXML's file reader
-// does; false when it cannot be read or is empty.
-bool read_document_file(const std::string& path, std::string& text)
+// does; false (and why) when it cannot be read or is empty.
+bool read_document_file(const std::string& path, std::string& text, std::string* reason)
 {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return false;
+        return refuse(reason, errno != 0 ? strfmt("The file cannot be opened: %s.", std::strerror(errno))
+                                         : std::string("The file cannot be opened."));
     std::ostringstream raw;
     raw << in.rdbuf();
     if (in.bad())
-        return false;
+        return refuse(reason, "The file cannot be read.");
     const std::string bytes = raw.str();
     text.clear();
     text.reserve(bytes.size());
@@ -183,13 +210,25 @@ bool read_document_file(const std::string& path, std::string& text)
         if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
     }
-    return !text.empty();
+    return !text.empty() || refuse(reason, "The file is empty.");
 }
 
-bool load_document_file(TiXmlDocument& doc, const std::string& path, std::string* error)
+bool load_document_file(TiXmlDocument& doc, const std::string& path, std::string* reason)
 {
     std::string text;
-    return read_document_file(path, text) && parse_document(doc, text, error);
+    return read_document_file(path, text, reason) && parse_document(doc, text, reason);
+}
+
+// True when the root holds at least one section a project file of this tool
+// (of any version) has: a document without any is some other file.
+bool has_project_section(const TiXmlElement* root)
+{
+    if (root->FirstChildElement(old_general_section))
+        return true;
+    for (const char* section : project_sections)
+        if (root->FirstChildElement(section))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -363,8 +402,16 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
 {
     project_load_result result;
     TiXmlElement* root = doc.RootElement();
-    if (!root)
+    if (!root) {
+        result.reason = "The file holds no XML element.";
         return result;
+    }
+    if (!has_project_section(root)) {
+        result.status = project_load_status::not_a_project;
+        result.reason = std::string("The file is no project of this tool: its root element <") + shown_name(root->Value()) +
+                        "> holds none of the project's sections.";
+        return result;
+    }
     result.xml_version = project_file_version(root);
     const bool old_layout = result.xml_version <= 1;
     const std::string device_name = table_at(device_names, target.device);
@@ -376,6 +423,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
         const bool lv6430_alias = old_layout && target.device == 0 && name == "Lv6430";
         if (device_name.empty() || (name != device_name && !lv6430_alias)) {
             result.status = project_load_status::device_mismatch;
+            result.reason = "The file was made for the " + shown_name(name.c_str()) + " device.";
             return result;
         }
     }
@@ -391,7 +439,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
         if (target.preset_names)
             target.preset_names->load_xml(general, result.xml_version);
         if (target.preset_names && !target.preset_names->valid)
-            result.all_valid = false;
+            result.preset_names_invalid = true;
         if (target.general_config && !target.general_config->valid)
             result.all_valid = false;
     } else {
@@ -434,7 +482,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
     // The general objects are judged as they stand, read now or not.
     result.general_invalid = target.general_config && !target.general_config->valid;
     result.vdaa_general_invalid = target.vdaa_general && !target.vdaa_general->valid;
-    if (result.general_invalid || result.vdaa_general_invalid)
+    if (result.general_invalid || result.vdaa_general_invalid || result.preset_names_invalid)
         result.all_valid = false;
     return result;
 }
@@ -444,7 +492,7 @@ project_load_result load_project_text(const std::string& text, project_descripti
 {
     TiXmlDocument doc;
     project_load_result refused;
-    if (!parse_document(doc, text, &refused.error))
+    if (!parse_document(doc, text, &refused.reason))
         return refused;
     return load_project_document(doc, target, make);
 }
@@ -454,7 +502,7 @@ project_load_result load_project_file(const std::string& path, project_descripti
 {
     TiXmlDocument doc;
     project_load_result refused;
-    if (!load_document_file(doc, path, &refused.error))
+    if (!load_document_file(doc, path, &refused.reason))
         return refused;
     return load_project_document(doc, target, make);
 }
@@ -497,31 +545,36 @@ bool save_testin(tstin_config_base& limits, const std::string& path, std::string
     return testin_to_text(limits, text) && write_file_whole(path, text, error);
 }
 
-testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits)
+testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits, std::string* reason)
 {
     TiXmlElement* root = doc.RootElement();
-    if (!root)
+    if (!root) {
+        refuse(reason, "The file holds no XML element.");
         return testin_load_status::unreadable;
+    }
     // Whatever the element is called, its attributes are the limits.
     TiXmlElement* element = first_in_section(root, testin_section);
-    if (!element)
+    if (!element) {
+        refuse(reason, std::string("The file holds no Test-In limits (no element in a ") + testin_section +
+                           " section).");
         return testin_load_status::no_limits;
+    }
     limits.load_xml(element);
     return testin_load_status::loaded;
 }
 
-testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits, std::string* error)
+testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits, std::string* reason)
 {
     TiXmlDocument doc;
-    if (!parse_document(doc, text, error))
+    if (!parse_document(doc, text, reason))
         return testin_load_status::unreadable;
-    return load_testin_document(doc, limits);
+    return load_testin_document(doc, limits, reason);
 }
 
-testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits, std::string* error)
+testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits, std::string* reason)
 {
     TiXmlDocument doc;
-    if (!load_document_file(doc, path, error))
+    if (!load_document_file(doc, path, reason))
         return testin_load_status::unreadable;
-    return load_testin_document(doc, limits);
+    return load_testin_document(doc, limits, reason);
 }

@@ -129,13 +129,15 @@ struct loaded_category {
 enum class project_load_status {
     loaded,
     unreadable,      // missing, unparsable, or no top-level element
+    not_a_project,   // an XML file without any section of a project file
     device_mismatch, // the general element names another device
 };
 
 struct project_load_result {
     project_load_status status = project_load_status::unreadable;
-    // Why an unreadable file was refused, when the reader can say.
-    std::string error;
+    // Why the file was refused (any status but `loaded`), as a sentence for
+    // the user: where it stopped parsing, or what it is instead.
+    std::string reason;
     unsigned xml_version = 0;
     // Every object read back valid and the general section was there.
     bool all_valid = false;
@@ -147,6 +149,9 @@ struct project_load_result {
     bool vdaa_device_mismatch = false;
     bool general_invalid = false;
     bool vdaa_general_invalid = false;
+    // The generic preset names read from the general element were refused
+    // (they have no tree item to show it).
+    bool preset_names_invalid = false;
     // The target's categories in its order (general items excluded), each
     // with the presets of the file's section of that name.
     std::vector<loaded_category> categories;
@@ -182,10 +187,11 @@ enum class testin_load_status {
     no_limits,        // no Test_In section or an empty one: limits kept
 };
 
-testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits);
-// `error` (optional) says why an unreadable file was refused, when the
-// reader can say.
+// Any status but `loaded` sets `reason` (when given) to why, as a sentence
+// for the user.
+testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits,
+                                        std::string* reason = nullptr);
 testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits,
-                                    std::string* error = nullptr);
+                                    std::string* reason = nullptr);
 testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits,
-                                    std::string* error = nullptr);
+                                    std::string* reason = nullptr);

@@ -49,6 +49,7 @@ wxBEGIN_EVENT_TABLE(dcfeedToolUI, dcfeedToolUI_iface)
     EVT_BUTTON(dcfeedToolUI_iface::ID_OK, dcfeedToolUI::OnOK)
     EVT_BUTTON(dcfeedToolUI_iface::ID_CANCEL, dcfeedToolUI::OnCancel)
     EVT_BUTTON(dcfeedToolUI_iface::ID_APPLY, dcfeedToolUI::OnApply)
+    EVT_TEXT_ENTER(wxID_ANY, dcfeedToolUI::OnApply)
     EVT_CLOSE(dcfeedToolUI::OnClose)
 wxEND_EVENT_TABLE()
 

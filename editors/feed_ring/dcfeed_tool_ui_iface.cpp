@@ -123,16 +123,21 @@ void dcfeedToolUI_iface::set_properties()
         set_min_size(input_label[i], mask ? 120 : 90, -1);
         const bool narrow = i < dcfeed_feed_inputs || i == DCF_LCRONHK || i == DCF_LONGHITH;
         field_width(input_entry[i], narrow ? 45 : 50, "8000.000");
+        // Enter in an entry applies it (the window's event table).
+        input_entry[i]->SetWindowStyleFlag(input_entry[i]->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
         // The theme's label colour is a grey that the checks' black stands out
         // from: start every label black.
         input_label[i]->SetForegroundColour(*wxBLACK);
     }
     for (int i = 0; i < DCR_READOUT_COUNT; ++i) {
-        field_width(ram_readout[i], 80, "0xFFFFFFFF");
+        editor_parts::fit_words({ram_readout[i]}, 80);
+        // The words are computed, never typed.
+        ram_readout[i]->SetEditable(false);
         ram_label[i]->SetForegroundColour(*wxBLACK);
     }
 
-    plot->SetMinSize(wxSize(400, 355));
+    // Low enough that the window fits a laptop screen; it grows with the window.
+    plot->SetMinSize(wxSize(400, 290));
     plot->SetBackgroundColour(*wxWHITE);
     plot->SetScrollRate(0, 0);
     plot->SetUnitsPerValue(0.1);
@@ -145,6 +150,7 @@ void dcfeedToolUI_iface::set_properties()
 
 void dcfeedToolUI_iface::do_layout()
 {
+    editor_parts::fit_labels(this);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
     top->Add(heading_line, 0, wxEXPAND);
@@ -178,14 +184,18 @@ void dcfeedToolUI_iface::do_layout()
     buttons->Add(cancel_button, 0, wxALL, 10);
     buttons->Add(apply_button, 0, wxALL, 10);
     input_column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
-    columns->Add(input_column, 1, wxEXPAND);
+    // The inputs keep their width; the words take what the window adds.
+    columns->Add(input_column, 0, wxEXPAND);
 
+    // Four words a row keep the window narrow enough for a laptop screen.
+    constexpr int ram_cells = 4;
+    constexpr int ram_rows = (DCR_READOUT_COUNT + ram_cells - 1) / ram_cells;
     auto* ram_column = new wxBoxSizer(wxVERTICAL);
     ram_column->Add(ram_heading, 0, wxALL, 5);
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < ram_rows; ++row) {
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-        for (int cell = 0; cell < 5; ++cell) {
-            const int i = row * 5 + cell;
+        for (int cell = 0; cell < ram_cells; ++cell) {
+            const int i = row * ram_cells + cell;
             if (i >= DCR_READOUT_COUNT) {
                 sizer->Add(ram_readout[0]->GetMinSize().x, 1);
                 continue;
@@ -197,7 +207,7 @@ void dcfeedToolUI_iface::do_layout()
         }
         ram_column->Add(sizer, 0);
     }
-    columns->Add(ram_column, 1, wxEXPAND);
+    columns->Add(ram_column, 1, wxEXPAND | wxLEFT, 10);
     top->Add(columns, 0, wxEXPAND);
 
     auto* plot_row = new wxBoxSizer(wxHORIZONTAL);
@@ -207,9 +217,16 @@ void dcfeedToolUI_iface::do_layout()
     top->Add(plot_row, 1, wxEXPAND);
 
     SetSizer(top);
-    // Fonts and themes can make the controls need more than the usual size.
+    // Fonts and themes can make the controls need more than the usual size;
+    // the window opens no taller than its content, so that it fits a laptop
+    // screen.
     const wxSize least = GetBestSize();
-    SetSize(wxSize(std::max(1000, least.x), std::max(769, least.y)));
+    SetSize(wxSize(std::max(1000, least.x), least.y));
     SetMinSize(least);
     Layout();
+
+    // Tab goes from the inputs to the buttons, then to the words.
+    ok_button->MoveAfterInTabOrder(input_entry[DCF_INPUT_COUNT - 1]);
+    cancel_button->MoveAfterInTabOrder(ok_button);
+    apply_button->MoveAfterInTabOrder(cancel_button);
 }

@@ -21,6 +21,7 @@ class wxComboBox;
 class wxNotebook;
 class wxNumBounded;
 class wxHexNum;
+class wxBoxSizer;
 class wxSizer;
 class wxStaticLine;
 class wxStaticText;
@@ -47,6 +48,11 @@ void fill_list(wxComboBox* list, const char* const (&table)[N])
 
 // "%.0f" without the locale's decimal separator.
 wxString whole_number(double value);
+
+// The maximum-VBATR line of the three general windows: its label and the
+// read-only value beside it, legible and alike in all of them.
+void style_max_vbatr(wxStaticText* label, wxTextCtrl* value);
+wxBoxSizer* max_vbatr_row(wxStaticText* label, wxTextCtrl* value);
 
 // The heading, its line, the notebook and the OK, Cancel and Apply buttons,
 // as both editor frames arrange them; returns the frame's sizer.

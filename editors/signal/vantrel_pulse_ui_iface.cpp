@@ -120,10 +120,9 @@ void vantrelPulseUI_iface::set_properties()
     same_width({amp_spin, active_spin, inactive_spin, freq_list, ramp_list, cal_list, power_list, auto_list}, 95, 21);
     for (wxStaticText* label : {thresh_label, active_reg_label, inactive_reg_label})
         set_min_size(label, 140);
-    for (wxHexNum* readout : {thresh_readout, active_readout, inactive_readout}) {
+    for (wxHexNum* readout : {thresh_readout, active_readout, inactive_readout})
         grey_readout(readout);
-        set_min_size(readout, 70);
-    }
+    fit_words({thresh_readout, active_readout, inactive_readout}, 70);
 }
 
 void vantrelPulseUI_iface::do_layout()

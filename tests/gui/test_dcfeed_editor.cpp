@@ -22,6 +22,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -618,6 +619,41 @@ TEST_F(dcfeed_editor_test, a_valid_apply_turns_the_labels_black_again)
     EXPECT_FALSE(is_red(probe::label(editor, DCF_I_ILIM)));
     EXPECT_FALSE(is_red(probe::label(editor, DCF_V_ILIM)));
     EXPECT_EQ(preset->valid, 1);
+}
+
+// The keys of a form: Enter in an entry applies it, and Tab runs through the
+// inputs, then OK, Cancel and Apply, before the words, which cannot be typed
+// into.
+TEST_F(dcfeed_editor_test, enter_applies_tab_reaches_the_buttons_first_and_words_are_read_only)
+{
+    editor = open(1);
+    for (int input : {DCF_I_ILIM, DCF_LCRMASK_LINECAP}) {
+        wxNumBounded* entry = probe::entry(editor, input);
+        EXPECT_TRUE(entry->HasFlag(wxTE_PROCESS_ENTER)) << input;
+    }
+    type(DCF_I_ILIM, "50");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, probe::entry(editor, DCF_I_ILIM)->GetId());
+    enter.SetEventObject(probe::entry(editor, DCF_I_ILIM));
+    probe::entry(editor, DCF_I_ILIM)->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_EQ(status(editor), "I_ILIM + V_ILIM/KDC must be less than 55mA");
+    EXPECT_EQ(preset->i_ilim, 50.0);
+
+    // The window's children in tab order.
+    std::vector<wxWindow*> order(editor->GetChildren().begin(), editor->GetChildren().end());
+    auto at = [&](wxWindow* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+    const auto last_input = at(probe::entry(editor, DCF_INPUT_COUNT - 1));
+    const auto ok = at(editor->FindWindow(dcfeedToolUI_iface::ID_OK));
+    const auto cancel = at(editor->FindWindow(dcfeedToolUI_iface::ID_CANCEL));
+    const auto apply = at(editor->FindWindow(dcfeedToolUI_iface::ID_APPLY));
+    for (int i = 0; i < DCF_INPUT_COUNT; ++i)
+        EXPECT_LT(at(probe::entry(editor, i)), ok) << i;
+    EXPECT_EQ(ok, last_input + 1);
+    EXPECT_EQ(cancel, ok + 1);
+    EXPECT_EQ(apply, cancel + 1);
+    for (int i = 0; i < DCR_READOUT_COUNT; ++i) {
+        EXPECT_GT(at(probe::readout(editor, i)), apply) << i;
+        EXPECT_FALSE(probe::readout(editor, i)->IsEditable()) << i;
+    }
 }
 
 TEST_F(dcfeed_editor_test, entries_are_read_by_their_own_rules)

@@ -413,6 +413,31 @@ TEST_F(impedance_editor_test, wizard_lists_narrow_with_each_choice_and_ok_stores
     EXPECT_EQ(text(ed::value(e, ZSYNTH_B0)), "0x28D028D");
 }
 
+// GTK draws no list narrower than its entries: one width for the four lists,
+// wide enough for every header and for "--- No Matches ---".
+TEST_F(impedance_editor_test, wizard_lists_share_one_width_that_fits_their_texts)
+{
+    make_db();
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        const int width = wiz::list(w, 0)->GetSize().x;
+        for (int i = 0; i < 4; ++i) {
+            wxComboBox* list = wiz::list(w, i);
+            EXPECT_EQ(list->GetSize().x, width) << i;
+            for (const char* text : {"--- Select Zref ---", "--- Select Rprot ---", "--- Select Rfuse ---",
+                                     "--- Select Cemi  ---", "--- No Matches ---"}) {
+                list->Set(std::vector<wxString>{text});
+                list->SetMinSize(wxDefaultSize);
+                EXPECT_LE(list->GetBestSize().x, width) << i << " " << text;
+            }
+        }
+        return int(coeffSelWizUI::result_cancel);
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+}
+
 TEST_F(impedance_editor_test, wizard_restores_the_choice_wideband_narrows_and_reset_clears)
 {
     make_db();

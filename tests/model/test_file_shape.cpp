@@ -77,7 +77,7 @@ protected:
         std::string testin_error;
         const testin_load_status testin = load_testin_text(text, *limits, &testin_error);
         if (loads) {
-            EXPECT_EQ(result.status, project_load_status::loaded) << result.error;
+            EXPECT_EQ(result.status, project_load_status::loaded) << result.reason;
             EXPECT_EQ(testin, testin_load_status::loaded) << testin_error;
             // The file was read: the refusals below are of files that
             // would change these.
@@ -86,9 +86,9 @@ protected:
             return;
         }
         EXPECT_EQ(result.status, project_load_status::unreadable);
-        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+        EXPECT_NE(result.reason.find(reason), std::string::npos) << result.reason;
         EXPECT_EQ(testin, testin_load_status::unreadable);
-        EXPECT_EQ(testin_error, result.error);
+        EXPECT_EQ(testin_error, result.reason);
         EXPECT_EQ(names->saved_copy.preset_names, std::vector<std::string>{"KEPT"});
         EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
     }
@@ -179,7 +179,7 @@ TEST_F(file_shape_test, a_project_with_a_50_mb_comment_loads)
     ASSERT_TRUE(write_text(path, text));
     project_load_result result = load_project_file(path, target, factory_for(1));
     std::remove(path.c_str());
-    ASSERT_EQ(result.status, project_load_status::loaded) << result.error;
+    ASSERT_EQ(result.status, project_load_status::loaded) << result.reason;
     ASSERT_EQ(result.categories.size(), 1u);
     ASSERT_EQ(result.categories[0].presets.size(), 1u);
     EXPECT_EQ(result.categories[0].presets[0].name, "RING_ONE");
