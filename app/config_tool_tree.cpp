@@ -56,7 +56,7 @@ namespace {
 // cannot end or restart the label edit that is still in progress.
 void message_after(wxEvtHandler* handler, const wxString& text)
 {
-    handler->CallAfter([text] { wxMessageBox(text, "Message", wxOK | wxCENTRE); });
+    handler->CallAfter([text] { wxMessageBox(text, "Message", wxOK | wxCENTRE | wxICON_WARNING); });
 }
 
 std::vector<TreeConfigDecorator*> open_editors()
@@ -375,7 +375,40 @@ void ConfigToolTree::ForgetLastItem(wxTreeEvent& event)
 void ConfigToolTree::OnSetInfo(wxTreeEvent& event) { ForgetLastItem(event); }
 void ConfigToolTree::OnSelChanged(wxTreeEvent& event) { ForgetLastItem(event); }
 void ConfigToolTree::OnSelChanging(wxTreeEvent& event) { ForgetLastItem(event); }
-void ConfigToolTree::OnTreeKeyDown(wxTreeEvent& event) { event.Skip(); }
+// The keys a GTK user expects: F2 renames, Delete deletes (after asking, as
+// nothing brings a deleted preset back). Both go through the frame's
+// commands, so the same checks and messages apply; other keys go on.
+void ConfigToolTree::OnTreeKeyDown(wxTreeEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_F2:
+        SendCommand(ID_RENAME_PRESET);
+        return;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE: {
+        const wxTreeItemId item = GetUserSelection();
+        if (item.IsOk() && !IsCategory(item)) {
+            wxMessageDialog question(wxGetTopLevelParent(this),
+                                     "Delete the preset \"" + GetItemText(item) +
+                                         "\"? A deleted preset cannot be brought back.",
+                                     "Delete Preset", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+            if (question.ShowModal() != wxID_YES)
+                return;
+        }
+        SendCommand(ID_DELETE_PRESET);
+        return;
+    }
+    default:
+        event.Skip();
+    }
+}
+
+void ConfigToolTree::SendCommand(int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+}
 void ConfigToolTree::OnItemActivated(wxTreeEvent& event) { EditPreset(event.GetItem()); }
 void ConfigToolTree::OnContextMenu(wxContextMenuEvent&) {}
 void ConfigToolTree::OnItemRightClick(wxTreeEvent& event) { ShowPresetMenu(event.GetItem(), event.GetPoint()); }

@@ -113,6 +113,8 @@ private:
     void OnSelChanged(wxTreeEvent& event);
     void OnSelChanging(wxTreeEvent& event);
     void OnTreeKeyDown(wxTreeEvent& event);
+    // Sends the menu command `id` up to the frame, as the context menu does.
+    void SendCommand(int id);
     void OnItemActivated(wxTreeEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnItemRightClick(wxTreeEvent& event);

@@ -52,7 +52,7 @@ bool is_general_label(const wxString& label)
     return label == general_item_name || label == vdaa_general_item_name;
 }
 
-void plain_error(const wxString& text, const wxString& caption) { wxMessageBox(text, caption, wxOK); }
+void plain_error(const wxString& text, const wxString& caption) { wxMessageBox(text, caption, wxOK | wxICON_ERROR); }
 
 } // namespace
 

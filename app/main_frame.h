@@ -40,6 +40,11 @@ public:
     // "Please select some item first!" with the frame as parent.
     void ShowSelectionWarning();
 
+    // The folder the frame's file dialogs start in: the one the user chose
+    // a file in last, for this run (empty at first: the working folder).
+    const wxString& GetFileFolder() const { return file_folder; }
+    void SetFileFolder(const wxString& folder) { file_folder = folder; }
+
 private:
     void CreateMenus();
     void CreateTree();
@@ -64,6 +69,7 @@ private:
     void OnEditVdaaGeneral(wxCommandEvent& event);
 
     wxString status_text;
+    wxString file_folder;
     device_type device = 0;
     wxPanel* panel = nullptr;
     ConfigToolTree* tree = nullptr;

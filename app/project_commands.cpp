@@ -11,6 +11,7 @@
 #include "model/vdaa_general.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
@@ -21,8 +22,10 @@ namespace {
 
 const char load_error_text[] = "Error Loading XML File!!";
 const char load_success_text[] = "Done.  XML File Load Successful";
-const char load_failed_text[] = "Done.  XML File Load Failed - check settings in red";
+const char load_failed_text[] = "Done.  XML File Load Failed - ";
+const char check_red_text[] = "check settings in red";
 const char invalid_settings_text[] = "One or more XML settings are invalid - some settings now have default values";
+const char no_general_text[] = "No general parameters in the file: the general settings were kept";
 const char save_success_text[] = "Done.  XML File Save Successful";
 
 std::string utf8(const wxString& text) { return text.utf8_string(); }
@@ -65,26 +68,29 @@ project_description describe_tree(const ConfigToolTree& tree)
     return project;
 }
 
-// The path the user chose; empty when the dialog was cancelled.
-wxString choose_file(wxWindow* parent, const wxString& message, const wxString& default_file,
+// The path the user chose; empty when the dialog was cancelled. Every file
+// dialog of the frame starts in the folder the last one ended in.
+wxString choose_file(vantrel_api_tool_frame& frame, const wxString& message, const wxString& default_file,
                      const wxString& wildcard, long style)
 {
-    wxFileDialog dialog(parent, message, wxEmptyString, default_file, wildcard, style, wxDefaultPosition,
+    wxFileDialog dialog(&frame, message, frame.GetFileFolder(), default_file, wildcard, style, wxDefaultPosition,
                         wxDefaultSize, "filedlg");
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
-    return dialog.GetPath();
+    const wxString path = dialog.GetPath();
+    frame.SetFileFolder(wxFileName(path).GetPath());
+    return path;
 }
 
-wxString choose_save_file(wxWindow* parent, const wxString& message, const wxString& default_file,
+wxString choose_save_file(vantrel_api_tool_frame& frame, const wxString& message, const wxString& default_file,
                           const wxString& wildcard)
 {
-    return choose_file(parent, message, default_file, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    return choose_file(frame, message, default_file, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
 }
 
-wxString choose_open_file(wxWindow* parent, const wxString& default_file)
+wxString choose_open_file(vantrel_api_tool_frame& frame, const wxString& default_file)
 {
-    return choose_file(parent, "Choose input file", default_file, "*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return choose_file(frame, "Choose input file", default_file, "*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
 }
 
 banner_time banner_now()
@@ -123,20 +129,39 @@ bool write_or_report(vantrel_api_tool_frame& frame, const std::string& path, con
     return write_or_report(frame, {{path, text}});
 }
 
-void report_load_error(vantrel_api_tool_frame& frame)
+// A file the model refused: the log and a box give its reason; nothing of
+// the project or the limits was changed.
+void report_load_error(vantrel_api_tool_frame& frame, const std::string& reason, const wxString& kept)
 {
-    frame.LogMessage(wxString(load_error_text));
-    wxMessageBox(load_error_text, "Message", wxOK | wxCENTRE);
+    const wxString why = wxString::FromUTF8(reason) + " " + kept;
+    frame.LogMessage(wxString(load_error_text) + "  " + why);
+    wxMessageBox(wxString(load_error_text) + "\n\n" + why, "Message", wxOK | wxCENTRE | wxICON_ERROR);
 }
 
-void report_load_outcome(vantrel_api_tool_frame& frame, bool all_valid)
+// The end of a load that changed the project. `problem` names what was read
+// invalid (empty: nothing); only then does the user hear of default values.
+void report_load_outcome(vantrel_api_tool_frame& frame, const wxString& problem)
 {
-    if (all_valid) {
+    if (problem.empty()) {
         frame.LogMessage(wxString(load_success_text));
         return;
     }
-    frame.LogMessage(wxString(load_failed_text));
+    frame.LogMessage(load_failed_text + problem);
     wxMessageDialog(&frame, invalid_settings_text, "ERROR", wxOK | wxICON_ERROR).ShowModal();
+}
+
+// What of a loaded project was read invalid, as the log names it: red tree
+// items, and the generic preset names, which have no item.
+wxString load_problem(const project_load_result& result)
+{
+    bool red = result.general_invalid || result.vdaa_general_invalid;
+    for (const loaded_category& category : result.categories)
+        for (const loaded_preset& preset : category.presets)
+            red = red || !preset.valid;
+    wxString problem = red ? check_red_text : "";
+    if (result.preset_names_invalid)
+        problem += wxString(red ? "; " : "") + "generic preset names that are no C names were cleared";
+    return problem;
 }
 
 void write_to_log(vantrel_api_tool_frame& frame, const wxString& text)
@@ -186,7 +211,7 @@ void save_config_command(vantrel_api_tool_frame& frame)
     ConfigToolTree* tree = frame.GetTree();
     if (!tree)
         return;
-    const wxString path = choose_save_file(&frame, "Choose output file", "api_config.xml", "*.xml");
+    const wxString path = choose_save_file(frame, "Choose output file", "api_config.xml", "*.xml");
     if (!path.empty())
         save_config_file(frame, path);
 }
@@ -212,7 +237,7 @@ void load_config_command(vantrel_api_tool_frame& frame)
     ConfigToolTree* tree = frame.GetTree();
     if (!tree)
         return;
-    const wxString path = choose_open_file(&frame, "api_config.xml");
+    const wxString path = choose_open_file(frame, "api_config.xml");
     if (!path.empty())
         load_config_file(frame, path);
 }
@@ -229,21 +254,28 @@ void load_config_file(vantrel_api_tool_frame& frame, const wxString& path)
     project_load_result result = load_project_file(utf8(path), target, factory_for(tree->GetDevice()));
     switch (result.status) {
     case project_load_status::unreadable:
-        report_load_error(frame);
+    case project_load_status::not_a_project:
+        report_load_error(frame, result.reason, "The project was not changed.");
         return;
-    case project_load_status::device_mismatch:
-        frame.LogMessage(wxString("Failed.  Chip Type Mismatch!!"));
-        wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
+    case project_load_status::device_mismatch: {
+        const wxString why = wxString::FromUTF8(result.reason);
+        frame.LogMessage("Failed.  Chip Type Mismatch!!  " + why);
+        wxMessageBox("Chip type mismatch!\n\n" + why, "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
         return;
+    }
     case project_load_status::loaded:
         break;
     }
     if (result.vdaa_device_mismatch)
         wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
     replace_presets(frame, *tree, result);
-    if (result.general_missing)
-        frame.LogMessage(wxString("No general parameters in the file: the general settings were kept"));
-    report_load_outcome(frame, result.all_valid);
+    const wxString problem = load_problem(result);
+    if (result.general_missing) {
+        frame.LogMessage(wxString(no_general_text));
+        if (problem.empty())
+            wxMessageBox(wxString(no_general_text) + ".", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
+    }
+    report_load_outcome(frame, problem);
 }
 
 void generate_source_command(vantrel_api_tool_frame& frame)
@@ -270,13 +302,13 @@ void generate_source_command(vantrel_api_tool_frame& frame)
     const bool with_vdaa = device_has_vdaa_files(project.device);
     const banner_time time = banner_now();
 
-    const wxString header = choose_save_file(&frame, "Choose Vantrel output file location",
+    const wxString header = choose_save_file(frame, "Choose Vantrel output file location",
                                              default_header_name(project.device), "*.h");
     if (header.empty())
         return;
     wxString vdaa_header;
     if (with_vdaa) {
-        vdaa_header = choose_save_file(&frame, "Choose VDAA output file location", vdaa_header_name, "*.h");
+        vdaa_header = choose_save_file(frame, "Choose VDAA output file location", vdaa_header_name, "*.h");
         if (vdaa_header.empty())
             return;
     }
@@ -304,7 +336,7 @@ void save_testin_command(vantrel_api_tool_frame& frame)
     ConfigToolTree* tree = frame.GetTree();
     if (!tree || !tree->testin_limits())
         return;
-    const wxString path = choose_save_file(&frame, "Choose output file", "vantrel_tstin_config.xml", "*.xml");
+    const wxString path = choose_save_file(frame, "Choose output file", "vantrel_tstin_config.xml", "*.xml");
     if (path.empty())
         return;
     frame.LogMessage(wxString("Saving Config Inputs To XML File ..."));
@@ -319,21 +351,20 @@ void load_testin_command(vantrel_api_tool_frame& frame)
     ConfigToolTree* tree = frame.GetTree();
     if (!tree || !tree->testin_limits())
         return;
-    const wxString path = choose_open_file(&frame, "vantrel_tstin_limits.xml");
+    const wxString path = choose_open_file(frame, "vantrel_tstin_limits.xml");
     if (path.empty())
         return;
     frame.LogMessage(wxString("Loading XML File ..."));
     tstin_config& limits = *tree->testin_limits();
-    switch (load_testin_file(utf8(path), limits)) {
+    std::string reason;
+    switch (load_testin_file(utf8(path), limits, &reason)) {
     case testin_load_status::unreadable:
-        report_load_error(frame);
-        return;
     case testin_load_status::no_limits:
-        frame.LogMessage(wxString("No Test-In limits in the file: the limits were kept"));
-        report_load_outcome(frame, false);
+        report_load_error(frame, reason, "The Test-In limits were kept.");
         return;
     case testin_load_status::loaded:
-        report_load_outcome(frame, limits.valid != 0);
+        // The limits have no tree item to show red.
+        report_load_outcome(frame, limits.valid != 0 ? "" : "limits out of range now have their default values");
         return;
     }
 }
@@ -345,7 +376,7 @@ void generate_testin_source_command(vantrel_api_tool_frame& frame)
         return;
     const banner_time time = banner_now();
     const wxString header =
-        choose_save_file(&frame, "Choose Vantrel Test-In source code location", testin_header_name, "*.h");
+        choose_save_file(frame, "Choose Vantrel Test-In source code location", testin_header_name, "*.h");
     if (header.empty())
         return;
     const wxString source = wxString::FromUTF8(source_path_for(utf8(header)));

@@ -6,6 +6,9 @@
 // The second argument picks the mix: 1 spreads the presets over every
 // category; 0 leaves out the voice-DAA hybrid presets, whose loading
 // recomputes their echo coefficients.
+//
+// Last, the load of 50 MB files of the worst shapes a loader can meet, each
+// refused or loaded, beside TinyXML's parse of the same bytes.
 #include "model/gen_preset_names.h"
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
@@ -179,6 +182,103 @@ void project_load_distinct_hybrids(benchmark::State& state)
     state.counters["hybrids"] = k;
 }
 
+// ---- 50 MB files of the worst shapes ----------------------------------------
+
+constexpr std::size_t large_file_bytes = 50u << 20;
+
+enum large_shape {
+    one_wide_element,    // one element with millions of attributes: refused
+    widest_elements,     // elements at the attribute limit: loaded
+    many_empty_elements, // millions of empty elements: refused
+    huge_comment,        // a saved project with a 50 MB comment: loaded
+    saved_project,       // a project as the tool saves it, presets filling 50 MB: loaded
+};
+
+// Distinct short attribute names: a, b, ..., Z, ba, bb, ...
+std::string attribute_name(std::size_t i)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string name;
+    do {
+        name += letters[i % 52];
+        i /= 52;
+    } while (i);
+    return name;
+}
+
+std::string large_file(int shape)
+{
+    const std::string head = "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"Vantrel_API_Config_Tool\" "
+                             "ToolVersion=\"3.0.0\" XML_VERSION=\"7\">\n<Ringing>\n";
+    const std::string tail = "</Ringing>\n</PROJECT>\n";
+    std::string text = head;
+    text.reserve(large_file_bytes + 4096);
+    switch (shape) {
+    case one_wide_element:
+        text += "<R";
+        for (std::size_t i = 0; text.size() < large_file_bytes; ++i)
+            text += " " + attribute_name(i) + "=\"1\"";
+        text += "/>\n";
+        break;
+    case widest_elements:
+        for (std::size_t e = 0; text.size() < large_file_bytes; ++e) {
+            text += "<R" + std::to_string(e);
+            for (std::size_t i = 0; i < most_attributes_per_element; ++i)
+                text += " " + attribute_name(i) + "=\"1\"";
+            text += "/>\n";
+        }
+        break;
+    case many_empty_elements:
+        while (text.size() < large_file_bytes)
+            text += "<R/>";
+        break;
+    case huge_comment: {
+        bench_project project(12, false);
+        text = project.text();
+        text.insert(text.find("<Ringing>") + 9, "<!--" + std::string(large_file_bytes, 'x') + "-->");
+        return text;
+    }
+    case saved_project: {
+        const std::size_t per_preset = bench_project(1000, false).text().size() / 1000;
+        return bench_project(large_file_bytes / per_preset, false).text();
+    }
+    }
+    return text + tail;
+}
+
+void set_shape_counters(benchmark::State& state, const std::string& text)
+{
+    state.counters["shape"] = static_cast<double>(state.range(0));
+    state.counters["MB"] = static_cast<double>(text.size()) / (1u << 20);
+}
+
+void large_file_load(benchmark::State& state)
+{
+    bench_project project(0, false);
+    const std::string text = large_file(static_cast<int>(state.range(0)));
+    const preset_maker make = factory_for(bench_device);
+    for (auto _ : state) {
+        project_load_result result = load_project_text(text, project.description, make);
+        benchmark::DoNotOptimize(result.categories.data());
+    }
+    set_shape_counters(state, text);
+}
+
+// TinyXML's own parse of the same bytes. For the single wide element it
+// would take hours (it looks for a duplicate before adding each attribute),
+// so the bench leaves that shape out; the saved project is the plain file
+// of the same size to compare with.
+void large_file_tinyxml_parse(benchmark::State& state)
+{
+    const std::string text = large_file(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TiXmlDocument doc;
+        doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        benchmark::DoNotOptimize(doc.RootElement());
+    }
+    set_shape_counters(state, text);
+}
+
 #define PRESET_COUNTS                                                                           \
     ArgsProduct({{100, 1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond)
 
@@ -189,6 +289,20 @@ BENCHMARK(project_load)->PRESET_COUNTS;
 BENCHMARK(tinyxml_parse)->PRESET_COUNTS;
 BENCHMARK(project_load_distinct_hybrids)->ArgsProduct({{100, 1000, 10000}, {1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(source_generation)->PRESET_COUNTS;
+
+BENCHMARK(large_file_load)
+    ->Arg(one_wide_element)
+    ->Arg(widest_elements)
+    ->Arg(many_empty_elements)
+    ->Arg(huge_comment)
+    ->Arg(saved_project)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(large_file_tinyxml_parse)
+    ->Arg(widest_elements)
+    ->Arg(many_empty_elements)
+    ->Arg(huge_comment)
+    ->Arg(saved_project)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -85,11 +85,10 @@ bool all_names_savable(const project_description& project)
     return true;
 }
 
-void check_source_finite(const generated_source& out)
+// Judged with neutral names: a name holding "inf" is a word, not a number.
+void check_source_finite(const project_description& project)
 {
-    FUZZ_CHECK(c_text_is_finite(out.header) && c_text_is_finite(out.source) &&
-                   c_text_is_finite(out.vdaa_header) && c_text_is_finite(out.vdaa_source),
-               "a non-finite number reached the C text");
+    FUZZ_CHECK(device_source_is_finite(project, fixed_time()), "a non-finite number reached the C text");
 }
 
 void check_device(const std::string& path, device_type device)
@@ -104,7 +103,7 @@ void check_device(const std::string& path, device_type device)
     }
     const project_description described = describe_loaded(first.description, loaded);
     const generated_source first_c = generate_device_source(described, fixed_time());
-    check_source_finite(first_c);
+    check_source_finite(described);
 
     std::string saved;
     std::string error;
@@ -127,7 +126,7 @@ void check_device(const std::string& path, device_type device)
     std::string saved_again;
     FUZZ_CHECK(project_to_text(described_again, saved_again, nullptr), "a reloaded project cannot be saved");
     const generated_source second_c = generate_device_source(described_again, fixed_time());
-    check_source_finite(second_c);
+    check_source_finite(described_again);
     if (!loaded.all_valid)
         return; // refused values: the objects hold replacements, not the file's values
     FUZZ_CHECK(reloaded.all_valid, "a valid project saved and loaded again is invalid");

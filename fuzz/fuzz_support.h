@@ -1,9 +1,10 @@
 // Shared helpers of the fuzz targets: scratch files in the working folder,
 // a quiet standard output and the checks that turn a broken property into a
-// finding.
+// finding. The judgement of C text is in c_text_check.h.
 #pragma once
 
-#include <cctype>
+#include "fuzz/c_text_check.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -43,35 +44,4 @@ inline void write_bytes(const std::string& path, const uint8_t* data, std::size_
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
-// True when the C text outside its comments holds no "nan" or "inf" word:
-// the marks printf leaves for a non-finite value.
-inline bool c_text_is_finite(const std::string& text)
-{
-    std::string code;
-    code.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "/*") == 0) {
-            std::size_t close = text.find("*/", i + 2);
-            if (close == std::string::npos)
-                break;
-            i = close + 1;
-            code += ' ';
-            continue;
-        }
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
-    }
-    auto is_name_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (const char* mark : {"nan", "inf"}) {
-        for (std::size_t at = code.find(mark); at != std::string::npos; at = code.find(mark, at + 1)) {
-            bool starts = at == 0 || !is_name_char(code[at - 1]);
-            std::size_t after = at + 3;
-            if (starts && code.compare(after, 5, "inity") == 0)
-                after += 5;
-            if (starts && (after >= code.size() || !is_name_char(code[after])))
-                return false;
-        }
-    }
-    return true;
 }

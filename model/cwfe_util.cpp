@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -168,6 +169,35 @@ std::string one_line(std::string text)
     return text;
 }
 
+// Another program writing the database, or holding an exclusive
+// transaction open, locks it against readers. An open waits this long for
+// the lock to go before it says the database is locked.
+constexpr int lock_wait_ms = 2000;
+
+// The database last found locked, and until when it is not waited for
+// again: a project with many impedance presets of one locked database then
+// waits once, not once per preset. It is still tried each time.
+struct locked_database {
+    std::string path;
+    std::chrono::steady_clock::time_point until;
+};
+locked_database last_locked;
+
+// False when another program holds the database locked for longer than the
+// wait; reading the schema takes the lock every query needs.
+bool wait_for_lock(sqlite3* db, const std::string& path)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const bool waited_already = path == last_locked.path && now < last_locked.until;
+    sqlite3_busy_timeout(db, waited_already ? 0 : lock_wait_ms);
+    const int rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+        return true;
+    if (!waited_already)
+        last_locked = {path, std::chrono::steady_clock::now() + std::chrono::milliseconds(lock_wait_ms)};
+    return false;
+}
+
 std::string zref_part(double value)
 {
     return value >= open_circuit_ohms ? std::string("INF") : db_value_text(value);
@@ -303,6 +333,10 @@ cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path,
         sqlite3_close(db_);
         db_ = nullptr;
         status_ = cwdb_open_failed;
+        return;
+    }
+    if (!wait_for_lock(db_, db_path)) {
+        status_ = cwdb_locked;
         return;
     }
 

@@ -81,6 +81,7 @@ enum : int32_t {
     cwdb_count_failed = -4,   // a file without the expected tables
     cwdb_no_memory = -6,
     cwdb_open_failed = -10,
+    cwdb_locked = -11,        // another program holds it locked
     cwdb_incompatible = -20,
 };
 
@@ -88,7 +89,9 @@ class cwfe_util {
 public:
     // `device_name` is the family name of the current device ("Lv643x",
     // "Lv6451x", "Lv6462x"); `db_path` the file to open. The outcome is in
-    // status(); a missing file gives cwdb_open_failed and is not created.
+    // status(); a missing file gives cwdb_open_failed and is not created. A
+    // database another program holds locked is waited for a moment, then
+    // gives cwdb_locked.
     // `progress`, when given, is called every few thousand steps of any query
     // of this object, from within the query: a window can keep itself painted
     // and show that work goes on. It must not use this object.

@@ -37,15 +37,24 @@ double device_minimum(const double (&table)[N], device_type device)
     return strictest;
 }
 
-// One RAM word from a computed value: the checked conversion, then the 28-bit
-// sign extension. Clears `ok` when the value has no 32-bit word.
-int32_t ram_word(double value, bool& ok)
-{
-    uint32_t word = 0;
-    if (!checked_word(value, word))
-        ok = false;
-    return static_cast<int32_t>(extend_28bit_sign(word));
-}
+// Turns computed values into RAM words: the checked conversion, then the
+// 28-bit sign extension; remembers the first word that has no 32-bit value.
+struct word_maker {
+    const char* unfit_word = "";
+    double secondgen_dcfeed::*unfit_setting = nullptr;
+    bool ok = true;
+
+    int32_t operator()(double value, const char* name, double secondgen_dcfeed::*setting = nullptr)
+    {
+        uint32_t word = 0;
+        if (!checked_word(value, word) && ok) {
+            ok = false;
+            unfit_word = name;
+            unfit_setting = setting;
+        }
+        return static_cast<int32_t>(extend_28bit_sign(word));
+    }
+};
 
 // A slope magnitude in whole ohms is at least 160; NaN and infinite slopes
 // (a zero current step) fail.
@@ -59,6 +68,19 @@ bool delta_in_range(double delta) { return std::isfinite(delta) && abs_value(del
 uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
 
 } // namespace
+
+const dcfeed_input_range dcfeed_input_ranges[dcfeed_input_count] = {
+    {&secondgen_dcfeed::v_vlim, 0, 68.1},        {&secondgen_dcfeed::i_vlim, 0, 13.9},
+    {&secondgen_dcfeed::vov_bat, 0, 100},        {&secondgen_dcfeed::v_rfeed, 0, 68.1},
+    {&secondgen_dcfeed::i_rfeed, 0, 50},         {&secondgen_dcfeed::vov_gnd, 0, 100},
+    {&secondgen_dcfeed::v_ilim, 0, 68.1},        {&secondgen_dcfeed::i_ilim, 0, 50},
+    {&secondgen_dcfeed::vcm_oh, 0, 100},         {&secondgen_dcfeed::lcronhk, 0, 450},
+    {&secondgen_dcfeed::lcroffhk, 0, 450},       {&secondgen_dcfeed::lcrdbi, 0, 8000},
+    {&secondgen_dcfeed::longhith, 0, 450},       {&secondgen_dcfeed::longloth, 0, 450},
+    {&secondgen_dcfeed::longdbi, 0, 8000},       {&secondgen_dcfeed::lcrmask, 0, 8000},
+    {&secondgen_dcfeed::lcrmask_polrev, 0, 8000}, {&secondgen_dcfeed::lcrmask_state, 0, 8000},
+    {&secondgen_dcfeed::lcrmask_linecap, 0, 8000},
+};
 
 double secondgen_dcfeed::min_vov_bat_for(device_type device, int32_t rail_type)
 {
@@ -117,18 +139,19 @@ int secondgen_dcfeed::calc_ram_values(dcfeed_ram_values& out)
     const double s_cur = i_scale / 16777216.0;
     const double s_delta = quotient(v_scale, i_scale) / 134217728.0;
 
-    bool words_ok = true;
-    out.SLOPE_VLIM = ram_word(std::floor(quotient(g1, s_slope)), words_ok);
-    out.SLOPE_RFEED = ram_word(std::floor(quotient(g2, s_slope)), words_ok);
-    out.SLOPE_ILIM = ram_word(std::floor(quotient(g0, s_slope)), words_ok);
-    out.SLOPE_DELTA1 = ram_word(std::floor(quotient(d1, s_delta)), words_ok);
-    out.SLOPE_DELTA2 = ram_word(std::floor(quotient(d2, s_delta)), words_ok);
-    out.V_VLIM = ram_word(std::floor(quotient(v_vlim, s_volt)), words_ok);
-    out.V_RFEED = ram_word(std::floor(quotient(v_rfeed, s_volt)), words_ok);
-    out.V_ILIM = ram_word(std::floor(quotient(v_ilim, s_volt)), words_ok);
-    out.CONST_RFEED = ram_word(std::floor(quotient(ic, s_cur)), words_ok);
-    out.CONST_ILIM = ram_word(std::floor(quotient(i_ilim, s_cur)), words_ok);
-    out.I_VLIM = ram_word(std::floor(quotient(quotient(v_vlim, kdc / 1000.0), s_cur)), words_ok);
+    using f = secondgen_dcfeed;
+    word_maker word;
+    out.SLOPE_VLIM = word(std::floor(quotient(g1, s_slope)), "SLOPE_VLIM");
+    out.SLOPE_RFEED = word(std::floor(quotient(g2, s_slope)), "SLOPE_RFEED");
+    out.SLOPE_ILIM = word(std::floor(quotient(g0, s_slope)), "SLOPE_ILIM");
+    out.SLOPE_DELTA1 = word(std::floor(quotient(d1, s_delta)), "SLOPE_DELTA1");
+    out.SLOPE_DELTA2 = word(std::floor(quotient(d2, s_delta)), "SLOPE_DELTA2");
+    out.V_VLIM = word(std::floor(quotient(v_vlim, s_volt)), "V_VLIM", &f::v_vlim);
+    out.V_RFEED = word(std::floor(quotient(v_rfeed, s_volt)), "V_RFEED", &f::v_rfeed);
+    out.V_ILIM = word(std::floor(quotient(v_ilim, s_volt)), "V_ILIM", &f::v_ilim);
+    out.CONST_RFEED = word(std::floor(quotient(ic, s_cur)), "CONST_RFEED");
+    out.CONST_ILIM = word(std::floor(quotient(i_ilim, s_cur)), "CONST_ILIM", &f::i_ilim);
+    out.I_VLIM = word(std::floor(quotient(quotient(v_vlim, kdc / 1000.0), s_cur)), "I_VLIM", &f::v_vlim);
 
     if (!delta_in_range(d1))
         code = dcfeed_delta1_high;
@@ -136,27 +159,35 @@ int secondgen_dcfeed::calc_ram_values(dcfeed_ram_values& out)
         code = dcfeed_delta2_high;
 
     const double volt_step = 268435456.0 / 250.0;
-    out.VCM_OH = ram_word(volt_step * vcm_oh, words_ok);
-    out.VOV_GND = ram_word(volt_step * vov_gnd, words_ok);
-    out.VOV_BAT = ram_word(volt_step * vov_bat, words_ok);
+    out.VCM_OH = word(volt_step * vcm_oh, "VCM_OH", &f::vcm_oh);
+    out.VOV_GND = word(volt_step * vov_gnd, "VOV_GND", &f::vov_gnd);
+    out.VOV_BAT = word(volt_step * vov_bat, "VOV_BAT", &f::vov_bat);
 
-    out.LCRONHK = ram_word(lcronhk / 1.676e-6, words_ok);
-    out.LCROFFHK = ram_word(lcroffhk / 1.676e-6, words_ok);
-    out.LONGHITH = ram_word(longhith / 1.676e-6, words_ok);
-    out.LONGLOTH = ram_word(longloth / 1.676e-6, words_ok);
+    out.LCRONHK = word(lcronhk / 1.676e-6, "LCRONHK", &f::lcronhk);
+    out.LCROFFHK = word(lcroffhk / 1.676e-6, "LCROFFHK", &f::lcroffhk);
+    out.LONGHITH = word(longhith / 1.676e-6, "LONGHITH", &f::longhith);
+    out.LONGLOTH = word(longloth / 1.676e-6, "LONGLOTH", &f::longloth);
 
     // Times count 1.25 ms ticks in bits 13 and up; computed in double so a
     // count too large for the word fails instead of losing its top bits.
-    auto ticks = [&](double ms) { return ram_word(std::trunc(ms / 1.25) * 8192.0, words_ok); };
-    out.LCRDBI = ticks(lcrdbi);
-    out.LONGDBI = ticks(longdbi);
-    out.LCRMASK = ticks(lcrmask);
-    out.LCRMASK_POLREV = ticks(lcrmask_polrev);
-    out.LCRMASK_STATE = ticks(lcrmask_state);
-    out.LCRMASK_LINECAP = ticks(lcrmask_linecap);
+    auto ticks = [&](double ms, const char* name, double f::*setting) {
+        return word(std::trunc(ms / 1.25) * 8192.0, name, setting);
+    };
+    out.LCRDBI = ticks(lcrdbi, "LCRDBI", &f::lcrdbi);
+    out.LONGDBI = ticks(longdbi, "LONGDBI", &f::longdbi);
+    out.LCRMASK = ticks(lcrmask, "LCRMASK", &f::lcrmask);
+    out.LCRMASK_POLREV = ticks(lcrmask_polrev, "LCRMASK_POLREV", &f::lcrmask_polrev);
+    out.LCRMASK_STATE = ticks(lcrmask_state, "LCRMASK_STATE", &f::lcrmask_state);
+    out.LCRMASK_LINECAP = ticks(lcrmask_linecap, "LCRMASK_LINECAP", &f::lcrmask_linecap);
+    unfit_word = word.unfit_word;
+    unfit_setting = word.unfit_setting;
 
-    if (code == dcfeed_ok && !words_ok)
+    if (code == dcfeed_ok && !word.ok)
         code = dcfeed_word_range;
+    if (code == dcfeed_ok)
+        for (const dcfeed_input_range& range : dcfeed_input_ranges)
+            if (!in_range(this->*range.setting, range.min, range.max))
+                code = dcfeed_input_outside;
     valid = code == dcfeed_ok ? 1 : 0;
     return code;
 }

@@ -61,7 +61,22 @@ enum dcfeed_result : int {
     // Every rule holds, but a setting gives a RAM word that does not fit 32
     // bits (or is not a number), so no faithful word can be written.
     dcfeed_word_range = 8,
+    // Every rule holds and every word fits, but an input lies outside the
+    // range the DC feed window offers for it (dcfeed_input_ranges).
+    dcfeed_input_outside = 9,
 };
+
+class secondgen_dcfeed;
+
+// The range of each input, in the order of the DC feed window's entries:
+// the nine feed inputs, then the ten loop-closure and ground-key inputs.
+struct dcfeed_input_range {
+    double secondgen_dcfeed::*setting;
+    double min;
+    double max;
+};
+constexpr int dcfeed_input_count = 19;
+extern const dcfeed_input_range dcfeed_input_ranges[dcfeed_input_count];
 
 // The DC feed preset of every device.
 class secondgen_dcfeed : public vantrel_dcfeed {
@@ -77,8 +92,8 @@ public:
     // Kept for the DC feed window, which calls it before it reads the object.
     void prepare();
     // Checks the settings and computes every word (whatever the result);
-    // sets min_vov_bat, min_vov_gnd and valid (1 exactly when the result is
-    // dcfeed_ok). Returns a dcfeed_result.
+    // sets min_vov_bat, min_vov_gnd, unfit_word, unfit_setting and valid (1
+    // exactly when the result is dcfeed_ok). Returns a dcfeed_result.
     int calc_ram_values(dcfeed_ram_values& out);
 
     double vov_bat;
@@ -105,6 +120,12 @@ public:
     double lcrmask_linecap;
     double min_vov_bat;
     double min_vov_gnd;
+
+    // After calc_ram_values: the first RAM word that did not fit ("" when
+    // every word did) and the one setting it is made from (null when every
+    // word fit, or the word is made from several settings).
+    const char* unfit_word = "";
+    double secondgen_dcfeed::*unfit_setting = nullptr;
 
     // Least vov_bat and vov_gnd of a device; an index outside 0..2 gets the
     // strictest value of the known devices.

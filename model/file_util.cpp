@@ -1,19 +1,36 @@
 #include "model/file_util.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+constexpr const char temporary_tag[] = ".vantrel-tmp-";
+constexpr std::size_t random_characters = 6; // mkstemp's "XXXXXX"
+// The longest file name (not path) Linux file systems take.
+constexpr std::size_t longest_file_name = 255;
+// As the kernel's own limit on links followed in one path.
+constexpr int most_link_hops = 40;
+
 bool fail(std::string* error, const std::string& what, int code)
 {
     if (error)
         *error = what + ": " + std::strerror(code);
+    return false;
+}
+
+bool refuse(std::string* error, const std::string& what)
+{
+    if (error)
+        *error = what;
     return false;
 }
 
@@ -34,73 +51,236 @@ bool write_all(int fd, const std::string& contents)
     return true;
 }
 
-} // namespace
-
-namespace {
-
-// Writes `contents` to a new temporary file beside `path`, flushed to disk;
-// its name goes to `temporary`.
-bool stage(const std::string& path, const std::string& contents, std::string& temporary, std::string* error)
+// The folder part of a path with its last "/" ("" for the current folder),
+// and the name after it.
+std::string folder_of(const std::string& path)
 {
-    if (path.empty())
-        return fail(error, "no file name", ENOENT);
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
-    // The temporary lives next to the target so that the rename stays within
-    // one file system and is atomic.
-    std::string pattern = path + ".XXXXXX";
+std::string name_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool read_link(const std::string& path, std::size_t size_hint, std::string& target)
+{
+    std::vector<char> buffer(size_hint + 2);
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (length < 0)
+            return false;
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<std::size_t>(length));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// A target as the user named it and the file that is really written.
+struct target {
+    std::string given;
+    std::string path; // the end of its chain of links
+    bool exists = false;
+    struct stat st {};
+};
+
+// Follows the links at the end of `given`; a link to nothing leads to the new
+// file it names.
+bool resolve(const std::string& given, target& t, std::string* error)
+{
+    t.given = given;
+    std::string path = given;
+    for (int hop = 0;; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return fail(error, "cannot look up " + given, errno);
+            t.path = path;
+            t.exists = false;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            t.path = path;
+            t.exists = true;
+            t.st = st;
+            return true;
+        }
+        if (hop == most_link_hops)
+            return fail(error, "cannot follow the links of " + given, ELOOP);
+        std::string link;
+        if (!read_link(path, static_cast<std::size_t>(st.st_size), link))
+            return fail(error, "cannot read the link " + path, errno);
+        path = !link.empty() && link[0] == '/' ? link : folder_of(path) + link;
+    }
+}
+
+// Root may write any file, so a file without any write bit counts as one
+// that someone meant to keep.
+bool check(const target& t, std::string* error)
+{
+    if (t.given.empty())
+        return fail(error, "no file name", ENOENT);
+    if (!t.exists)
+        return true;
+    if (S_ISDIR(t.st.st_mode))
+        return refuse(error, t.given + " is a folder");
+    if (!S_ISREG(t.st.st_mode))
+        return refuse(error, t.given + " is not a plain file");
+    if ((t.st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, t.path.c_str(), W_OK, AT_EACCESS) != 0)
+        return refuse(error, t.given + " is read-only");
+    return true;
+}
+
+// A 64-bit FNV-1a hash as 16 hex digits.
+std::string hash_text(const std::string& text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
+}
+
+struct staged_file {
+    std::string temporary;
+    int fd = -1; // kept open, and locked, until the renames are done
+};
+
+// Writes `contents` to a new temporary beside the target, flushed to disk,
+// with the target's permissions.
+bool stage(const target& t, const std::string& contents, staged_file& staged, std::string* error)
+{
+    // Beside the file, so that the rename stays within one file system and
+    // is atomic.
+    std::string pattern = folder_of(t.path) + temporary_prefix(name_of(t.path)) + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        return fail(error, "cannot create a temporary file for " + path, errno);
-    temporary = name.data();
+        return fail(error, "cannot create a temporary file for " + t.given, errno);
+    staged.temporary = name.data();
+    staged.fd = fd;
+    // Tells another write's clean-up that this temporary is in use. Without
+    // locks (some network file systems) the write goes on all the same.
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
-    // mkstemp makes the file private; give it the permissions a plain new
-    // file would get.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    if (t.exists) {
+        // Another owner's file stays theirs where the system allows it (as
+        // root), else it keeps at least its group; a refusal leaves the new
+        // file ours, as any file we create would be.
+        if (t.st.st_uid != ::geteuid() || t.st.st_gid != ::getegid()) {
+            const bool kept = ::fchown(fd, t.st.st_uid, t.st.st_gid) == 0 ||
+                              ::fchown(fd, static_cast<uid_t>(-1), t.st.st_gid) == 0;
+            (void)kept;
+        }
+        ::fchmod(fd, t.st.st_mode & 0777);
+    } else {
+        // mkstemp makes the file private; give it the permissions a plain
+        // new file would get.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
 
-    bool ok = write_all(fd, contents);
-    int code = errno;
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        code = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        code = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return fail(error, "cannot write " + temporary, code);
-    }
+    if (!write_all(fd, contents) || ::fsync(fd) != 0)
+        return fail(error, "cannot write " + staged.temporary, errno);
     return true;
+}
+
+void discard(std::vector<staged_file>& staged, std::size_t first_to_remove)
+{
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (i >= first_to_remove)
+            ::unlink(staged[i].temporary.c_str());
+        ::close(staged[i].fd);
+    }
+}
+
+// Removes `path` if it is provably a temporary left by a run that ended: a
+// plain file of ours that no one holds locked.
+void remove_if_abandoned(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    struct stat now {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev &&
+        now.st_ino == st.st_ino)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+bool is_random_part(const char* text)
+{
+    for (std::size_t i = 0; i < random_characters; ++i) {
+        const char c = text[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return text[random_characters] == '\0';
+}
+
+// Temporaries of `path` that a killed run left behind.
+void remove_abandoned_temporaries(const std::string& path)
+{
+    const std::string folder = folder_of(path);
+    const std::string prefix = temporary_prefix(name_of(path));
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strncmp(name, prefix.c_str(), prefix.size()) == 0 && std::strlen(name) == prefix.size() + random_characters &&
+            is_random_part(name + prefix.size()))
+            remove_if_abandoned(folder + name);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
 
+std::string temporary_prefix(const std::string& file_name)
+{
+    std::string prefix = "." + file_name + temporary_tag;
+    if (prefix.size() + random_characters <= longest_file_name)
+        return prefix;
+    return "." + hash_text(file_name) + temporary_tag;
+}
+
 bool write_files_whole(const std::vector<file_to_write>& files, std::string* error)
 {
-    std::vector<std::string> temporaries;
-    auto remove_from = [&](std::size_t first) {
-        for (std::size_t i = first; i < temporaries.size(); ++i)
-            ::unlink(temporaries[i].c_str());
-    };
-    for (const file_to_write& file : files) {
-        std::string temporary;
-        if (!stage(file.path, file.contents, temporary, error)) {
-            remove_from(0);
+    std::vector<target> targets(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!resolve(files[i].path, targets[i], error) || !check(targets[i], error))
+            return false;
+
+    std::vector<staged_file> staged;
+    staged.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        staged.emplace_back();
+        if (!stage(targets[i], files[i].contents, staged.back(), error)) {
+            discard(staged, 0);
             return false;
         }
-        temporaries.push_back(temporary);
     }
     for (std::size_t i = 0; i < files.size(); ++i)
-        if (std::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
+        if (std::rename(staged[i].temporary.c_str(), targets[i].path.c_str()) != 0) {
             const int code = errno;
-            remove_from(i);
+            discard(staged, i);
             return fail(error, "cannot replace " + files[i].path, code);
         }
+    for (const target& t : targets)
+        remove_abandoned_temporaries(t.path);
+    discard(staged, staged.size());
     return true;
 }
 

@@ -208,43 +208,61 @@ bool vantrel_coeff::set_coef_value(coef_block& b, int32_t address, bool is_ram, 
     return true;
 }
 
-bool vantrel_coeff::load_coef_script(coef_block& block, const std::string& path)
+std::string vantrel_coeff::script_fault::text() const
 {
-    if (path.empty())
+    return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+}
+
+bool vantrel_coeff::load_coef_script(coef_block& block, const std::string& path, script_fault* fault)
+{
+    script_fault ignored;
+    script_fault& why = fault ? *fault : ignored;
+    why = script_fault();
+    auto refuse = [&why](int line, std::string reason) {
+        why.line = line;
+        why.reason = std::move(reason);
         return false;
+    };
+    if (path.empty())
+        return refuse(0, "no file named");
     // A script is a short text file. A device, a pipe or a folder named in
     // a project would be read without end (or block), so only a regular file
     // of a sane size is read.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) ||
-        std::filesystem::file_size(path, error) > max_script_bytes || error)
-        return false;
+    if (!std::filesystem::exists(path, error))
+        return refuse(0, "the file does not exist");
+    if (!std::filesystem::is_regular_file(path, error))
+        return refuse(0, "not a regular file");
+    if (std::filesystem::file_size(path, error) > max_script_bytes || error)
+        return refuse(0, "larger than " + std::to_string(max_script_bytes / (1 << 20)) + " MB");
     std::ifstream in(path);
     if (!in)
-        return false;
+        return refuse(0, "the file cannot be opened");
     // Read into a copy so that a rejected line leaves the block as it was.
     coef_block read = block;
     std::string line;
+    int number = 0;
     while (std::getline(in, line)) {
+        ++number;
         line = trimmed(line);
         if (line.empty() || line[0] == '#')
             continue;
         to_upper_ascii(line);
         script_line fields;
         if (!parse_script_line(line, fields))
-            return false;
+            return refuse(number, "not of the form RAM or REGISTER, address, =, hexadecimal value");
         bool is_ram;
         if (fields.keyword == "RAM")
             is_ram = true;
         else if (fields.keyword == "REGISTER")
             is_ram = false;
         else
-            return false;
+            return refuse(number, "the keyword is neither RAM nor REGISTER");
         if (!set_coef_value(read, fields.address, is_ram, static_cast<int32_t>(fields.value)))
-            return false;
+            return refuse(number, fields.keyword + " " + std::to_string(fields.address) + " names no coefficient");
     }
     if (in.bad())
-        return false;
+        return refuse(0, "the file cannot be read");
     block = read;
     return true;
 }

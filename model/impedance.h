@@ -89,11 +89,20 @@ public:
     // The largest coefficient script file read; a real one is a few kB.
     static constexpr std::uintmax_t max_script_bytes = 1 << 20;
 
+    // Why a coefficient script was refused.
+    struct script_fault {
+        int line = 0;       // the refused line, counted from 1; 0 for the file as a whole
+        std::string reason; // "" when the script was read
+        // "line 3: RAM 999 names no coefficient", or the reason alone.
+        std::string text() const;
+    };
+
     // Reads a coefficient script file ("RAM 540 = 7F46C00", "Register 45 =
     // 59", "#" comments, any letter case). The block changes only when the
     // whole file read well; false for a missing file, one that is not a
-    // regular file or is larger than max_script_bytes, or any rejected line.
-    static bool load_coef_script(coef_block& block, const std::string& path);
+    // regular file or is larger than max_script_bytes, or any rejected line,
+    // with the reason in `fault` when one is given.
+    static bool load_coef_script(coef_block& block, const std::string& path, script_fault* fault = nullptr);
 
 protected:
     vantrel_coeff();

@@ -3,6 +3,7 @@
 #include "model/num_util.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cstdlib>
 
@@ -18,6 +19,11 @@ int32_t entry_leading_integer(const std::string& text)
     if (value < INT32_MIN)
         return INT32_MIN;
     return static_cast<int32_t>(value);
+}
+
+bool entry_is_number(const std::string& text)
+{
+    return check_bounded_entry(text, -DBL_MAX, DBL_MAX).verdict == entry_verdict::in_range;
 }
 
 entry_check check_bounded_entry(const std::string& text, double min_value, double max_value)

@@ -25,6 +25,10 @@ struct entry_check {
     double value = 0.0;
 };
 
+// True when the whole text is one finite number (what the editors call a
+// number; "nan", "12abc" and "" are not).
+bool entry_is_number(const std::string& text);
+
 // The check a bounded field makes when its editor's OK is pressed. A number
 // that is not finite is out of range and gives the lower bound.
 entry_check check_bounded_entry(const std::string& text, double min_value, double max_value);

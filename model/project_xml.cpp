@@ -3,9 +3,12 @@
 #include "model/file_util.h"
 #include "model/gen_preset_names.h"
 #include "model/name_table.h"
+#include "model/num_util.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -39,6 +42,23 @@ TiXmlElement* start_document(TiXmlDocument& doc)
     return root;
 }
 
+// Sets `reason` when the caller wants it; always false, for `return`.
+bool refuse(std::string* reason, const std::string& text)
+{
+    if (reason)
+        *reason = text;
+    return false;
+}
+
+// An element name from a file as a message shows it: a hostile file's names
+// can be very long.
+std::string shown_name(const char* name)
+{
+    constexpr std::size_t longest = 40;
+    const std::string text = name ? name : "";
+    return text.size() <= longest ? text : text.substr(0, longest) + "...";
+}
+
 // First element of a section: a comment or text before it does not hide it.
 TiXmlElement* first_in_section(TiXmlElement* root, const char* section)
 {
@@ -60,21 +80,32 @@ long leading_number(const std::string& text)
     return value;
 }
 
-// Deeper than any file this tool writes (four levels) by far.
-constexpr int deepest_nesting = 256;
+// 1-based line of `text` at `at`.
+std::size_t line_at(const std::string& text, std::size_t at)
+{
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
 
-// True when no element of `text` is nested deeper than `limit`. TinyXML
-// parses, copies and deletes elements recursively, so a hostile file nested
-// a hundred thousand levels deep would overflow the stack. Comments, CDATA,
-// declarations and quoted attribute values are stepped over.
-bool nesting_within(const std::string& text, int limit)
+bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Why `text` is refused before it is parsed ("" when it is not), in one
+// pass that costs time linear in its length. TinyXML parses, copies and
+// deletes elements recursively, so a file nested a hundred thousand levels
+// deep would overflow the stack; and it looks for a duplicate before it adds
+// each attribute, so an element with hundreds of thousands of attributes
+// would take hours. Comments, CDATA, declarations and quoted attribute
+// values are stepped over; an attribute is counted by its "=" outside
+// quotes, which counts no fewer attributes than TinyXML reads.
+std::string shape_problem(const std::string& text)
 {
     int depth = 0;
+    std::size_t elements = 0;
     std::size_t i = 0;
     auto skip_past = [&](const char* end) {
         const std::size_t at = text.find(end, i);
         i = at == std::string::npos ? text.size() : at + std::strlen(end);
     };
+    auto at_line = [&](std::size_t at) { return "Line " + std::to_string(line_at(text, at)) + ": "; };
     while ((i = text.find('<', i)) != std::string::npos) {
         if (text.compare(i, 4, "<!--") == 0) {
             skip_past("-->");
@@ -88,9 +119,17 @@ bool nesting_within(const std::string& text, int limit)
             --depth;
             skip_past(">");
         } else {
-            // A start tag: to its ">" outside quotes; "/>" closes it at once.
-            char quote = 0;
+            // A start tag: its name, then to its ">" outside quotes; "/>"
+            // closes it at once.
+            const std::size_t tag = i;
             std::size_t j = i + 1;
+            while (j < text.size() && !is_xml_space(text[j]) && text[j] != '/' && text[j] != '>')
+                ++j;
+            if (j - (i + 1) > longest_element_name)
+                return at_line(tag) + "an element name is longer than " + std::to_string(longest_element_name) +
+                       " characters; no file of this tool has such a name.";
+            std::size_t attributes = 0;
+            char quote = 0;
             for (; j < text.size(); ++j) {
                 const char c = text[j];
                 if (quote) {
@@ -98,45 +137,67 @@ bool nesting_within(const std::string& text, int limit)
                         quote = 0;
                 } else if (c == '"' || c == '\'') {
                     quote = c;
+                } else if (c == '=') {
+                    if (++attributes > most_attributes_per_element)
+                        return at_line(tag) + "an element has more than " +
+                               std::to_string(most_attributes_per_element) +
+                               " attributes; no file of this tool has so many.";
                 } else if (c == '>') {
                     break;
                 }
             }
+            if (++elements > most_elements)
+                return at_line(tag) + "the file holds more than " + std::to_string(most_elements) +
+                       " elements; no file of this tool has so many.";
             if (j >= text.size() || text[j - 1] != '/')
                 ++depth;
-            if (depth > limit)
-                return false;
+            if (depth > deepest_nesting)
+                return at_line(tag) + "elements are nested deeper than " + std::to_string(deepest_nesting) +
+                       " levels; no file of this tool nests them so deep.";
             i = j;
         }
     }
-    return true;
+    return std::string();
 }
 
 // TinyXML steps over a multi-byte character by the length its first byte
 // announces, so a text that ends inside one is read past its end. The text
 // ends at its first NUL, as for TinyXML's own file reader, and NULs after
-// it stop such a step inside the buffer.
-bool parse_document(TiXmlDocument& doc, const std::string& text)
+// it stop such a step inside the buffer. A text of a shape no file of this
+// tool has is refused before TinyXML sees it. On failure `reason` (when
+// given) says why, as a sentence for the user.
+bool parse_document(TiXmlDocument& doc, const std::string& text, std::string* reason)
 {
     std::string bounded = text.substr(0, text.find('\0'));
-    if (!nesting_within(bounded, deepest_nesting))
-        return false;
+    const std::string problem = shape_problem(bounded);
+    if (!problem.empty())
+        return refuse(reason, problem);
     bounded.append(8, '\0');
     doc.Parse(bounded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    return !doc.Error();
+    if (!doc.Error())
+        return true;
+    if (doc.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+        return refuse(reason, "The file holds no XML element.");
+    // TinyXML gives no place when the text ran out first.
+    if (doc.ErrorRow() > 0)
+        return refuse(reason, strfmt("The file stopped parsing at line %d, column %d: %s", doc.ErrorRow(),
+                                     doc.ErrorCol(), doc.ErrorDesc()));
+    return refuse(reason, strfmt("The file stopped parsing at its end: %s", doc.ErrorDesc()));
 }
 
 // A file's text with CR LF and lone CR made LF, as TinyXML's file reader
-// does; false when it cannot be read or is empty.
-bool read_document_file(const std::string& path, std::string& text)
+// does; false (and why) when it cannot be read or is empty.
+bool read_document_file(const std::string& path, std::string& text, std::string* reason)
 {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return false;
+        return refuse(reason, errno != 0 ? strfmt("The file cannot be opened: %s.", std::strerror(errno))
+                                         : std::string("The file cannot be opened."));
     std::ostringstream raw;
     raw << in.rdbuf();
     if (in.bad())
-        return false;
+        return refuse(reason, "The file cannot be read.");
     const std::string bytes = raw.str();
     text.clear();
     text.reserve(bytes.size());
@@ -149,13 +210,25 @@ bool read_document_file(const std::string& path, std::string& text)
         if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
     }
-    return !text.empty();
+    return !text.empty() || refuse(reason, "The file is empty.");
 }
 
-bool load_document_file(TiXmlDocument& doc, const std::string& path)
+bool load_document_file(TiXmlDocument& doc, const std::string& path, std::string* reason)
 {
     std::string text;
-    return read_document_file(path, text) && parse_document(doc, text);
+    return read_document_file(path, text, reason) && parse_document(doc, text, reason);
+}
+
+// True when the root holds at least one section a project file of this tool
+// (of any version) has: a document without any is some other file.
+bool has_project_section(const TiXmlElement* root)
+{
+    if (root->FirstChildElement(old_general_section))
+        return true;
+    for (const char* section : project_sections)
+        if (root->FirstChildElement(section))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -187,7 +260,15 @@ std::string storable_device_name(const project_description& project, std::string
         return device_name;
     }
     for (const project_category& category : project.categories)
-        for (const project_preset& preset : category.presets)
+        for (const project_preset& preset : category.presets) {
+            // The loader refuses such a name, so it is never written.
+            if (preset.name.size() > longest_element_name) {
+                if (error)
+                    *error = "A preset name in " + category.name + " is longer than " +
+                             std::to_string(longest_element_name) + " characters (\"" + preset.name.substr(0, 32) +
+                             "...\"); shorten it and save again.";
+                return std::string();
+            }
             if (!is_element_name(preset.name)) {
                 if (error)
                     *error = "The preset name \"" + preset.name + "\" in " + category.name +
@@ -195,6 +276,7 @@ std::string storable_device_name(const project_description& project, std::string
                              "with a digit) and save again.";
                 return std::string();
             }
+        }
     return device_name;
 }
 
@@ -385,12 +467,21 @@ bool project_to_text(const project_description& project, std::string& text, std:
         return false;
     // Building the document only to print it costs as much as the printing,
     // so the text is made directly; the document stays the reference.
-    if (print_project(project, device_name, text))
-        return true;
-    TiXmlDocument doc;
-    if (!build_project_document(project, doc, error))
+    if (!print_project(project, device_name, text)) {
+        TiXmlDocument doc;
+        if (!build_project_document(project, doc, error))
+            return false;
+        text = document_text(doc);
+    }
+    // The tool never writes a file its loader would refuse (in practice: a
+    // project of nearly 100,000 presets).
+    const std::string problem = shape_problem(text);
+    if (!problem.empty()) {
+        if (error)
+            *error = "The project could not be loaded again (" + problem + "); remove presets and save again.";
+        text.clear();
         return false;
-    text = document_text(doc);
+    }
     return true;
 }
 
@@ -442,8 +533,16 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
 {
     project_load_result result;
     TiXmlElement* root = doc.RootElement();
-    if (!root)
+    if (!root) {
+        result.reason = "The file holds no XML element.";
         return result;
+    }
+    if (!has_project_section(root)) {
+        result.status = project_load_status::not_a_project;
+        result.reason = std::string("The file is no project of this tool: its root element <") + shown_name(root->Value()) +
+                        "> holds none of the project's sections.";
+        return result;
+    }
     result.xml_version = project_file_version(root);
     const bool old_layout = result.xml_version <= 1;
     const std::string device_name = table_at(device_names, target.device);
@@ -455,6 +554,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
         const bool lv6430_alias = old_layout && target.device == 0 && name == "Lv6430";
         if (device_name.empty() || (name != device_name && !lv6430_alias)) {
             result.status = project_load_status::device_mismatch;
+            result.reason = "The file was made for the " + shown_name(name.c_str()) + " device.";
             return result;
         }
     }
@@ -470,7 +570,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
         if (target.preset_names)
             target.preset_names->load_xml(general, result.xml_version);
         if (target.preset_names && !target.preset_names->valid)
-            result.all_valid = false;
+            result.preset_names_invalid = true;
         if (target.general_config && !target.general_config->valid)
             result.all_valid = false;
     } else {
@@ -513,7 +613,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
     // The general objects are judged as they stand, read now or not.
     result.general_invalid = target.general_config && !target.general_config->valid;
     result.vdaa_general_invalid = target.vdaa_general && !target.vdaa_general->valid;
-    if (result.general_invalid || result.vdaa_general_invalid)
+    if (result.general_invalid || result.vdaa_general_invalid || result.preset_names_invalid)
         result.all_valid = false;
     return result;
 }
@@ -522,8 +622,9 @@ project_load_result load_project_text(const std::string& text, project_descripti
                                       const preset_maker& make)
 {
     TiXmlDocument doc;
-    if (!parse_document(doc, text))
-        return project_load_result();
+    project_load_result refused;
+    if (!parse_document(doc, text, &refused.reason))
+        return refused;
     return load_project_document(doc, target, make);
 }
 
@@ -531,8 +632,9 @@ project_load_result load_project_file(const std::string& path, project_descripti
                                       const preset_maker& make)
 {
     TiXmlDocument doc;
-    if (!load_document_file(doc, path))
-        return project_load_result();
+    project_load_result refused;
+    if (!load_document_file(doc, path, &refused.reason))
+        return refused;
     return load_project_document(doc, target, make);
 }
 
@@ -574,31 +676,36 @@ bool save_testin(tstin_config_base& limits, const std::string& path, std::string
     return testin_to_text(limits, text) && write_file_whole(path, text, error);
 }
 
-testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits)
+testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits, std::string* reason)
 {
     TiXmlElement* root = doc.RootElement();
-    if (!root)
+    if (!root) {
+        refuse(reason, "The file holds no XML element.");
         return testin_load_status::unreadable;
+    }
     // Whatever the element is called, its attributes are the limits.
     TiXmlElement* element = first_in_section(root, testin_section);
-    if (!element)
+    if (!element) {
+        refuse(reason, std::string("The file holds no Test-In limits (no element in a ") + testin_section +
+                           " section).");
         return testin_load_status::no_limits;
+    }
     limits.load_xml(element);
     return testin_load_status::loaded;
 }
 
-testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits)
+testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits, std::string* reason)
 {
     TiXmlDocument doc;
-    if (!parse_document(doc, text))
+    if (!parse_document(doc, text, reason))
         return testin_load_status::unreadable;
-    return load_testin_document(doc, limits);
+    return load_testin_document(doc, limits, reason);
 }
 
-testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits)
+testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits, std::string* reason)
 {
     TiXmlDocument doc;
-    if (!load_document_file(doc, path))
+    if (!load_document_file(doc, path, reason))
         return testin_load_status::unreadable;
-    return load_testin_document(doc, limits);
+    return load_testin_document(doc, limits, reason);
 }

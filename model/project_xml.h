@@ -12,6 +12,7 @@
 #include "model/preset_factory.h"
 #include "model/vantrel_config.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,34 @@ inline constexpr const char* project_sections[] = {
     "VANTREL_GENERAL_PARAMETERS", "VDAA_GENERAL_PARAMETERS", "DEFAULTS", "Ringing", "DC_Feed",
     "Tone", "Impedance", "FSK", "PCM", "Pulse_Metering", "Vdaa_Country", "Vdaa_Audio_Gain",
     "Vdaa_Ring_Validation", "Vdaa_PCM", "Vdaa_Hybrid"};
+
+// Limits on the shape of a project or Test-In file, each far beyond any
+// file this tool writes; a file beyond one is refused before it is parsed,
+// in time linear in its size.
+//
+// TinyXML looks for a duplicate before it adds each attribute, so an
+// element's attributes cost time quadratic in their number. The largest
+// element this tool writes, the Lv6451x general parameters with all 32
+// generic preset names, holds 57 (the Test-In limits 53); 128 leaves more
+// than twice that for the attributes of older and newer versions and unknown
+// ones, while a file made of elements at the limit still parses in about
+// 1.5 times the time of one of the same size made of 16-attribute elements
+// (at 256 it is 2.5 times).
+inline constexpr std::size_t most_attributes_per_element = 128;
+// Element names are the preset names (C identifiers, of which C promises to
+// tell apart only the first 63 characters) and the section and device names
+// (at most 26). 256 is four times the longest name C keeps apart; a name of
+// megabytes would freeze the window that shows it.
+inline constexpr std::size_t longest_element_name = 256;
+// Each element of a section becomes a preset object and a tree item (about
+// a kilobyte each); ten times the largest projects we know and measure,
+// 10,000 presets. A 50 MB file of empty elements would otherwise become
+// twelve million presets and take gigabytes.
+inline constexpr std::size_t most_elements = 100000;
+// Deeper than any file this tool writes (four levels) by far; TinyXML's
+// recursive parser would overflow the stack on a file nested a hundred
+// thousand levels deep.
+inline constexpr int deepest_nesting = 256;
 
 // One preset item; the objects are borrowed (at most one is set).
 struct project_preset {
@@ -100,11 +129,15 @@ struct loaded_category {
 enum class project_load_status {
     loaded,
     unreadable,      // missing, unparsable, or no top-level element
+    not_a_project,   // an XML file without any section of a project file
     device_mismatch, // the general element names another device
 };
 
 struct project_load_result {
     project_load_status status = project_load_status::unreadable;
+    // Why the file was refused (any status but `loaded`), as a sentence for
+    // the user: where it stopped parsing, or what it is instead.
+    std::string reason;
     unsigned xml_version = 0;
     // Every object read back valid and the general section was there.
     bool all_valid = false;
@@ -116,6 +149,9 @@ struct project_load_result {
     bool vdaa_device_mismatch = false;
     bool general_invalid = false;
     bool vdaa_general_invalid = false;
+    // The generic preset names read from the general element were refused
+    // (they have no tree item to show it).
+    bool preset_names_invalid = false;
     // The target's categories in its order (general items excluded), each
     // with the presets of the file's section of that name.
     std::vector<loaded_category> categories;
@@ -151,6 +187,11 @@ enum class testin_load_status {
     no_limits,        // no Test_In section or an empty one: limits kept
 };
 
-testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits);
-testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits);
-testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits);
+// Any status but `loaded` sets `reason` (when given) to why, as a sentence
+// for the user.
+testin_load_status load_testin_document(TiXmlDocument& doc, tstin_config_base& limits,
+                                        std::string* reason = nullptr);
+testin_load_status load_testin_text(const std::string& text, tstin_config_base& limits,
+                                    std::string* reason = nullptr);
+testin_load_status load_testin_file(const std::string& path, tstin_config_base& limits,
+                                    std::string* reason = nullptr);

@@ -5,6 +5,7 @@
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,10 +34,27 @@ int half_periods(uint8_t frequency)
     return static_cast<int>(std::ceil(1.0 / (frequency * 2 * 0.002) + 0.5));
 }
 
-bool frequencies_usable(const vdaa_ring_validation_settings& s)
+bool frequency_in_range(uint8_t frequency)
 {
-    return s.fMin >= lowest_frequency && s.fMin <= highest_frequency &&
-           s.fMax >= lowest_frequency && s.fMax <= highest_frequency && s.fMax >= s.fMin;
+    return frequency >= lowest_frequency && frequency <= highest_frequency;
+}
+
+// Makes the range usable and keeps what it can of the user's: a minimum
+// within 13..68 Hz stays, and a maximum outside that range or below the
+// minimum becomes 65 Hz, or the minimum when that is higher. False when a
+// frequency was replaced.
+bool repair_frequencies(vdaa_ring_validation_settings& s)
+{
+    bool kept = true;
+    if (!frequency_in_range(s.fMin)) {
+        s.fMin = replacement_fmin;
+        kept = false;
+    }
+    if (!frequency_in_range(s.fMax) || s.fMax < s.fMin) {
+        s.fMax = std::max(replacement_fmax, s.fMin);
+        kept = false;
+    }
+    return kept;
 }
 
 } // namespace
@@ -50,11 +68,8 @@ void vdaa_ringval_config::derive_ring_validation()
 {
     valid = 1;
     vdaa_ring_validation_settings& s = working_copy;
-    if (!frequencies_usable(s)) {
-        s.fMin = replacement_fmin;
-        s.fMax = replacement_fmax;
+    if (!repair_frequencies(s))
         valid = 0;
-    }
     if (s.rfwe > rfwe_high(s.rngv)) {
         s.rfwe = 0;
         valid = 0;
@@ -131,11 +146,8 @@ void vdaa_ringval_config::load_xml(TiXmlElement* element)
     };
     s.fMin = static_cast<uint8_t>(read("fMin", lowest_frequency, highest_frequency, replacement_fmin));
     s.fMax = static_cast<uint8_t>(read("fMax", lowest_frequency, highest_frequency, replacement_fmax));
-    if (s.fMax < s.fMin) {
-        s.fMin = replacement_fmin;
-        s.fMax = replacement_fmax;
+    if (!repair_frequencies(s))
         valid = 0;
-    }
     s.tOn = static_cast<uint16_t>(read("tOn", 0, 8000, 2000));
     s.tOff = static_cast<uint16_t>(read("tOff", 0, 8000, 4000));
     s.rdly = static_cast<uint8_t>(read("rdly", 0, 7, 0));

@@ -37,9 +37,11 @@ public:
     vdaa_ring_validation_settings saved_copy;
 
     // On working_copy: sets `valid` to 1 and derives RAS, RMX, RTO, RCC and
-    // the threshold bits. A frequency range it cannot use (a frequency
-    // outside 13..68 Hz or fMax below fMin) becomes 13..65 Hz and a detector
-    // mode without a name becomes 0, each clearing `valid`.
+    // the threshold bits. A frequency range it cannot use is mended, keeping
+    // a minimum within 13..68 Hz (else 13 Hz): a maximum outside 13..68 Hz
+    // or below the minimum becomes 65 Hz, or the minimum when that is
+    // higher. That, and a detector mode without a name (becomes 0), clears
+    // `valid`.
     void derive_ring_validation();
 
     void gen_decl(std::string& text) override;

@@ -5,10 +5,13 @@
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
+#include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/statusbr.h>
 #include <wx/ctrlsub.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +40,20 @@ wxStaticText* make_label(wxWindow* parent, const char* text, long style)
     return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize, style);
 }
 
+void create_status_line(wxFrame* frame)
+{
+    frame->CreateStatusBar(1, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE, wxID_ANY,
+                           "status_line");
+    frame->SetStatusText("Inputs Valid");
+}
+
+std::string label_text(const wxWindow* label)
+{
+    wxString text = wxControl::RemoveMnemonics(label->GetLabel());
+    text.Replace("\n", " ");
+    return text.Trim().Trim(false).utf8_string();
+}
+
 wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -50,6 +67,30 @@ void set_min_size(wxWindow* window, int width, int height)
     window->SetMinSize(wxDefaultSize);
     const wxSize best = window->GetBestSize();
     window->SetMinSize(wxSize(width < 0 ? -1 : std::max(width, best.x), height < 0 ? -1 : std::max(height, best.y)));
+}
+
+void fit_labels(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        fit_labels(child);
+        auto* label = dynamic_cast<wxStaticText*>(child);
+        if (!label)
+            continue;
+        int width = 0;
+        int height = 0;
+        const wxArrayString lines = wxSplit(label->GetLabelText(), '\n', '\0');
+        for (const wxString& line : lines) {
+            int w = 0, h = 0;
+            label->GetTextExtent(line.empty() ? wxString("X") : line, &w, &h);
+            // GTK's own measure of a shown label is one pixel wider.
+            width = std::max(width, w + 1);
+            height += h;
+        }
+        const wxSize least = label->GetEffectiveMinSize();
+        label->SetMinSize(wxSize(std::max(least.x, width), std::max(least.y, height)));
+    }
 }
 
 void same_width(const std::vector<wxWindow*>& windows, int width, int height,
@@ -66,17 +107,36 @@ void same_width(const std::vector<wxWindow*>& windows, int width, int height,
         // a text field needs its frame around the text.
         int padding = 16;
         // dynamic_cast, not wxDynamicCast: the latter downcasts before it checks.
-        if (auto* list = dynamic_cast<wxComboBox*>(window)) {
+        auto* list = dynamic_cast<wxComboBox*>(window);
+        if (list) {
             int widest = 0;
             for (unsigned i = 0; i < list->GetCount(); ++i)
                 widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);
             padding = best.x - widest;
         }
+        auto* field = list ? nullptr : dynamic_cast<wxTextCtrl*>(window);
         for (const char* text : texts)
-            common = std::max(common, window->GetTextExtent(wxString::FromUTF8(text)).x + padding);
+            common = std::max(common, field ? text_field_width(field, wxString::FromUTF8(text))
+                                            : window->GetTextExtent(wxString::FromUTF8(text)).x + padding);
     }
     for (wxWindow* window : windows)
         set_min_size(window, common, height);
+}
+
+int text_field_width(wxTextCtrl* field, const wxString& text)
+{
+    // Before a field is first shown GTK leaves out part of its margins (with
+    // the standard theme it reports 17 px of the 25 px that a shown field has
+    // around its text), and windows are laid out before they are shown.
+    constexpr int shown_margins = 25;
+    const int text_width = field->GetTextExtent(text).x;
+    return std::max(field->GetSizeFromTextSize(text_width).x, text_width + shown_margins);
+}
+
+void fit_words(const std::vector<wxTextCtrl*>& readouts, int width)
+{
+    for (wxTextCtrl* readout : readouts)
+        set_min_size(readout, std::max(width, text_field_width(readout, word_text)), -1);
 }
 
 void grey_readout(wxHexNum* readout)

@@ -10,14 +10,17 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class ConfigToolTree;
 class wxItemContainerImmutable;
+class wxFrame;
 class wxHexNum;
 class wxSizer;
 class wxSpinCtrl;
 class wxStaticText;
+class wxTextCtrl;
 class wxWindow;
 class xml_config;
 
@@ -40,10 +43,24 @@ wxStaticText* make_label(wxWindow* parent, const char* text, long style = wxALIG
 // added with `flags` and `border`.
 wxSizer* heading_row(wxWindow* heading, int indent, int flags, int border);
 
+// The editors' status line: one field without a size grip that cuts a long
+// text at its end and shows it whole as a tool tip; it starts with "Inputs
+// Valid".
+void create_status_line(wxFrame* frame);
+
+// The text of a label as a notice names its field.
+std::string label_text(const wxWindow* label);
+
 // Gives the window at least this size, and never less than it needs for its
 // own text and font: GTK controls cannot draw in less than their natural size.
 // A -1 leaves that direction to the control.
 void set_min_size(wxWindow* window, int width, int height = -1);
+
+// Gives every label inside `window` at least the room its text needs in its
+// own font. GTK measures a label with a font of its own as if it had the
+// default font until the window is first shown, and windows are laid out
+// before that: a heading would be cut by a pixel or two.
+void fit_labels(wxWindow* window);
 
 // Gives the windows one common minimum width (at least `width`), wide enough
 // for each of them and for each of `texts` in any of them, so that a column
@@ -51,6 +68,16 @@ void set_min_size(wxWindow* window, int width, int height = -1);
 // fields show names longer than their first text.
 void same_width(const std::vector<wxWindow*>& windows, int width, int height = -1,
                 std::initializer_list<const char*> texts = {});
+
+// The widest text a 32-bit register readout shows: "0x" and eight of the
+// widest hex digit.
+inline constexpr const char word_text[] = "0xDDDDDDDD";
+// The width a text field needs to show `text` whole, with the toolkit's own
+// frame and padding around it.
+int text_field_width(wxTextCtrl* field, const wxString& text);
+// Gives each readout at least `width` and room for any 32-bit word, so that
+// no digit is cut (GTK scrolls a field's text rather than shrink it).
+void fit_words(const std::vector<wxTextCtrl*>& readouts, int width);
 
 // The read-only look of an enabled readout: grey box, grey text.
 void grey_readout(wxHexNum* readout);

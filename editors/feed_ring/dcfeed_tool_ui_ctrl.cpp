@@ -2,7 +2,9 @@
 
 #include "editors/feed_ring/my_plot_curve.h"
 #include "editors/feed_ring/plot_window.h"
+#include "model/num_entry.h"
 #include "model/num_util.h"
+#include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -41,10 +43,13 @@ const wxColour label_red(255, 0, 0);
 
 } // namespace
 
+using editor_parts::label_text;
+
 wxBEGIN_EVENT_TABLE(dcfeedToolUI, dcfeedToolUI_iface)
     EVT_BUTTON(dcfeedToolUI_iface::ID_OK, dcfeedToolUI::OnOK)
     EVT_BUTTON(dcfeedToolUI_iface::ID_CANCEL, dcfeedToolUI::OnCancel)
     EVT_BUTTON(dcfeedToolUI_iface::ID_APPLY, dcfeedToolUI::OnApply)
+    EVT_TEXT_ENTER(wxID_ANY, dcfeedToolUI::OnApply)
     EVT_CLOSE(dcfeedToolUI::OnClose)
 wxEND_EVENT_TABLE()
 
@@ -59,76 +64,130 @@ dcfeedToolUI::dcfeedToolUI(wxWindow* parent, wxWindowID id, const wxString& titl
     backup = *preset;
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
         SyncEntryAndSlider(input_entry[i], preset->*input_field[i], nullptr, 0);
-    for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i)
-        input_entry[i]->CheckRange();
+    // A stored value outside its bounds is replaced here: the status line says so.
+    hold_loop_entries();
     check();
 }
 
 dcfeedToolUI::~dcfeedToolUI() = default;
 
+double dcfeedToolUI::feed_value(int input) const
+{
+    const double value = input_entry[input]->GetDoubleValue();
+    return std::isfinite(value) ? value : 0.0;
+}
+
+void dcfeedToolUI::note(int input, std::string notice)
+{
+    notes.add(std::move(notice));
+    named.push_back(input_label[input]);
+}
+
 void dcfeedToolUI::read_inputs()
 {
-    for (int i = 0; i < dcfeed_feed_inputs; ++i)
-        preset->*input_field[i] = input_entry[i]->GetDoubleValue();
+    notes = entry_report();
+    named.clear();
+    for (int i = 0; i < dcfeed_feed_inputs; ++i) {
+        preset->*input_field[i] = feed_value(i);
+        if (!entry_is_number(input_entry[i]->GetValue().utf8_string()))
+            note(i, entry_notice::replaced(label_text(input_label[i]), NAN, preset->*input_field[i]));
+    }
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
         SyncEntryAndSlider(input_entry[i], preset->*input_field[i], nullptr, 0);
-    for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i)
-        input_entry[i]->CheckRange();
+    hold_loop_entries();
+}
+
+void dcfeedToolUI::hold_loop_entries()
+{
+    for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i) {
+        const double read = input_entry[i]->GetDoubleValue();
+        const bool number = entry_is_number(input_entry[i]->GetValue().utf8_string());
+        if (input_entry[i]->CheckRange())
+            continue;
+        // CheckRange shows the bound, or 0.000 for a text that is no number.
+        note(i, entry_notice::replaced(label_text(input_label[i]), number ? read : NAN,
+                                       input_entry[i]->GetDoubleValue()));
+    }
 }
 
 void dcfeedToolUI::check()
 {
     for (int i = 0; i < DCF_INPUT_COUNT; ++i)
-        preset->*input_field[i] = input_entry[i]->GetDoubleValue();
+        preset->*input_field[i] = i < dcfeed_feed_inputs ? feed_value(i) : input_entry[i]->GetDoubleValue();
 
-    for (wxWindow* label : {input_label[DCF_I_ILIM], input_label[DCF_V_ILIM], input_label[DCF_V_RFEED],
-                            input_label[DCF_V_VLIM], input_label[DCF_I_RFEED], ram_label[DCR_SLOPE_DELTA1],
-                            ram_label[DCR_SLOPE_DELTA2], input_label[DCF_VOV_BAT], input_label[DCF_VOV_GND]})
+    for (wxWindow* label : input_label)
+        label->SetForegroundColour(label_black);
+    for (wxWindow* label : ram_label)
         label->SetForegroundColour(label_black);
 
     dcfeed_ram_values words;
     const int code = preset->calc_ram_values(words);
-    std::string message = "Inputs valid";
-    std::vector<wxWindow*> red;
+    std::string message;
+    std::vector<wxWindow*> red = named;
     switch (code) {
     case dcfeed_current_too_high:
         message = "I_ILIM + V_ILIM/KDC must be less than 55mA";
-        red = {input_label[DCF_I_ILIM], input_label[DCF_V_ILIM]};
+        red.insert(red.end(), {input_label[DCF_I_ILIM], input_label[DCF_V_ILIM]});
         break;
     case dcfeed_rfeed_slope_low:
         message = "|(V_RFEED - V_VLIM)/I_RFEED| must be greater than 160 ohms";
-        red = {input_label[DCF_V_RFEED], input_label[DCF_V_VLIM], input_label[DCF_I_RFEED]};
+        red.insert(red.end(), {input_label[DCF_V_RFEED], input_label[DCF_V_VLIM], input_label[DCF_I_RFEED]});
         break;
     case dcfeed_ilim_slope_low:
         message = "|(V_ILIM - V_RFEED)/(I_ILIM - I_RFEED)| must be greater than 160 ohms";
-        red = {input_label[DCF_V_ILIM], input_label[DCF_V_RFEED], input_label[DCF_I_RFEED],
-               input_label[DCF_I_ILIM]};
+        red.insert(red.end(), {input_label[DCF_V_ILIM], input_label[DCF_V_RFEED], input_label[DCF_I_RFEED],
+                               input_label[DCF_I_ILIM]});
         break;
     case dcfeed_delta1_high:
         message = "SLOPE_DELTA1 OUT OF RANGE";
-        red = {ram_label[DCR_SLOPE_DELTA1]};
+        red.push_back(ram_label[DCR_SLOPE_DELTA1]);
         break;
     case dcfeed_delta2_high:
         message = "SLOPE_DELTA2 OUT OF RANGE";
-        red = {ram_label[DCR_SLOPE_DELTA2]};
+        red.push_back(ram_label[DCR_SLOPE_DELTA2]);
         break;
     case dcfeed_vov_bat_low:
         message = strfmt("VOV_BAT OUT OF RANGE.  NEEDS TO be >= %2.1f Volts", preset->min_vov_bat);
-        red = {input_label[DCF_VOV_BAT]};
+        red.push_back(input_label[DCF_VOV_BAT]);
         break;
     case dcfeed_vov_gnd_low:
         message = strfmt("VOV_GND OUT OF RANGE.  NEEDS TO be >= %2.1f Volts", preset->min_vov_gnd);
-        red = {input_label[DCF_VOV_GND]};
+        red.push_back(input_label[DCF_VOV_GND]);
         break;
-    case dcfeed_word_range:
-        // Every rule holds, yet some word cannot be written faithfully.
+    case dcfeed_word_range: {
+        // Every rule holds, yet a word cannot be written faithfully: name the
+        // input it comes from, or the word when several inputs make it.
+        wxWindow* culprit = nullptr;
+        for (int i = 0; i < DCF_INPUT_COUNT && preset->unfit_setting; ++i)
+            if (input_field[i] == preset->unfit_setting)
+                culprit = input_label[i];
+        for (int k = 0; k < DCR_READOUT_COUNT && !culprit; ++k)
+            if (label_text(ram_label[k]) == preset->unfit_word)
+                culprit = ram_label[k];
         message = "Invalid input: a value is out of the register range";
+        if (culprit) {
+            message += " (" + label_text(culprit) + ")";
+            red.push_back(culprit);
+        }
         break;
+    }
     default: break;
     }
+    // Inputs outside the range their entry offers make the preset invalid.
+    entry_report report = notes;
+    for (int i = 0; i < DCF_INPUT_COUNT; ++i) {
+        const dcfeed_input_range& range = dcfeed_input_ranges[i];
+        const double value = preset->*range.setting;
+        if (!in_range(value, range.min, range.max)) {
+            report.add(entry_notice::outside(label_text(input_label[i]), value, range.min, range.max));
+            red.push_back(input_label[i]);
+        }
+    }
+    if (!message.empty())
+        report.add(message);
     for (wxWindow* label : red)
         label->SetForegroundColour(label_red);
-    SetStatusText(wxString::FromUTF8(message), 0);
+    SetStatusText(report.empty() ? wxString("Inputs valid") : wxString::FromUTF8(report.joined()), 0);
     Refresh();
 
     for (int i = 0; i < DCR_READOUT_COUNT; ++i)
@@ -143,7 +202,9 @@ void dcfeedToolUI::rebuild_curve()
         plot->Delete(curve.get());
         curve.reset();
     }
-    curve = std::make_unique<MyPlotCurve>(0, -1.5, preset->v_vlim + 5);
+    double bottom = 0, top = 0;
+    MyPlotCurve::value_range(preset->v_vlim, preset->v_rfeed, preset->v_ilim, bottom, top);
+    curve = std::make_unique<MyPlotCurve>(0, bottom, top);
     curve->v_vlim = preset->v_vlim;
     curve->i_vlim = preset->i_vlim;
     curve->v_rfeed = preset->v_rfeed;

@@ -5,8 +5,11 @@
 
 #include "editors/feed_ring/dcfeed_tool_ui_iface.h"
 #include "model/dcfeed.h"
+#include "widgets/entry_notice.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class MyPlotCurve;
 
@@ -24,13 +27,21 @@ public:
 private:
     friend struct dcfeed_editor_probe;
 
-    // The entries into the preset: feed values as typed (leading number),
-    // the overhead and common-mode entries showing the stored value again
-    // when they hold no number, the loop-closure entries held to their bounds.
+    // The entries into the preset: feed values as typed (leading number, 0
+    // when there is none), the overhead and common-mode entries showing the
+    // stored value again when they hold no number, the loop-closure entries
+    // held to their bounds. Each entry so read or replaced is noted.
     void read_inputs();
-    // Runs the preset's check and shows its verdict, words and curve.
+    // The loop-closure entries held to their bounds, each one replaced noted.
+    void hold_loop_entries();
+    // A feed entry's value as the preset takes it: the number its text starts
+    // with, 0 when there is none or it is not finite.
+    double feed_value(int input) const;
+    // Runs the preset's check and shows its verdict with the notes of the
+    // reading, the inputs outside their ranges, the words and the curve.
     void check();
     void rebuild_curve();
+    void note(int input, std::string notice);
 
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
@@ -40,6 +51,9 @@ private:
     secondgen_dcfeed* preset;
     secondgen_dcfeed backup;
     std::unique_ptr<MyPlotCurve> curve;
+    // What the last reading replaced, and the labels it named.
+    entry_report notes;
+    std::vector<wxWindow*> named;
 
     wxDECLARE_EVENT_TABLE();
 };

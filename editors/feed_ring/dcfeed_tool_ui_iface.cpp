@@ -2,6 +2,7 @@
 
 #include "app/app_icons.h"
 #include "editors/feed_ring/plot_window.h"
+#include "model/dcfeed.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
@@ -16,35 +17,37 @@
 
 namespace {
 
+// The bounds of each entry are the preset's ranges (dcfeed_input_ranges,
+// in the same order).
 struct input_row {
     const char* label;
     const char* initial;
-    double min;
-    double max;
     const char* tip; // null: none
 };
 
+static_assert(DCF_INPUT_COUNT == dcfeed_input_count, "one range per entry");
+
 const input_row inputs[DCF_INPUT_COUNT] = {
-    {"V_VLIM (v)", "48.0", 0, 68.1, nullptr},
-    {"I_VLIM (mA)", "0", 0, 13.9, nullptr},
-    {"VOV_BAT (v)", "5.0", 0, 100, "Overhead voltage to VBAT"},
-    {"V_RFEED (v)", "45.6", 0, 68.1, nullptr},
-    {"I_RFEED (mA)", "15.0", 0, 50, nullptr},
-    {"VOV_GND (v)", "4.0", 0, 100, "Overhead voltage to gnd"},
-    {"V_ILIM (v)", "33.2", 0, 68.1, nullptr},
-    {"I_ILIM (mA)", "20.0", 0, 50, nullptr},
-    {"VCM_OH (v)", "27.0", 0, 100, "Common mode voltage if less than VBAT/2 or AUTOCM disabled"},
-    {"LCRONHK (mA)", "10.0", 0, 450, "Loop closure detect threshold (onhook to offhook transistion)"},
-    {"LCROFFHK (mA)", "12.0", 0, 450, "Loop closure threshold (offhook to onhook transistion)"},
-    {"LCRDBI (ms)", "5.0", 0, 8000, "Loop closure debounce (time allowed for hook switch contacts to bounce)"},
-    {"LONGHITH (mA)", "8.0", 0, 450, "Ground key detect threshold"},
-    {"LONGLOTH (mA)", "7.0", 0, 450, "Ground key removal detect threshold"},
-    {"LONGDBI (ms)", "5.0", 0, 8000, "Ground key detect debounce interval"},
-    {"LCRMASK (ms)", "150.0", 0, 8000, "Amount of time loop closure is not checked after ringing exit"},
-    {"LCRMASK_POLREV (ms)", "80.0", 0, 8000, "Amount of time loop closure is not checked after polarity reversal"},
-    {"LCRMASK_STATE (ms)", "200.0", 0, 8000,
+    {"V_VLIM (v)", "48.0", nullptr},
+    {"I_VLIM (mA)", "0", nullptr},
+    {"VOV_BAT (v)", "5.0", "Overhead voltage to VBAT"},
+    {"V_RFEED (v)", "45.6", nullptr},
+    {"I_RFEED (mA)", "15.0", nullptr},
+    {"VOV_GND (v)", "4.0", "Overhead voltage to gnd"},
+    {"V_ILIM (v)", "33.2", nullptr},
+    {"I_ILIM (mA)", "20.0", nullptr},
+    {"VCM_OH (v)", "27.0", "Common mode voltage if less than VBAT/2 or AUTOCM disabled"},
+    {"LCRONHK (mA)", "10.0", "Loop closure detect threshold (onhook to offhook transistion)"},
+    {"LCROFFHK (mA)", "12.0", "Loop closure threshold (offhook to onhook transistion)"},
+    {"LCRDBI (ms)", "5.0", "Loop closure debounce (time allowed for hook switch contacts to bounce)"},
+    {"LONGHITH (mA)", "8.0", "Ground key detect threshold"},
+    {"LONGLOTH (mA)", "7.0", "Ground key removal detect threshold"},
+    {"LONGDBI (ms)", "5.0", "Ground key detect debounce interval"},
+    {"LCRMASK (ms)", "150.0", "Amount of time loop closure is not checked after ringing exit"},
+    {"LCRMASK_POLREV (ms)", "80.0", "Amount of time loop closure is not checked after polarity reversal"},
+    {"LCRMASK_STATE (ms)", "200.0",
      "Amount of time loop closure is not checked after state change (other than open)"},
-    {"LCRMASK_LINECAP (ms)", "200.0", 0, 8000, "Amount of time loop closure is not checked after open state"},
+    {"LCRMASK_LINECAP (ms)", "200.0", "Amount of time loop closure is not checked after open state"},
 };
 
 const char* const readout_labels[DCR_READOUT_COUNT] = {
@@ -83,7 +86,8 @@ dcfeedToolUI_iface::dcfeedToolUI_iface(wxWindow* parent, wxWindowID id, const wx
     for (int i = 0; i < DCF_INPUT_COUNT; ++i) {
         input_label[i] = new wxStaticText(this, wxID_ANY, inputs[i].label, wxDefaultPosition, wxDefaultSize,
                                           wxALIGN_RIGHT);
-        input_entry[i] = new wxNumBounded(this, wxID_ANY, inputs[i].initial, inputs[i].min, inputs[i].max);
+        input_entry[i] = new wxNumBounded(this, wxID_ANY, inputs[i].initial, dcfeed_input_ranges[i].min,
+                                          dcfeed_input_ranges[i].max);
     }
     loop_heading = new wxStaticText(this, wxID_ANY, "Loop closure/Ground Key Detection:");
     ram_heading = new wxStaticText(this, wxID_ANY, "RAM VALUES");
@@ -119,16 +123,21 @@ void dcfeedToolUI_iface::set_properties()
         set_min_size(input_label[i], mask ? 120 : 90, -1);
         const bool narrow = i < dcfeed_feed_inputs || i == DCF_LCRONHK || i == DCF_LONGHITH;
         field_width(input_entry[i], narrow ? 45 : 50, "8000.000");
+        // Enter in an entry applies it (the window's event table).
+        input_entry[i]->SetWindowStyleFlag(input_entry[i]->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
         // The theme's label colour is a grey that the checks' black stands out
         // from: start every label black.
         input_label[i]->SetForegroundColour(*wxBLACK);
     }
     for (int i = 0; i < DCR_READOUT_COUNT; ++i) {
-        field_width(ram_readout[i], 80, "0xFFFFFFFF");
+        editor_parts::fit_words({ram_readout[i]}, 80);
+        // The words are computed, never typed.
+        ram_readout[i]->SetEditable(false);
         ram_label[i]->SetForegroundColour(*wxBLACK);
     }
 
-    plot->SetMinSize(wxSize(400, 355));
+    // Low enough that the window fits a laptop screen; it grows with the window.
+    plot->SetMinSize(wxSize(400, 290));
     plot->SetBackgroundColour(*wxWHITE);
     plot->SetScrollRate(0, 0);
     plot->SetUnitsPerValue(0.1);
@@ -141,6 +150,7 @@ void dcfeedToolUI_iface::set_properties()
 
 void dcfeedToolUI_iface::do_layout()
 {
+    editor_parts::fit_labels(this);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
     top->Add(heading_line, 0, wxEXPAND);
@@ -174,14 +184,18 @@ void dcfeedToolUI_iface::do_layout()
     buttons->Add(cancel_button, 0, wxALL, 10);
     buttons->Add(apply_button, 0, wxALL, 10);
     input_column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
-    columns->Add(input_column, 1, wxEXPAND);
+    // The inputs keep their width; the words take what the window adds.
+    columns->Add(input_column, 0, wxEXPAND);
 
+    // Four words a row keep the window narrow enough for a laptop screen.
+    constexpr int ram_cells = 4;
+    constexpr int ram_rows = (DCR_READOUT_COUNT + ram_cells - 1) / ram_cells;
     auto* ram_column = new wxBoxSizer(wxVERTICAL);
     ram_column->Add(ram_heading, 0, wxALL, 5);
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < ram_rows; ++row) {
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-        for (int cell = 0; cell < 5; ++cell) {
-            const int i = row * 5 + cell;
+        for (int cell = 0; cell < ram_cells; ++cell) {
+            const int i = row * ram_cells + cell;
             if (i >= DCR_READOUT_COUNT) {
                 sizer->Add(ram_readout[0]->GetMinSize().x, 1);
                 continue;
@@ -193,7 +207,7 @@ void dcfeedToolUI_iface::do_layout()
         }
         ram_column->Add(sizer, 0);
     }
-    columns->Add(ram_column, 1, wxEXPAND);
+    columns->Add(ram_column, 1, wxEXPAND | wxLEFT, 10);
     top->Add(columns, 0, wxEXPAND);
 
     auto* plot_row = new wxBoxSizer(wxHORIZONTAL);
@@ -203,9 +217,16 @@ void dcfeedToolUI_iface::do_layout()
     top->Add(plot_row, 1, wxEXPAND);
 
     SetSizer(top);
-    // Fonts and themes can make the controls need more than the usual size.
+    // Fonts and themes can make the controls need more than the usual size;
+    // the window opens no taller than its content, so that it fits a laptop
+    // screen.
     const wxSize least = GetBestSize();
-    SetSize(wxSize(std::max(1000, least.x), std::max(769, least.y)));
+    SetSize(wxSize(std::max(1000, least.x), least.y));
     SetMinSize(least);
     Layout();
+
+    // Tab goes from the inputs to the buttons, then to the words.
+    ok_button->MoveAfterInTabOrder(input_entry[DCF_INPUT_COUNT - 1]);
+    cancel_button->MoveAfterInTabOrder(ok_button);
+    apply_button->MoveAfterInTabOrder(cancel_button);
 }

@@ -34,3 +34,17 @@ double MyPlotCurve::GetY(int x)
         volts = current * slope2 + (v_rfeed - slope2 * i_rfeed);
     return std::isfinite(volts) ? volts : 0.0;
 }
+
+void MyPlotCurve::value_range(double v_vlim, double v_rfeed, double v_ilim, double& bottom, double& top)
+{
+    // 0 V is on the curve too: it drops there beyond the current limit.
+    double low = 0, high = 0;
+    for (double corner : {v_vlim, v_rfeed, v_ilim}) {
+        if (!std::isfinite(corner))
+            continue;
+        low = std::fmin(low, corner);
+        high = std::fmax(high, corner);
+    }
+    bottom = low - 1.5;
+    top = high + 5;
+}

@@ -16,6 +16,13 @@ public:
     // corner currents leave a segment without a finite slope.
     double GetY(int x) override;
 
+    // The values at the bottom and the top of the plot: 1.5 V below and 5 V
+    // above the span of 0 V and the corner voltages. For a usual curve, V_VLIM
+    // at the top, that is -1.5 V and V_VLIM + 5 V; for any other (V_VLIM at
+    // -6.5 V or below, a rising curve) the range still shows the whole curve
+    // upright.
+    static void value_range(double v_vlim, double v_rfeed, double v_ilim, double& bottom, double& top);
+
     double v_vlim = 48.0;
     double i_vlim = 0;
     double v_rfeed = 45.6;

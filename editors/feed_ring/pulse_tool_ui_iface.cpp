@@ -31,7 +31,8 @@ wxStaticText* label(wxWindow* parent, const char* text)
     return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, "staticText");
 }
 
-wxPanel* cell(wxWindow* parent) { return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSTATIC_BORDER); }
+// A simple border: GTK draws none for the static style.
+wxPanel* cell(wxWindow* parent) { return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE); }
 
 // A cell holding its label left of its control.
 void label_and_control(wxPanel* panel, wxWindow* name, wxWindow* control, int control_flags, int control_border)
@@ -123,7 +124,7 @@ void pulseToolUI_iface::set_properties()
         name->SetMinSize(wxSize(std::max(82, name->GetBestSize().x), -1));
     level_entry->SetMinSize(wxSize(std::max(50, level_entry->GetTextExtent("00.000").x + 16), -1));
     level_slider->SetMinSize(wxSize(-1, std::max(20, level_slider->GetBestSize().y)));
-    thresh_readout->SetMinSize(wxSize(std::max(100, thresh_readout->GetTextExtent("0xFFFFFFFF").x + 16), -1));
+    editor_parts::fit_words({thresh_readout}, 100);
     control_readout->SetMinSize(wxSize(std::max(60, control_readout->GetTextExtent("0xFF").x + 16), -1));
     // Readouts only show computed values.
     thresh_readout->SetEditable(false);

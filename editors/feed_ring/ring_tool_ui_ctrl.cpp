@@ -1,6 +1,7 @@
 #include "editors/feed_ring/ring_tool_ui_ctrl.h"
 
 #include "app/app_icons.h"
+#include "model/num_entry.h"
 #include "model/ringing.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
@@ -11,7 +12,10 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 using editor_parts::select_clamped;
 using editor_parts::set_spin;
@@ -37,7 +41,7 @@ ringToolUI_ctrl::ringToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString
     build();
     PresetToControls();
     ring_regs regs;
-    preset->calc_ring_values(regs);
+    Calculate(regs);
     ShowResults(regs);
     ShowStatus();
     // Cancel returns to the state after this first calculation.
@@ -60,6 +64,16 @@ ringToolUI_lv6462x::ringToolUI_lv6462x(wxWindow* parent, wxWindowID id, const wx
 
 void ringToolUI_ctrl::ControlsToPreset()
 {
+    // An entry that holds no number is read as its leading number or 0, and
+    // the next calculation names it.
+    no_number.clear();
+    for (const auto& [entry, field] : std::initializer_list<std::pair<wxTextCtrl*, double vantrel_ring::*>>{
+             {crest_factor, &vantrel_ring::crest_factor}, {ring_voltage, &vantrel_ring::amp},
+             {dc_offset, &vantrel_ring::offset},          {frequency, &vantrel_ring::freq},
+             {time_on, &vantrel_ring::time_on},           {time_off, &vantrel_ring::time_off},
+             {loop_length, &vantrel_ring::l_loop},        {wire_resistance, &vantrel_ring::r_wire}})
+        if (!entry_is_number(entry->GetValue().utf8_string()))
+            no_number.push_back(field);
     preset->ring_type = ring_type_list->GetSelection();
     preset->ring_waveshape = waveshape_list->GetSelection();
     preset->crest_factor = crest_factor->GetDoubleValue();
@@ -72,7 +86,7 @@ void ringToolUI_ctrl::ControlsToPreset()
     preset->time_on = time_on->GetDoubleValue();
     preset->time_off = time_off->GetDoubleValue();
     preset->cadstate = cadstate_list->GetSelection();
-    preset->l_loop = loop_length->GetDoubleValue();
+    preset->l_loop = LoopLengthEntry();
     preset->r_wire = wire_resistance->GetDoubleValue();
     preset->max_ren = ren_list->GetSelection() + 1.0;
     preset->r_cpe_max = cpe_resistance->GetValue();
@@ -93,8 +107,9 @@ void ringToolUI_ctrl::PresetToControls()
     time_on->SetDoubleValue(preset->time_on);
     time_off->SetDoubleValue(preset->time_off);
     select_clamped(cadstate_list, preset->cadstate);
-    // The Lv6462x window takes the loop length in whole feet or metres.
-    loop_length->SetDoubleValue(lv6462x_window ? std::trunc(preset->l_loop) : preset->l_loop);
+    // The Lv6462x window shows the loop length in whole feet or metres; the
+    // preset keeps its full value until the user types another.
+    ShowLoopLength(lv6462x_window ? std::round(preset->l_loop) : preset->l_loop);
     wire_resistance->SetDoubleValue(preset->r_wire);
     select_clamped(ren_list, preset->max_ren - 1.0);
     set_spin(cpe_resistance, preset->r_cpe_max);
@@ -102,6 +117,64 @@ void ringToolUI_ctrl::PresetToControls()
     feet_box->SetValue(preset->loop_units == 0);
     metre_box->SetValue(preset->loop_units != 0);
     ShowUnits();
+}
+
+double ringToolUI_ctrl::LoopLengthEntry() const
+{
+    if (loop_length->GetValue() == loop_length_text)
+        return loop_length_value;
+    return loop_length->GetDoubleValue();
+}
+
+void ringToolUI_ctrl::ShowLoopLength(double shown)
+{
+    loop_length->SetDoubleValue(shown);
+    loop_length_text = loop_length->GetValue();
+    loop_length_value = preset->l_loop;
+}
+
+void ringToolUI_ctrl::Calculate(ring_regs& regs)
+{
+    struct input {
+        double vantrel_ring::*field;
+        wxStaticText* label;
+    };
+    const input inputs[] = {
+        {&vantrel_ring::l_loop, loop_length_label},     {&vantrel_ring::r_wire, wire_label},
+        {&vantrel_ring::crest_factor, crest_label},     {&vantrel_ring::max_ren, ren_label},
+        {&vantrel_ring::amp, voltage_label},            {&vantrel_ring::r_cpe_max, cpe_label},
+        {&vantrel_ring::offset, offset_label},          {&vantrel_ring::r_prot, prot_label},
+        {&vantrel_ring::freq, freq_label},              {&vantrel_ring::r_ring, source_label},
+        {&vantrel_ring::time_on, time_on_label},        {&vantrel_ring::time_off, time_off_label},
+    };
+    double read[std::size(inputs)];
+    for (std::size_t i = 0; i < std::size(inputs); ++i)
+        read[i] = preset->*inputs[i].field;
+    preset->calc_ring_values(regs);
+    replaced = entry_report();
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        const double stored = preset->*inputs[i].field;
+        const std::string label = editor_parts::label_text(inputs[i].label);
+        const bool typed_no_number =
+            std::find(no_number.begin(), no_number.end(), inputs[i].field) != no_number.end();
+        if (typed_no_number)
+            replaced.add(entry_notice::replaced(label, NAN, stored));
+        // A sine wave always has the crest factor 1.414: not a range fault.
+        else if (inputs[i].field == &vantrel_ring::crest_factor && preset->ring_waveshape == 0 &&
+                 std::isfinite(read[i]) && read[i] != stored)
+            replaced.add(label + ": " + entry_notice::number(read[i]) + " replaced by " +
+                         entry_notice::number(stored) + " for a sine wave");
+        else
+            replaced.compare(label, read[i], stored);
+    }
+    MarkResults(true);
+}
+
+void ringToolUI_ctrl::MarkResults(bool current)
+{
+    for (wxWindow* result : std::initializer_list<wxWindow*>{vbatr_requested, vbatr_applied, vsrc_required, rt_type,
+                                                             ac_rt_current, dc_rt_current, warning_flags})
+        result->Enable(current);
 }
 
 void ringToolUI_ctrl::ShowUnits()
@@ -137,11 +210,21 @@ void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
         vbatr_app_unit->SetLabel("v (clamped)");
         vbatr_app_unit->SetForegroundColour(wxColour(255, 0, 0));
     }
+    // Every input the calculation replaced is a warning too.
+    for (const std::string& notice : replaced.notices())
+        messages += wxString::FromUTF8(notice) + "\n";
     warning_flags->SetValue(flags);
     warnings_box->SetValue(messages);
 
-    ac_rt_current->SetDoubleValue(preset->rtacth * 1000.0);
-    dc_rt_current->SetDoubleValue(preset->rtdcth * 1000.0);
+    if (preset->warn_count & ring_warn_no_trip) {
+        // Neither detector has a threshold; the 450 mA in the registers
+        // only park both.
+        ac_rt_current->SetValue("none");
+        dc_rt_current->SetValue("none");
+    } else {
+        ac_rt_current->SetDoubleValue(preset->rtacth * 1000.0);
+        dc_rt_current->SetDoubleValue(preset->rtdcth * 1000.0);
+    }
     ShowRegisters(regs);
     // The unit label beside VBATR APPLIED may have grown.
     Layout();
@@ -172,19 +255,21 @@ void ringToolUI_ctrl::ShowRegisters(const ring_regs& regs)
 
 void ringToolUI_ctrl::ShowStatus()
 {
-    if (preset->valid == 1)
+    if (preset->valid == 1 && replaced.empty())
         SetStatusText("Inputs Valid");
-    else if (preset->warn_count != 0)
-        SetStatusText("Inputs Invalid: see WARNINGS");
+    else if (preset->valid == 1)
+        SetStatusText(wxString::FromUTF8("Inputs Valid: " + replaced.joined()));
+    else if (!replaced.empty())
+        SetStatusText(wxString::FromUTF8("Inputs Invalid: " + replaced.joined()));
     else
-        SetStatusText("Inputs Invalid: entries out of range were set to their limits");
+        SetStatusText("Inputs Invalid: see WARNINGS");
 }
 
 void ringToolUI_ctrl::OnUnits(wxCommandEvent&)
 {
     if (!preset)
         return;
-    preset->l_loop = loop_length->GetDoubleValue();
+    preset->l_loop = LoopLengthEntry();
     preset->r_wire = wire_resistance->GetDoubleValue();
     // The two boxes act as a pair of radio buttons: exactly one stays ticked.
     bool converted = false;
@@ -209,8 +294,14 @@ void ringToolUI_ctrl::OnUnits(wxCommandEvent&)
     }
     if (converted) {
         preset->convert_units();
-        loop_length->SetDoubleValue(preset->l_loop);
+        ShowLoopLength(preset->l_loop);
         wire_resistance->SetDoubleValue(preset->r_wire);
+        // The results were computed from the loop as it was before: say so
+        // until the next calculation.
+        MarkResults(false);
+        SetStatusText(wxString::Format("Loop now in %s: results are from before the change, press Apply to "
+                                       "recalculate",
+                                       preset->loop_units != 0 ? "metres" : "feet"));
     }
     ShowUnits();
 }
@@ -221,7 +312,7 @@ void ringToolUI_ctrl::OnApply(wxCommandEvent&)
         return;
     ControlsToPreset();
     ring_regs regs;
-    preset->calc_ring_values(regs);
+    Calculate(regs);
     ShowResults(regs);
     PresetToControls();
     ShowStatus();

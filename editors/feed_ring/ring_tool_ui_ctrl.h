@@ -5,8 +5,10 @@
 #pragma once
 
 #include "editors/feed_ring/ring_tool_ui_iface.h"
+#include "widgets/entry_notice.h"
 
 #include <memory>
+#include <vector>
 
 class vantrel_ring;
 struct ring_regs;
@@ -35,14 +37,31 @@ private:
 
     void ControlsToPreset();
     void PresetToControls();
+    // The preset's calculation; notes every input it replaced.
+    void Calculate(ring_regs& regs);
     void ShowResults(const ring_regs& regs);
     void ShowRegisters(const ring_regs& regs);
-    // The status line tells whether the last calculation found the inputs valid.
+    // The status line tells whether the last calculation found the inputs
+    // valid, and names what it replaced.
     void ShowStatus();
     void ShowUnits();
+    // The loop length as the preset takes it: its full value while the entry
+    // shows what the window last wrote there, else the typed number.
+    double LoopLengthEntry() const;
+    void ShowLoopLength(double shown);
+    // Greys the computed results after a unit change, until the next
+    // calculation.
+    void MarkResults(bool current);
 
     vantrel_ring* preset = nullptr;
     std::unique_ptr<vantrel_ring> backup;
+    // What the last calculation replaced, and the inputs whose entry held
+    // no number when the controls were last read.
+    entry_report replaced;
+    std::vector<double vantrel_ring::*> no_number;
+    // The loop length behind the entry's text, and that text.
+    double loop_length_value = 0;
+    wxString loop_length_text;
 
     wxDECLARE_EVENT_TABLE();
 };

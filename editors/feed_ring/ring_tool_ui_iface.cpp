@@ -8,6 +8,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -15,6 +17,7 @@
 #include <wx/statusbr.h>
 
 #include <initializer_list>
+#include <set>
 #include <vector>
 
 using editor_parts::bold_font;
@@ -316,7 +319,7 @@ void ringToolUI_iface::set_properties()
     }
     same_width(labels, 90, -1);
     same_width(wide_labels, 112, -1);
-    same_width(readouts, 70, -1, {"0xFFFFFFFF"});
+    same_width(readouts, 70, -1, {editor_parts::word_text});
     same_width(byte_readouts, 60, -1, {"0xFFFFFF"});
 
     // Choices are counted from 0.
@@ -343,12 +346,30 @@ void ringToolUI_iface::do_layout()
     cancel_button = new wxButton(this, wxID_CANCEL);
     apply_button = new wxButton(this, wxID_APPLY);
 
-    auto* upper = new wxBoxSizer(wxVERTICAL);
-    upper->Add(0, 10, 0);
-    upper->Add(title_label, 0, wxALIGN_CENTER_HORIZONTAL);
-    upper->Add(0, 10, 0);
-    upper->Add(title_line, 0, wxEXPAND);
-    upper->Add(row(heading_half(settings_heading), heading_half(load_heading)), 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
+    // Two pages keep the window low enough for a laptop screen: the inputs
+    // with their results on the first, the register words on the second.
+    // Every control made for the window moves to its page, the register
+    // words to the second, all others but the title, the warnings and the
+    // buttons to the first.
+    notebook = new wxNotebook(this, wxID_ANY);
+    settings_page = new wxPanel(notebook);
+    registers_page = new wxPanel(notebook);
+    for (wxPanel* page : {settings_page, registers_page})
+        page->SetBackgroundColour(GetBackgroundColour());
+    std::set<wxWindow*> on_window = {title_label, title_line,  section_line, warnings_label, warnings_box,
+                                     ok_button,   cancel_button, apply_button, notebook,      GetStatusBar()};
+    std::set<wxWindow*> on_registers = {registers_heading, warnings_line};
+    for (int k = 0; k < REG_COUNT; ++k) {
+        on_registers.insert(reg_label[k]);
+        on_registers.insert(reg_readout[k]);
+    }
+    const wxWindowList children = GetChildren();
+    for (wxWindow* child : children)
+        if (!child->IsTopLevel() && !on_window.count(child))
+            child->Reparent(on_registers.count(child) ? registers_page : settings_page);
+
+    auto* settings = new wxBoxSizer(wxVERTICAL);
+    settings->Add(row(heading_half(settings_heading), heading_half(load_heading)), 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
 
     auto* loop_half = new wxBoxSizer(wxHORIZONTAL);
     loop_half->Add(loop_length_label, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 1);
@@ -377,15 +398,13 @@ void ringToolUI_iface::do_layout()
         row(empty_half, result_half(flags_label, warning_flags)),
     };
     for (wxSizer* r : rows)
-        upper->Add(r, 0, wxEXPAND | wxTOP | wxBOTTOM, 1);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(ok_button, 0, wxALL, 10);
-    buttons->Add(cancel_button, 0, wxALL, 10);
-    buttons->Add(apply_button, 0, wxALL, 10);
-    upper->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+        settings->Add(r, 0, wxEXPAND | wxTOP | wxBOTTOM, 1);
+    auto* settings_margins = new wxBoxSizer(wxHORIZONTAL);
+    settings_margins->Add(settings, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    settings_page->SetSizer(settings_margins);
 
     auto* registers = new wxBoxSizer(wxVERTICAL);
+    registers->Add(registers_heading, 0, wxALL, 5);
     for (const auto& r : reg_rows) {
         auto* left = new wxBoxSizer(wxHORIZONTAL);
         auto* right = new wxBoxSizer(wxHORIZONTAL);
@@ -398,30 +417,40 @@ void ringToolUI_iface::do_layout()
         }
         registers->Add(row(left, right), 0, wxEXPAND | wxTOP | wxBOTTOM, 1);
     }
-    registers->Add(warnings_line, 0, wxEXPAND);
+    registers->Add(warnings_line, 0, wxEXPAND | wxTOP, 5);
+    auto* registers_margins = new wxBoxSizer(wxHORIZONTAL);
+    registers_margins->Add(registers, 1, wxEXPAND | wxALL, 5);
+    registers_page->SetSizer(registers_margins);
+
+    notebook->AddPage(settings_page, "RINGER SETTINGS", true);
+    notebook->AddPage(registers_page, "API REG/RAM SETTINGS", false);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(ok_button, 0, wxALL, 3);
+    buttons->Add(cancel_button, 0, wxALL, 3);
+    buttons->Add(apply_button, 0, wxALL, 3);
+
+    // Extra height goes to the warnings box.
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(0, 5, 0);
+    column->Add(title_label, 0, wxALIGN_CENTER_HORIZONTAL);
+    column->Add(0, 5, 0);
+    column->Add(title_line, 0, wxEXPAND | wxBOTTOM, 2);
+    column->Add(notebook, 0, wxEXPAND);
+    column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
+    column->Add(section_line, 0, wxEXPAND);
     auto* warnings_row = new wxBoxSizer(wxHORIZONTAL);
     warnings_row->Add(warnings_label, 0, wxALIGN_CENTER_VERTICAL);
-    registers->Add(warnings_row, 0, wxEXPAND | wxALL, 3);
+    column->Add(warnings_row, 0, wxEXPAND | wxALL, 3);
     auto* box_row = new wxBoxSizer(wxHORIZONTAL);
     box_row->Add(warnings_box, 1, wxEXPAND);
-    registers->Add(box_row, 1, wxEXPAND);
-
-    auto* lower = new wxBoxSizer(wxVERTICAL);
-    lower->Add(registers_heading, 0, wxALL, 5);
-    lower->Add(registers, 1, wxEXPAND);
-
-    // Extra height goes to the warnings box: shared with the upper section, a
-    // box sizer would also make the window's least height twice the upper
-    // section's, taller than many screens.
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(upper, 0, wxEXPAND);
-    column->Add(section_line, 0, wxEXPAND);
-    column->Add(lower, 1, wxEXPAND);
+    column->Add(box_row, 1, wxEXPAND | wxBOTTOM, 5);
 
     auto* window_sizer = new wxBoxSizer(wxHORIZONTAL);
     window_sizer->Add(20, 0, 0);
     window_sizer->Add(column, 1, wxEXPAND);
     window_sizer->Add(20, 0, 0);
+    editor_parts::fit_labels(this);
     SetSizer(window_sizer);
     Fit();
     Layout();

@@ -9,7 +9,9 @@ class wxButton;
 class wxCheckBox;
 class wxComboBox;
 class wxHexNum;
+class wxNotebook;
 class wxNumBounded;
+class wxPanel;
 class wxSpinCtrl;
 class wxStaticLine;
 class wxStaticText;
@@ -132,6 +134,12 @@ protected:
     wxButton* ok_button = nullptr;
     wxButton* cancel_button = nullptr;
     wxButton* apply_button = nullptr;
+
+    // The inputs with their results, and the register words, on two pages
+    // above the buttons and the warnings, which always show.
+    wxNotebook* notebook = nullptr;
+    wxPanel* settings_page = nullptr;
+    wxPanel* registers_page = nullptr;
 
 private:
     // The window tests reach the controls through this.

@@ -28,6 +28,35 @@ void fill_list(wxComboBox* list, const char* const* table, std::size_t count)
 
 wxString whole_number(double value) { return wxString::FromCDouble(value, 0); }
 
+void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_report& report)
+{
+    std::string text = vbatr_clamped ? "VBATR will be clamped to maximum allowed value" : "";
+    if (!report.empty())
+        text += (text.empty() ? "" : "\n\n") + report.joined("\n");
+    wxMessageBox(wxString::FromUTF8(text), "Confirm", wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, window);
+}
+
+void style_max_vbatr(wxStaticText* label, wxTextCtrl* value)
+{
+    label->SetFont(editor_parts::plain_font(8));
+    label->SetForegroundColour(*wxBLACK);
+    // Read-only, not disabled: a disabled field greys its text out.
+    value->SetEditable(false);
+    value->Enable();
+    value->SetFont(editor_parts::bold_font(8));
+    value->SetForegroundColour(*wxBLACK);
+    value->SetBackgroundColour(label->GetParent()->GetBackgroundColour());
+    editor_parts::set_min_size(value, editor_parts::text_field_width(value, "000"), -1);
+}
+
+wxBoxSizer* max_vbatr_row(wxStaticText* label, wxTextCtrl* value)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(label, 0, wxALL | wxALIGN_CENTER_VERTICAL, 3);
+    row->Add(value, 0, wxALIGN_CENTER_VERTICAL);
+    return row;
+}
+
 wxSizer* frame_layout(wxStaticText* heading, wxStaticLine* heading_line, wxNotebook* notebook,
                       int notebook_border_sides, wxButton* ok, wxButton* cancel, wxButton* apply)
 {
@@ -82,10 +111,13 @@ void irq_page::create(wxWindow* page)
     for (int reg = 0; reg < 4; ++reg) {
         const irq_register& r = irq_registers[reg];
         name[reg] = new wxStaticText(page, wxID_ANY, r.name, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
-        // The first register's buttons keep the default style, the others fit their text.
-        const long style = reg == 0 ? 0 : wxBU_EXACTFIT;
-        clear_all[reg] = new wxButton(page, ID_CLEAR_ALL1 + reg, "CLEAR\nALL", wxDefaultPosition, wxDefaultSize, style);
-        set_all_button[reg] = new wxButton(page, ID_SET_ALL1 + reg, "SET\nALL", wxDefaultPosition, wxDefaultSize, style);
+        // Every register's buttons fit their text: the first register's in the
+        // default style would make all four bands taller than a laptop screen
+        // has room for.
+        clear_all[reg] = new wxButton(page, ID_CLEAR_ALL1 + reg, "CLEAR\nALL", wxDefaultPosition, wxDefaultSize,
+                                      wxBU_EXACTFIT);
+        set_all_button[reg] = new wxButton(page, ID_SET_ALL1 + reg, "SET\nALL", wxDefaultPosition, wxDefaultSize,
+                                           wxBU_EXACTFIT);
         name_line[reg] = new wxStaticLine(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
         for (int i = 0; i < r.count; ++i)
             box[reg][i] = new wxCheckBox(page, wxID_ANY, r.boxes[i].label);
@@ -237,8 +269,8 @@ void power_page::set_properties()
     // As wide as the entries, so that the ENHANCE readout stands under the others.
     set_min_size(low_power, threshold->GetMinSize().x, -1);
     low_power->SetValue(true);
+    fit_words({p_th, coeff, enhance}, 80);
     for (wxHexNum* readout : {p_th, coeff, enhance}) {
-        set_min_size(readout, 80, -1);
         readout->SetEditable(false);
         readout->Disable();
     }
@@ -361,8 +393,9 @@ void gpio_page::set_properties()
 
 wxSizer* gpio_page::layout()
 {
+    // Gaps as small as keep three pins on a laptop screen.
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->AddSpacer(20);
+    column->AddSpacer(5);
     auto* title_row = new wxBoxSizer(wxHORIZONTAL);
     title_row->Add(title, 0, wxTOP | wxBOTTOM, 10);
     column->Add(title_row, 0, wxEXPAND);
@@ -409,13 +442,15 @@ wxSizer* gpio_page::layout()
     auto* coarse_band = new wxBoxSizer(wxVERTICAL);
     coarse_band->Add(coarse_line, 0, wxEXPAND);
     auto* gap = new wxBoxSizer(wxHORIZONTAL);
-    gap->Add(20, 20);
+    gap->Add(5, 5);
     coarse_band->Add(gap, 0, wxEXPAND);
     auto* coarse_row = new wxBoxSizer(wxHORIZONTAL);
     coarse_row->Add(coarse, 0, wxTOP | wxBOTTOM | wxLEFT | wxALIGN_CENTER_VERTICAL, 10);
     coarse_row->Add(coarse_label, 0, wxTOP | wxBOTTOM | wxLEFT, 10);
     coarse_band->Add(coarse_row, 0);
-    column->Add(coarse_band, 1, wxEXPAND);
+    // The sensor and readout bands keep their own height (not a pin band's),
+    // so that the window fits a laptop screen.
+    column->Add(coarse_band, 0, wxEXPAND);
 
     auto* readouts = new wxBoxSizer(wxHORIZONTAL);
     for (int i = 0; i < 4; ++i) {
@@ -423,8 +458,8 @@ wxSizer* gpio_page::layout()
         readouts->Add(readout[i], 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 2);
     }
     auto* readout_band = new wxBoxSizer(wxVERTICAL);
-    readout_band->Add(readouts, 0, wxEXPAND);
-    column->Add(readout_band, 1, wxEXPAND);
+    readout_band->Add(readouts, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
+    column->Add(readout_band, 0, wxEXPAND);
 
     auto* page = new wxBoxSizer(wxHORIZONTAL);
     page->Add(column, 1);

@@ -4,6 +4,8 @@
 // widgets/editor_parts.h.
 #pragma once
 
+#include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/tree_config_decorator.h"
 
 #include <wx/msgdlg.h>
@@ -11,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class wxButton;
 class wxCheckBox;
@@ -18,6 +21,7 @@ class wxComboBox;
 class wxNotebook;
 class wxNumBounded;
 class wxHexNum;
+class wxBoxSizer;
 class wxSizer;
 class wxStaticLine;
 class wxStaticText;
@@ -44,6 +48,11 @@ void fill_list(wxComboBox* list, const char* const (&table)[N])
 
 // "%.0f" without the locale's decimal separator.
 wxString whole_number(double value);
+
+// The maximum-VBATR line of the three general windows: its label and the
+// read-only value beside it, legible and alike in all of them.
+void style_max_vbatr(wxStaticText* label, wxTextCtrl* value);
+wxBoxSizer* max_vbatr_row(wxStaticText* label, wxTextCtrl* value);
 
 // The heading, its line, the notebook and the OK, Cancel and Apply buttons,
 // as both editor frames arrange them; returns the frame's sizer.
@@ -147,19 +156,39 @@ struct gpio_bit {
 };
 gpio_bit gpio_list_bit(int row, int pin);
 
+// An entry whose setting the calculation may replace, named by its label.
+struct watched_entry {
+    const wxWindow* label;
+    double* setting;
+};
+
+// Tells the user, in one box, which entries the calculation replaced: the
+// clamp notice first when VBATR was lowered to the maximum.
+void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_report& report);
+
 // The Apply steps of the three general-parameters windows: the controls into
-// the working settings, the clamp notice when a list change lowered VBATR,
-// the calculation (which publishes the settings) and the controls refreshed.
+// the working settings, the calculation (which publishes the settings), the
+// controls refreshed, then the notice when this calculation or a list change
+// before it replaced one of `entries` (VBATR above the maximum, or no number).
 template <class Config, class ToConfig, class ToControls>
-void apply_steps(wxWindow* window, Config& config, ToConfig to_config, ToControls to_controls)
+void apply_steps(wxWindow* window, Config& config, const std::vector<watched_entry>& entries, ToConfig to_config,
+                 ToControls to_controls)
 {
     to_config();
-    if (config.vbatr_clamped == 1)
-        wxMessageBox("VBATR will be clamped to maximum allowed value", "Confirm",
-                     wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, window);
+    // A list change since the last Apply may already have lowered VBATR.
+    bool vbatr_clamped = config.vbatr_clamped == 1;
+    std::vector<double> read;
+    for (const watched_entry& entry : entries)
+        read.push_back(*entry.setting);
     config.calc_params();
+    vbatr_clamped = vbatr_clamped || config.vbatr_clamped == 1;
+    entry_report report;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        report.compare(editor_parts::label_text(entries[i].label), read[i], *entries[i].setting);
     to_controls();
     config.vbatr_clamped = 0;
+    if (vbatr_clamped || !report.empty())
+        show_replaced_entries(window, vbatr_clamped, report);
 }
 
 // OK after the Apply steps: colour the tree item, commit, close.

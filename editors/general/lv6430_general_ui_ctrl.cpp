@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/stattext.h>
 
 using namespace editor_parts;
 using namespace general_editor;
@@ -152,7 +153,13 @@ void Lv6430GeneralParametersUI_ctrl::config_to_controls()
 
 void Lv6430GeneralParametersUI_ctrl::apply()
 {
-    apply_steps(this, *m_config, [this] { controls_to_config(); }, [this] { config_to_controls(); });
+    lv6430_settings& w = m_config->working_copy;
+    apply_steps(this, *m_config,
+                {{vbatr_label, &w.vbatr_requested},
+                 {vbath_label, &w.vbath_requested},
+                 {power.threshold_label, &w.PowerThresh},
+                 {power.tau_label, &w.PowerCoeff}},
+                [this] { controls_to_config(); }, [this] { config_to_controls(); });
 }
 
 void Lv6430GeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { apply(); }

@@ -98,11 +98,7 @@ void Lv6430GeneralParametersUI_iface::set_properties()
     set_min_size(vbatr_entry, 50, -1);
     set_min_size(vbath_entry, 50, -1);
     vbatr_mark->SetFont(plain_font(7));
-    max_vbatr_label->SetFont(plain_font(6));
-    max_vbatr_field->SetFont(plain_font(6));
-    max_vbatr_field->SetBackgroundColour(grey_204());
-    set_min_size(max_vbatr_field, 32, -1);
-    max_vbatr_field->Disable();
+    general_editor::style_max_vbatr(max_vbatr_label, max_vbatr_field);
     footnote1->SetFont(plain_font(7));
     footnote1b->SetFont(plain_font(7));
     // The footnote keeps no automatic size: give it the size of its text.
@@ -140,12 +136,7 @@ void Lv6430GeneralParametersUI_iface::do_layout()
     vbatr_row->Add(vbatr_label, 0, wxTOP | wxBOTTOM | wxLEFT | wxALIGN_CENTER_VERTICAL, 5);
     vbatr_row->Add(vbatr_mark, 0, wxTOP | wxBOTTOM, 5);
     rows->Add(vbatr_row, 0, wxEXPAND | wxLEFT, indent);
-    auto* max_row = new wxBoxSizer(wxHORIZONTAL);
-    max_row->Add(max_vbatr_label, 0, wxALL, 3);
-    auto* max_field_row = new wxBoxSizer(wxHORIZONTAL);
-    max_field_row->Add(max_vbatr_field, 0, wxTOP, 3);
-    max_row->Add(max_field_row, 1, wxEXPAND);
-    rows->Add(max_row, 0, wxEXPAND | wxLEFT, indent);
+    rows->Add(general_editor::max_vbatr_row(max_vbatr_label, max_vbatr_field), 0, wxEXPAND | wxLEFT, indent);
     auto* vbath_row = new wxBoxSizer(wxHORIZONTAL);
     vbath_row->Add(vbath_entry, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     vbath_row->Add(vbath_label, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);

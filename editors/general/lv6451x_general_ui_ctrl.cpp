@@ -13,6 +13,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 using namespace editor_parts;
 using namespace general_editor;
@@ -192,7 +193,13 @@ void Lv6451xGeneralParametersUI_ctrl::config_to_controls()
 
 void Lv6451xGeneralParametersUI_ctrl::apply()
 {
-    apply_steps(this, *m_config, [this] { controls_to_config(); }, [this] { config_to_controls(); });
+    secondgen_common& c = m_config->working_copy.common;
+    apply_steps(this, *m_config,
+                {{vbatr_label, &c.vbatr_requested},
+                 {vbath_label, &c.vbath_requested},
+                 {power.threshold_label, &c.pwr_thresh},
+                 {power.tau_label, &c.thermal_tau}},
+                [this] { controls_to_config(); }, [this] { config_to_controls(); });
 }
 
 void Lv6451xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { apply(); }

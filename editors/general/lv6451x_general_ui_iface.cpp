@@ -149,11 +149,7 @@ void Lv6451xGeneralParametersUI_iface::set_properties()
     set_min_size(vbath_entry, 50, -1);
     vbatr_mark->SetFont(plain_font(7));
     ac_mark->SetFont(plain_font(7));
-    max_vbatr_label->SetFont(plain_font(6));
-    max_vbatr_field->SetFont(plain_font(6));
-    max_vbatr_field->SetBackgroundColour(grey_204());
-    set_min_size(max_vbatr_field, 32, -1);
-    max_vbatr_field->Disable();
+    general_editor::style_max_vbatr(max_vbatr_label, max_vbatr_field);
     for (wxStaticText* note : {footnote1, footnote1b, footnote2})
         note->SetFont(plain_font(7));
     // The footnote keeps no automatic size: give it the size of its text.
@@ -202,10 +198,7 @@ void Lv6451xGeneralParametersUI_iface::do_layout()
     control_row({dcdc_list, dcdc_label});
     control_row({vdc_list, vdc_label});
     control_row({vbatr_entry, vbatr_label, vbatr_mark});
-    auto* max_row = new wxBoxSizer(wxHORIZONTAL);
-    max_row->Add(max_vbatr_label, 0, wxALL | wxALIGN_CENTER_VERTICAL, 3);
-    max_row->Add(max_vbatr_field, 0, wxALIGN_CENTER_VERTICAL);
-    rows->Add(max_row, 0, wxEXPAND | wxLEFT, 60);
+    rows->Add(general_editor::max_vbatr_row(max_vbatr_label, max_vbatr_field), 0, wxEXPAND | wxLEFT, 60);
     control_row({vbath_entry, vbath_label});
     control_row({ac_list, ac_label, ac_mark});
     control_row({fxo_list, fxo_label});

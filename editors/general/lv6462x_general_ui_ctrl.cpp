@@ -16,6 +16,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -354,7 +355,13 @@ void Lv6462xGeneralParametersUI_ctrl::OnSetAllIrqen4(wxCommandEvent& event) { Se
 
 void Lv6462xGeneralParametersUI_ctrl::ApplySteps()
 {
-    general_editor::apply_steps(this, *config, [this] { ConfigFromControls(); }, [this] { ControlsFromConfig(); });
+    secondgen_common& settings = config->working_copy.common;
+    general_editor::apply_steps(this, *config,
+                                {{label_vbatr, &settings.vbatr_requested},
+                                 {label_vbath, &settings.vbath_requested},
+                                 {label_pwr_thresh, &settings.pwr_thresh},
+                                 {label_thermal_tau, &settings.thermal_tau}},
+                                [this] { ConfigFromControls(); }, [this] { ControlsFromConfig(); });
 }
 
 void Lv6462xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { ApplySteps(); }

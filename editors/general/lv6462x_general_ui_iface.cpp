@@ -153,8 +153,9 @@ void Lv6462xGeneralParametersUI_iface::CreateInterruptsPage()
 {
     wxWindow* page = page_interrupts;
     for (int band = 0; band < lv6462x_irq_bands; ++band) {
-        // The first band's buttons keep their natural size, the others fit their text.
-        const long button_style = band == 0 ? 0 : wxBU_EXACTFIT;
+        // Every band's buttons fit their text: the first band's at their
+        // natural size would make all five bands too tall for a laptop screen.
+        const long button_style = wxBU_EXACTFIT;
         label_irq_band[band] = make_label(page, wxString::Format("IRQEN%d", band + 1), wxALIGN_CENTRE_HORIZONTAL);
         button_clear_all[band] = new wxButton(page, ID_LV6462X_CLEAR_IRQEN1 + band, "CLEAR\nALL",
                                               wxDefaultPosition, wxDefaultSize, button_style);
@@ -222,7 +223,6 @@ void Lv6462xGeneralParametersUI_iface::SetProperties()
     const wxFont heading_font = bold_font(12);
     const wxFont section_font = bold_font(8);
     const wxFont note_font = plain_font(7);
-    const wxFont small_font = plain_font(6);
 
     SetTitle("Lv6462x General Parameters");
     SetBackgroundColour(grey_204());
@@ -248,10 +248,7 @@ void Lv6462xGeneralParametersUI_iface::SetProperties()
     entry_vbath->SetMinDouble(0);
     mark_vbatr->SetFont(note_font);
     mark_ac_sense->SetFont(note_font);
-    label_max_vbatr->SetFont(small_font);
-    value_max_vbatr->SetFont(small_font);
-    set_min_size(value_max_vbatr, 32, -1);
-    value_max_vbatr->SetBackgroundColour(grey_204());
+    general_editor::style_max_vbatr(label_max_vbatr, value_max_vbatr);
     check_pulse_dial->SetToolTip("Check this box to conserve power by disabling Pulse Dial detection");
     for (wxStaticText* note : {note_1a, note_1b, note_2})
         note->SetFont(note_font);
@@ -292,10 +289,9 @@ void Lv6462xGeneralParametersUI_iface::SetProperties()
     check_low_power->SetValue(true);
     for (wxStaticText* label : {label_p_th_hvic, label_coeff_p_hvic, label_enhance})
         set_min_size(label, 180, -1);
-    for (wxHexNum* readout : {readout_p_th_hvic, readout_coeff_p_hvic, readout_enhance}) {
-        set_min_size(readout, 80, -1);
+    fit_words({readout_p_th_hvic, readout_coeff_p_hvic, readout_enhance}, 80);
+    for (wxHexNum* readout : {readout_p_th_hvic, readout_coeff_p_hvic, readout_enhance})
         readout->Disable();
-    }
 
     // "GPIO"
     label_manual->SetFont(section_font);
@@ -397,12 +393,7 @@ wxBoxSizer* Lv6462xGeneralParametersUI_iface::LayoutHardwarePage()
     vbatr_row->Add(mark_vbatr, 0, wxTOP | wxBOTTOM, 5);
     add_row(vbatr_row, indented);
 
-    auto* max_row = new wxBoxSizer(wxHORIZONTAL);
-    max_row->Add(label_max_vbatr, 0, wxALL, 3);
-    auto* value_row = new wxBoxSizer(wxHORIZONTAL);
-    value_row->Add(value_max_vbatr, 0, wxEXPAND | wxTOP, 3);
-    max_row->Add(value_row, 0, wxEXPAND);
-    add_row(max_row, indented);
+    add_row(general_editor::max_vbatr_row(label_max_vbatr, value_max_vbatr), indented);
 
     add_row(list_row(entry_vbath, label_vbath), indented);
 
@@ -594,14 +585,16 @@ wxBoxSizer* Lv6462xGeneralParametersUI_iface::LayoutGpioPage()
     coarse_row->Add(check_coarse, 0, wxTOP | wxBOTTOM | wxLEFT | centred, 10);
     coarse_row->Add(label_coarse, 0, wxTOP | wxBOTTOM | wxLEFT, 10);
     coarse_band->Add(coarse_row, 0);
-    column->Add(coarse_band, 1, wxEXPAND);
+    // The sensor and readout bands keep their own height (not a pin band's),
+    // as in the other general windows.
+    column->Add(coarse_band, 0, wxEXPAND);
 
     auto* readouts = new wxBoxSizer(wxHORIZONTAL);
     for (int reg = 0; reg < 4; ++reg) {
         readouts->Add(label_gpio_reg[reg], 0, (reg == 0 ? wxLEFT : wxRIGHT) | centred, 2);
         readouts->Add(readout_gpio[reg], 0, wxLEFT | centred, 2);
     }
-    column->Add(readouts, 1, wxEXPAND);
+    column->Add(readouts, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
 
     auto* page = new wxBoxSizer(wxHORIZONTAL);
     page->Add(column, 1);
@@ -610,6 +603,7 @@ wxBoxSizer* Lv6462xGeneralParametersUI_iface::LayoutGpioPage()
 
 void Lv6462xGeneralParametersUI_iface::DoLayout()
 {
+    editor_parts::fit_labels(this);
     auto* upper = new wxBoxSizer(wxVERTICAL);
     // Stretched over the row's height; a vertical centre flag would be refused.
     auto* heading_row = editor_parts::heading_row(heading, 160, wxEXPAND | wxALL, 15);

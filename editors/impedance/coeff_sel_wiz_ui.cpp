@@ -179,11 +179,13 @@ void coeffSelWizUI::set_properties()
     db_name_field->SetMinSize(wxSize(250, -1));
     for (wxButton* button : {change_button, ok_button, cancel_button, reset_button, help_button})
         button->SetFont(editor_parts::bold_font(8));
+    // One width for the four lists, wide enough for every header and for
+    // "--- No Matches ---", which a refill may show: GTK cannot draw a list
+    // narrower than its entries.
+    editor_parts::same_width({list[0], list[1], list[2], list[3]}, 150, -1,
+                             {list_headers[0], list_headers[1], list_headers[2], list_headers[3], no_matches});
     for (int i = 0; i < list_count; ++i) {
         list[i]->SetToolTip(list_tips[i]);
-        // Wide enough for the longest header at least; GTK cannot draw a
-        // list narrower than its entries.
-        list[i]->SetMinSize(wxSize(std::max(150, list[i]->GetBestSize().x), -1));
         list[i]->SetSelection(0);
         symbol[i]->SetFont(editor_parts::bold_font(10));
         subscript[i]->SetFont(editor_parts::bold_font(8));
@@ -280,6 +282,9 @@ std::unique_ptr<cwfe_util> coeffSelWizUI::open_database(const std::string& name)
     case cwdb_incompatible: text = "DATABASE FILE IS INCOMPATIBLE - TRY A DIFFERENT VERSION"; break;
     case cwdb_open_failed: text = "CANNOT OPEN SPECIFIED DATABASE FILE - FILE OPEN ERROR"; break;
     case cwdb_no_memory: text = "OUT OF MEMORY"; break;
+    case cwdb_locked:
+        text = "DATABASE FILE IS LOCKED BY ANOTHER PROGRAM - TRY AGAIN LATER:\n" + from_utf8(name);
+        break;
     default: text = "CANNOT OPEN SPECIFIED DATABASE FILE:\n" + from_utf8(name); break;
     }
     wxMessageDialog box(this, text, "ERROR", wxOK | wxICON_ERROR);

@@ -46,6 +46,12 @@ int16_t gain_tenths(double tenths)
     return static_cast<int16_t>(tenths);
 }
 
+// "name.txt, line 3: RAM 999 names no coefficient".
+std::string script_fault_text(const std::string& path, const vantrel_coeff::script_fault& fault)
+{
+    return wxFileName(wxString::FromUTF8(path)).GetFullName().utf8_string() + ", " + fault.text();
+}
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(vantrel_coeffUI_ctrl, vantrel_coeffUI_iface)
@@ -67,6 +73,13 @@ vantrel_coeffUI_ctrl::vantrel_coeffUI_ctrl(wxWindow* parent, wxWindowID id, cons
     if (m_preset->saved_valid == 0)
         m_preset->saved_copy = m_preset->working_copy;
     refresh();
+    // A preset whose script failed when the project was loaded says why.
+    vantrel_coeff::script_fault fault;
+    if (m_preset->valid != 1 && !m_preset->is_db && !m_preset->file.empty()) {
+        coef_block scratch = m_preset->working_copy;
+        vantrel_coeff::load_coef_script(scratch, m_preset->file, &fault);
+    }
+    show_status(fault.reason.empty() ? std::string() : script_fault_text(m_preset->file, fault));
 }
 
 vantrel_coeffUI_ctrl::~vantrel_coeffUI_ctrl()
@@ -93,6 +106,14 @@ void vantrel_coeffUI_ctrl::refresh()
     block_values(w, values);
     for (int i = 0; i < coeff_value_count; ++i)
         value_box[i]->SetHexValue(values[i]);
+}
+
+void vantrel_coeffUI_ctrl::show_status(const std::string& fault)
+{
+    if (m_preset->valid == 1)
+        SetStatusText("Inputs Valid");
+    else
+        SetStatusText(wxString::FromUTF8(fault.empty() ? std::string("Inputs Invalid") : "Inputs Invalid: " + fault));
 }
 
 void vantrel_coeffUI_ctrl::read_gains()
@@ -166,14 +187,19 @@ void vantrel_coeffUI_ctrl::OnLoadFile(wxCommandEvent&)
         }
         path = m_preset->file;
     }
-    m_preset->valid = vantrel_coeff::load_coef_script(m_preset->working_copy, path) ? 1 : 0;
+    vantrel_coeff::script_fault fault;
+    m_preset->valid = vantrel_coeff::load_coef_script(m_preset->working_copy, path, &fault) ? 1 : 0;
     m_preset->file = path;
     m_preset->is_db = false;
-    if (m_preset->valid == 0) {
-        wxMessageDialog box(this, "File may be invalid", "ERROR", wxOK | wxICON_ERROR);
-        box.ShowModal();
-    }
     refresh();
+    if (m_preset->valid == 0) {
+        show_status(script_fault_text(path, fault));
+        wxMessageDialog box(this, wxString::FromUTF8("File may be invalid\n\n" + path + "\n" + fault.text()), "ERROR",
+                            wxOK | wxICON_ERROR);
+        box.ShowModal();
+    } else {
+        show_status();
+    }
 }
 
 void vantrel_coeffUI_ctrl::OnSearchDatabase(wxCommandEvent&)
@@ -192,4 +218,5 @@ void vantrel_coeffUI_ctrl::OnSearchDatabase(wxCommandEvent&)
     }
     m_preset->file = name;
     refresh();
+    show_status();
 }

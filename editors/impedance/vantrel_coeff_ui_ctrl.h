@@ -5,6 +5,7 @@
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
 
 #include <cstdint>
+#include <string>
 
 class vantrel_coeff;
 
@@ -28,6 +29,9 @@ private:
     void OnResolution(wxCommandEvent& event);
 
     void refresh();
+    // "Inputs Valid", or why the coefficients are not (`fault`, when the last
+    // script read was refused).
+    void show_status(const std::string& fault = std::string());
     void read_gains();
     wxString script_folder() const;
 

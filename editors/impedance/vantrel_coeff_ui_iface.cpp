@@ -31,7 +31,9 @@ vantrel_coeffUI_iface::vantrel_coeffUI_iface(wxWindow* parent, wxWindowID id, co
     : TreeConfigDecorator(parent, id, "Vantrel Impedance Synthesis Config", pos, size,
                           wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame")
 {
-    status_bar = CreateStatusBar(1);
+    // A refused script's reason can be long: the line shows it whole as a tip.
+    editor_parts::create_status_line(this);
+    status_bar = GetStatusBar();
     title_text = new wxStaticText(this, wxID_ANY, "IMPEDANCE SYNTHESIS/GAIN PLAN CONFIG");
     title_line = new wxStaticLine(this, wxID_ANY);
     search_button = new wxButton(this, ID_SEARCH_DB, "SEARCH DATABASE");
@@ -92,7 +94,7 @@ void vantrel_coeffUI_iface::set_properties()
     for (int i = 0; i < coeff_value_count; ++i) {
         set_min_size(value_label[i], 80, -1);
         // Room for "0x" and eight digits: the values are shown, not typed.
-        value_box[i]->SetMinSize(wxSize(std::max(80, value_box[i]->GetTextExtent("0xDDDDDDDD").x + 16), -1));
+        editor_parts::fit_words({value_box[i]}, 80);
         value_box[i]->Disable();
     }
     resolution_list->SetSelection(0);
@@ -138,7 +140,9 @@ void vantrel_coeffUI_iface::do_layout()
     note_row->Add(notes, 0, wxTOP, 5);
     column->Add(note_row, 0, 0, 0);
 
-    auto* grid = new wxFlexGridSizer(11, 6, 0, 0);
+    // Four values a row keep the window low enough for a laptop screen.
+    constexpr int values_per_row = 4;
+    auto* grid = new wxFlexGridSizer(0, 2 * values_per_row, 0, 0);
     for (int i = 0; i < coeff_value_count; ++i) {
         grid->Add(value_label[i], 0, wxRIGHT | wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL, 3);
         grid->Add(value_box[i], 0, wxRIGHT | wxBOTTOM, 3);

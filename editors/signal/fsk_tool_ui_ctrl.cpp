@@ -3,11 +3,15 @@
 #include "app/app_icons.h"
 #include "model/fsk.h"
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+using editor_parts::label_text;
 
 wxBEGIN_EVENT_TABLE(fskToolUI_ctrl, fskToolUI_iface)
     EVT_BUTTON(wxID_OK, fskToolUI_ctrl::OnOK)
@@ -23,7 +27,7 @@ fskToolUI_ctrl::fskToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& 
     SetEditedObject(preset);
     m_preset->working_copy = m_preset->saved_copy;
     // The saved block may be older than the inputs (a project just loaded).
-    m_preset->calc_ram_values();
+    calculate();
     UpdateControls();
 }
 
@@ -55,10 +59,27 @@ void fskToolUI_ctrl::UpdateConfig()
     m_preset->startStopBits = start_stop_box->GetValue() ? 1 : 0;
 }
 
+void fskToolUI_ctrl::calculate()
+{
+    const double space = m_preset->space_freq, mark = m_preset->mark_freq, amp = m_preset->amp;
+    m_preset->calc_ram_values();
+    entry_report report;
+    report.compare(label_text(space_label), space, m_preset->space_freq);
+    report.compare(label_text(mark_label), mark, m_preset->mark_freq);
+    report.compare(label_text(amp_label), amp, m_preset->amp);
+    // Frequencies for which no FSK words exist leave every word 0 (a real
+    // frequency word is never 0 below 6 kHz).
+    const fsk_regs& words = m_preset->working_copy;
+    if (words.FSKFREQ0 == 0 && words.FSKFREQ1 == 0)
+        report.add("no FSK words for these frequencies, every word 0x0");
+    SetStatusText(m_preset->valid == 1 ? wxString("Inputs Valid")
+                                       : wxString::FromUTF8("Inputs Invalid: " + report.joined()));
+}
+
 void fskToolUI_ctrl::apply()
 {
     UpdateConfig();
-    m_preset->calc_ram_values();
+    calculate();
     UpdateControls();
 }
 

@@ -23,6 +23,9 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+    // The preset's calculation, and the status line that says what it
+    // replaced or why the preset is invalid.
+    void calculate();
     void apply();
 
     vantrel_fsk_config* m_preset;

@@ -18,6 +18,7 @@ fskToolUI_iface::fskToolUI_iface(wxWindow* parent, wxWindowID id, const wxString
                                  const wxSize& size, long)
     : TreeConfigDecorator(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame")
 {
+    create_status_line(this);
     heading = new wxStaticText(this, wxID_ANY, "FSK CONFIGURATION");
     heading_line = new wxStaticLine(this, wxID_ANY);
 
@@ -92,10 +93,11 @@ void fskToolUI_iface::set_properties()
     for (wxStaticText* label : {depth_reg_label, freq0_label, freq1_label, amp0_label, amp1_label, fsk01_label,
                                 fsk10_label, omode_label})
         set_min_size(label, 110);
+    // One column: as wide as the words need.
     for (wxHexNum* readout : {depth_readout, freq0_readout, freq1_readout, amp0_readout, amp1_readout,
                               fsk01_readout, fsk10_readout, omode_readout}) {
         grey_readout(readout);
-        set_min_size(readout, 80);
+        fit_words({readout}, 80);
     }
 }
 

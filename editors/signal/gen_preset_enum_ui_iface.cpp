@@ -10,6 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+
 using namespace editor_parts;
 
 gen_preset_enumUI_iface::gen_preset_enumUI_iface(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -63,8 +65,14 @@ void gen_preset_enumUI_iface::do_layout()
     enum_row->Add(enum_label, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     column->Add(enum_row, 0, wxEXPAND);
 
-    column->Add(name_grid, 0, wxALL, 10);
-    column->Add(30, 30, 1, wxEXPAND);
+    // The grid takes what the window gives beyond its minimum, its column
+    // the grid's whole width.
+    column->Add(name_grid, 1, wxEXPAND | wxALL, 10);
+    name_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        fill_column();
+        event.Skip();
+    });
+    column->AddSpacer(30);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddSpacer(80);
@@ -82,5 +90,14 @@ void gen_preset_enumUI_iface::do_layout()
     SetSizer(indent);
     indent->Fit(this);
     Layout();
+    fill_column();
     CentreOnParent();
+}
+
+void gen_preset_enumUI_iface::fill_column()
+{
+    constexpr int narrowest = 250;
+    const int width = name_grid->GetClientSize().x - name_grid->GetRowLabelSize();
+    if (width != name_grid->GetColSize(0))
+        name_grid->SetColSize(0, std::max(narrowest, width));
 }

@@ -40,4 +40,6 @@ private:
 
     void set_properties();
     void do_layout();
+    // Gives the one column the grid's whole width beside the row labels.
+    void fill_column();
 };

@@ -5,10 +5,12 @@
 #include "model/pulse_metering.h"
 #include "model/vantrel_tables.h"
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 using editor_parts::select_checked;
 using editor_parts::selection_or;
@@ -39,7 +41,7 @@ vantrelPulseUI_ctrl::vantrelPulseUI_ctrl(wxWindow* parent, wxWindowID id, const 
     SetIcon(application_icon());
     SetEditedObject(preset);
     m_preset->working_copy = m_preset->saved_copy;
-    m_preset->calc_ram_values();
+    calculate();
     UpdateControls();
     FillRampChoices();
     // Start in the first entry, not in a readout.
@@ -89,10 +91,22 @@ void vantrelPulseUI_ctrl::UpdateControls()
     thresh_readout->SetHexValue(w.PM_AMP_THRESH);
 }
 
+void vantrelPulseUI_ctrl::calculate()
+{
+    const int32_t amp = m_preset->working_copy.amp_mv;
+    m_preset->calc_ram_values();
+    entry_report report;
+    report.compare(editor_parts::label_text(amp_label), amp, m_preset->working_copy.amp_mv);
+    wxString status = "Inputs Valid";
+    if (m_preset->valid != 1)
+        status = report.empty() ? wxString("Inputs Invalid") : wxString::FromUTF8("Inputs Invalid: " + report.joined());
+    SetStatusText(status);
+}
+
 void vantrelPulseUI_ctrl::apply()
 {
     UpdateConfig();
-    m_preset->calc_ram_values();
+    calculate();
     UpdateControls();
 }
 

@@ -30,6 +30,9 @@ private:
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnChoice(wxCommandEvent& event);
+    // The preset's calculation, and the status line that says what it
+    // replaced.
+    void calculate();
     void apply();
 
     vantrel_pulse_config* m_preset;

@@ -41,6 +41,7 @@ vantrelPulseUI_iface::vantrelPulseUI_iface(wxWindow* parent, wxWindowID id, cons
                                            const wxPoint& pos, const wxSize& size, long)
     : TreeConfigDecorator(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame")
 {
+    create_status_line(this);
     heading = new wxStaticText(this, wxID_ANY, "PULSE METERING CONFIGURATION");
     heading_line = new wxStaticLine(this, wxID_ANY);
 
@@ -119,10 +120,9 @@ void vantrelPulseUI_iface::set_properties()
     same_width({amp_spin, active_spin, inactive_spin, freq_list, ramp_list, cal_list, power_list, auto_list}, 95, 21);
     for (wxStaticText* label : {thresh_label, active_reg_label, inactive_reg_label})
         set_min_size(label, 140);
-    for (wxHexNum* readout : {thresh_readout, active_readout, inactive_readout}) {
+    for (wxHexNum* readout : {thresh_readout, active_readout, inactive_readout})
         grey_readout(readout);
-        set_min_size(readout, 70);
-    }
+    fit_words({thresh_readout, active_readout, inactive_readout}, 70);
 }
 
 void vantrelPulseUI_iface::do_layout()

@@ -117,5 +117,8 @@ void vantrelToneGenUI_ctrl::OnCancel(wxCommandEvent&)
 {
     apply();
     m_preset->working_copy = m_preset->saved_copy;
+    // The item shows the settings the preset keeps, not the abandoned ones.
+    m_preset->calc_ram_values();
+    SetTreeItemValid(m_preset->valid);
     Close();
 }

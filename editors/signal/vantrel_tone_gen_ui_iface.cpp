@@ -106,7 +106,10 @@ void vantrelToneGenUI_iface::set_properties()
         const bool word = i <= R_OSC2PHAS;
         const bool second_column = (i >= R_O1TALO && i <= R_O1TIHI) || i == R_OMODE;
         set_min_size(readout_label[i], word ? 120 : second_column ? 70 : 60);
-        set_min_size(readout[i], word ? 70 : 30);
+        if (word)
+            fit_words({readout[i]}, 70);
+        else
+            set_min_size(readout[i], 30);
         readout[i]->Disable();
     }
 }
@@ -141,11 +144,13 @@ void vantrelToneGenUI_iface::do_layout()
         {routing_label, routing_list[0], routing_list[1]},
         {turn_off_label, turn_off_list[0], turn_off_list[1]},
     };
+    // Borders and gaps small enough that the window fits a laptop screen.
+    constexpr int control_border = 3;
     for (const row& r : table) {
         inputs->Add(r.label, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL | wxEXPAND, 15);
-        inputs->Add(r.osc1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        inputs->Add(r.osc1, 0, wxALL | wxALIGN_CENTER_VERTICAL, control_border);
         inputs->AddSpacer(15);
-        inputs->Add(r.osc2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+        inputs->Add(r.osc2, 0, wxALL | wxALIGN_CENTER_VERTICAL, control_border);
     }
     body->Add(inputs, 0, wxEXPAND);
 
@@ -154,7 +159,7 @@ void vantrelToneGenUI_iface::do_layout()
     note_row->AddSpacer(45);
     note_row->Add(note, 0);
     body->Add(note_row, 0, wxEXPAND);
-    body->Add(readout_line, 0, wxEXPAND | wxTOP | wxBOTTOM, 25);
+    body->Add(readout_line, 0, wxEXPAND | wxTOP | wxBOTTOM, 15);
 
     // Six rows of up to three label and readout pairs; empty cells are spacers.
     constexpr int none = -1;
@@ -176,7 +181,7 @@ void vantrelToneGenUI_iface::do_layout()
     }
     body->Add(readouts, 0, wxEXPAND);
 
-    body->Add(30, 30, 1, wxEXPAND);
+    body->Add(20, 20, 1, wxEXPAND);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddSpacer(110);
     buttons->Add(ok_button, 0, wxALL, 3);

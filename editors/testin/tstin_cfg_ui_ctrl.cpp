@@ -6,6 +6,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/stattext.h>
 
 #include <cmath>
 
@@ -18,8 +19,6 @@ wxEND_EVENT_TABLE()
 namespace {
 
 constexpr const char* inputs_valid = "Inputs Valid";
-constexpr const char* entry_kept = "Entry out of range: previous value kept";
-constexpr const char* threshold_reset = "Alt LCR threshold out of range: default restored";
 
 // The entry times `scale`, truncated toward zero. A product that lies a few
 // rounding steps below a whole number is that number: 1.001 V is 1001 mV, not
@@ -61,19 +60,31 @@ vantrel_tstin_cfgUI_ctrl::vantrel_tstin_cfgUI_ctrl(wxWindow* parent, wxWindowID 
     sample_interval_field->SetMinInt(1);
     sample_interval_field->SetMaxInt(10);
     config->calc_lcr_thresholds();
-    UpdateControls();
+    entry_report report;
+    UpdateControls(report);
+    show_report(report);
 }
 
 void vantrel_tstin_cfgUI_ctrl::bind_fields()
 {
     using s = tstin_settings;
     const field_kind limit = field_kind::limit;
+    using editor_parts::label_text;
     fields = {
-        {lcroffhk_field, &s::lcroffhk, limit},
-        {lcronhk_field, &s::lcronhk, limit},
-        {sample_size_field, &s::ringing_sample_size, field_kind::bounded_whole},
-        {sample_interval_field, &s::ringing_sample_interval, field_kind::bounded_whole},
-        {zero_dbm_field, &s::audio_zero_dbm_mvpk, field_kind::whole},
+        // The two thresholds come first: OnApply names them by their place.
+        {lcroffhk_field, &s::lcroffhk, limit, label_text(lcroffhk_label)},
+        {lcronhk_field, &s::lcronhk, limit, label_text(lcronhk_label)},
+        {sample_size_field, &s::ringing_sample_size, field_kind::bounded_whole, label_text(sample_size_label)},
+        {sample_interval_field, &s::ringing_sample_interval, field_kind::bounded_whole,
+         label_text(sample_interval_label)},
+        {zero_dbm_field, &s::audio_zero_dbm_mvpk, field_kind::whole, label_text(zero_dbm_label)},
+    };
+    // A limit is named by its row and its column: "VBAT ON-HOOK MIN".
+    auto cell_name = [](const limit_table& table, int row, int column) {
+        std::string name = label_text(table.row_label[row]);
+        if (table.columns == 4)
+            name += " " + label_text(table.state[column / 2]);
+        return name + " " + label_text(table.head[column]);
     };
     // Columns: on-hook min and max, off-hook min and max.
     int32_t s::*const dcfeed[8][4] = {
@@ -88,7 +99,7 @@ void vantrel_tstin_cfgUI_ctrl::bind_fields()
     };
     for (int r = 0; r < dcfeed_limits.rows; ++r)
         for (int c = 0; c < dcfeed_limits.columns; ++c)
-            fields.push_back({dcfeed_limits.field[r][c], dcfeed[r][c], limit});
+            fields.push_back({dcfeed_limits.field[r][c], dcfeed[r][c], limit, cell_name(dcfeed_limits, r, c)});
     const struct {
         limit_table* table;
         int32_t s::*pairs[2][2];
@@ -101,20 +112,23 @@ void vantrel_tstin_cfgUI_ctrl::bind_fields()
     for (const auto& t : tables)
         for (int r = 0; r < t.table->rows && r < 2; ++r)
             for (int c = 0; c < 2; ++c)
-                fields.push_back({t.table->field[r][c], t.pairs[r][c], limit});
+                fields.push_back({t.table->field[r][c], t.pairs[r][c], limit, cell_name(*t.table, r, c)});
 }
 
-void vantrel_tstin_cfgUI_ctrl::UpdateConfig()
+void vantrel_tstin_cfgUI_ctrl::UpdateConfig(entry_report& report)
 {
     tstin_settings& w = config->working_copy;
     entry_refused = false;
     for (const field_binding& b : fields) {
         const double scale = b.kind == field_kind::limit ? 1000.0 : 1.0;
+        const double entry = b.field->GetDoubleValue();
         int32_t stored = 0;
-        if (scaled_entry(b.field->GetDoubleValue(), scale, stored))
+        if (scaled_entry(entry, scale, stored)) {
             w.*b.setting = stored;
-        else
+        } else {
             entry_refused = true;
+            report.add(entry_notice::kept(b.name, !std::isfinite(entry)));
+        }
     }
     w.pcm_fmt = list_value(pcm_size_list, w.pcm_fmt);
     w.dcfeed_abort = list_value(dcfeed_abort_list, w.dcfeed_abort);
@@ -124,14 +138,22 @@ void vantrel_tstin_cfgUI_ctrl::UpdateConfig()
     w.ringing_rtp = check_value(rtp_box);
 }
 
-void vantrel_tstin_cfgUI_ctrl::UpdateControls()
+void vantrel_tstin_cfgUI_ctrl::UpdateControls(entry_report& report)
 {
     const tstin_settings& w = config->working_copy;
     for (const field_binding& b : fields) {
         const int32_t value = w.*b.setting;
         switch (b.kind) {
         case field_kind::limit: b.field->SetDoubleValue(value / 1000.0); break;
-        case field_kind::bounded_whole: b.field->SetIntValue(value); break;
+        case field_kind::bounded_whole: {
+            b.field->SetIntValue(value);
+            // The field shows its nearer bound; the setting takes it only at
+            // the next Apply, so the user is told.
+            const int32_t shown = b.field->GetLongValue();
+            if (shown != value)
+                report.add(entry_notice::replaced(b.name, value, shown) + " at the next Apply");
+            break;
+        }
         case field_kind::whole: b.field->SetDoubleValue(value); break;
         }
     }
@@ -143,15 +165,25 @@ void vantrel_tstin_cfgUI_ctrl::UpdateControls()
     rtp_box->SetValue(w.ringing_rtp != 0);
 }
 
+void vantrel_tstin_cfgUI_ctrl::show_report(const entry_report& report)
+{
+    SetStatusText(report.empty() ? wxString(inputs_valid) : wxString::FromUTF8(report.joined()));
+}
+
 void vantrel_tstin_cfgUI_ctrl::OnApply(wxCommandEvent&)
 {
-    UpdateConfig();
+    entry_report report;
+    UpdateConfig(report);
     // The model brings back a threshold whose RAM value no word can hold.
-    const bool thresholds_kept = config->calc_lcr_thresholds();
-    UpdateControls();
-    if (!thresholds_kept)
+    const tstin_settings& w = config->working_copy;
+    const int32_t offhook = w.lcroffhk, onhook = w.lcronhk;
+    if (!config->calc_lcr_thresholds()) {
         entry_refused = true;
-    SetStatusText(!thresholds_kept ? threshold_reset : entry_refused ? entry_kept : inputs_valid);
+        report.compare(fields[0].name, offhook / 1000.0, w.lcroffhk / 1000.0);
+        report.compare(fields[1].name, onhook / 1000.0, w.lcronhk / 1000.0);
+    }
+    UpdateControls(report);
+    show_report(report);
 }
 
 void vantrel_tstin_cfgUI_ctrl::OnOK(wxCommandEvent& event)

@@ -3,8 +3,10 @@
 
 #include "editors/testin/tstin_cfg_ui_iface.h"
 #include "model/tstin_config.h"
+#include "widgets/entry_notice.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class vantrel_tstin_cfgUI_ctrl : public vantrel_tstin_cfgUI_iface {
@@ -28,11 +30,18 @@ private:
         wxNumBounded* field;
         int32_t tstin_settings::*setting;
         field_kind kind;
+        std::string name; // as the status line names the field
     };
 
     void bind_fields();
-    void UpdateConfig();
-    void UpdateControls();
+    // Reads every control; a field no setting can hold keeps its setting and
+    // is named in `report`.
+    void UpdateConfig(entry_report& report);
+    // Fills every control; a whole number shown at one of its bounds is
+    // named in `report`.
+    void UpdateControls(entry_report& report);
+    // "Inputs Valid", or the notices of the last Apply.
+    void show_report(const entry_report& report);
     void OnApply(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);

@@ -58,8 +58,10 @@ vantrel_tstin_cfgUI_iface::vantrel_tstin_cfgUI_iface(wxWindow* parent, wxWindowI
 
     title = new wxStaticText(this, wxID_ANY, "Vantrel TEST-IN CONFIGURATION", wxDefaultPosition, wxDefaultSize,
                              wxALIGN_CENTRE_HORIZONTAL);
-    for (wxStaticLine*& l : line)
-        l = new wxStaticLine(this, wxID_ANY);
+    // The third line parts the two columns of sections.
+    for (int i = 0; i < 6; ++i)
+        line[i] = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   i == 2 ? wxLI_VERTICAL : wxLI_HORIZONTAL);
 
     pcm_caption = new wxStaticText(this, wxID_ANY, "PCM LOOPBACK");
     pcm_size_label = make_label(this, "PCM WORD SIZE");
@@ -224,8 +226,13 @@ wxSizer* vantrel_tstin_cfgUI_iface::table_layout(const limit_table& table)
 void vantrel_tstin_cfgUI_iface::do_layout()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
-    const auto add_line = [&](int index) { outer->Add(line[index], 0, wxEXPAND | wxTOP | wxBOTTOM, 4); };
-    const auto add_caption = [&](wxStaticText* caption) { outer->Add(caption, 0, wxLEFT | wxTOP, 4); };
+    // Two columns of sections, so that the window fits a laptop screen: PCM
+    // loopback and DC feed on the left, ringing, battery and audio on the right.
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* column = outer;
+    const auto add_line = [&](int index) { column->Add(line[index], 0, wxEXPAND | wxTOP | wxBOTTOM, 4); };
+    const auto add_caption = [&](wxStaticText* caption) { column->Add(caption, 0, wxLEFT | wxTOP, 4); };
 
     // Centring across a row that the title already fills is refused by the
     // toolkit's flag check; the title's own centred style keeps it centred.
@@ -235,29 +242,37 @@ void vantrel_tstin_cfgUI_iface::do_layout()
     outer->Add(title_row, 0, wxEXPAND);
     add_line(0);
 
+    column = left;
     add_caption(pcm_caption);
-    outer->Add(option_row(pcm_size_label, pcm_size_list), 0);
+    column->Add(option_row(pcm_size_label, pcm_size_list), 0);
     add_line(1);
 
     add_caption(dcfeed_caption);
-    outer->Add(option_row(lcr_label, lcr_box, lcroffhk_label, lcroffhk_field), 0);
-    outer->Add(option_row(dcfeed_abort_label, dcfeed_abort_list, lcronhk_label, lcronhk_field), 0);
-    outer->Add(table_layout(dcfeed_limits), 0, wxTOP, 4);
-    add_line(2);
+    column->Add(option_row(lcr_label, lcr_box, lcroffhk_label, lcroffhk_field), 0);
+    column->Add(option_row(dcfeed_abort_label, dcfeed_abort_list, lcronhk_label, lcronhk_field), 0);
+    column->Add(table_layout(dcfeed_limits), 0, wxTOP, 4);
 
+    column = right;
     add_caption(ringing_caption);
-    outer->Add(option_row(rtp_label, rtp_box, sample_size_label, sample_size_field), 0);
-    outer->Add(option_row(ringing_abort_label, ringing_abort_list, sample_interval_label, sample_interval_field), 0);
-    outer->Add(table_layout(ringing_limits), 0, wxTOP, 4);
+    column->Add(option_row(rtp_label, rtp_box, sample_size_label, sample_size_field), 0);
+    column->Add(option_row(ringing_abort_label, ringing_abort_list, sample_interval_label, sample_interval_field), 0);
+    column->Add(table_layout(ringing_limits), 0, wxTOP, 4);
     add_line(3);
 
     add_caption(battery_caption);
-    outer->Add(table_layout(battery_limits), 0);
+    column->Add(table_layout(battery_limits), 0);
     add_line(4);
 
     add_caption(audio_caption);
-    outer->Add(option_row(audio_abort_label, audio_abort_list, zero_dbm_label, zero_dbm_field), 0);
-    outer->Add(table_layout(audio_limits), 0, wxTOP, 4);
+    column->Add(option_row(audio_abort_label, audio_abort_list, zero_dbm_label, zero_dbm_field), 0);
+    column->Add(table_layout(audio_limits), 0, wxTOP, 4);
+
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    columns->Add(left, 0, wxEXPAND);
+    columns->Add(line[2], 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    columns->Add(right, 0, wxEXPAND);
+    outer->Add(columns, 0, wxEXPAND);
+    column = outer;
     add_line(5);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

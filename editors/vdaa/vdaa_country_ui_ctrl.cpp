@@ -3,12 +3,16 @@
 #include "app/app_icons.h"
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vdaa_country.h"
+#include "model/name_table.h"
+#include "model/vantrel_tables.h"
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/stattext.h>
 
 using namespace editor_parts;
 using namespace vdaa_editor;
@@ -71,12 +75,6 @@ void Vdaa_Country_CfgUI::EnableSettings(bool custom)
     country_list->Enable(!custom);
 }
 
-void Vdaa_Country_CfgUI::ShowValidity()
-{
-    // A typed entry that names no setting was replaced by the first entry.
-    SetStatusText(preset->valid == 1 ? inputs_valid_text : "Setting without an entry replaced by the first entry");
-}
-
 void Vdaa_Country_CfgUI::OnCountrySelected(wxCommandEvent&)
 {
     const int index = country_list->GetSelection();
@@ -90,20 +88,34 @@ void Vdaa_Country_CfgUI::OnCountrySelected(wxCommandEvent&)
 void Vdaa_Country_CfgUI::Apply()
 {
     vdaa_country_settings& s = preset->working_copy;
+    entry_report report;
     if (s.custom_enabled != 0) {
-        for (int i = 0; i < ROW_COUNT; ++i)
+        std::string typed[ROW_COUNT];
+        for (int i = 0; i < ROW_COUNT; ++i) {
             s.*row_fields[i] = selection_byte(setting_list[i]);
+            if (setting_list[i]->GetSelection() == wxNOT_FOUND)
+                typed[i] = setting_list[i]->GetValue().utf8_string();
+        }
         preset->apply_off_hook_speed();
+        preset->validate_custom();
+        // A typed text that names no entry was replaced by the first one.
+        for (int i = 0; i < ROW_COUNT; ++i)
+            if (setting_list[i]->GetSelection() == wxNOT_FOUND)
+                report.add(entry_notice::not_listed(label_text(setting_label[i]), typed[i], "first entry used"));
     } else {
         // Typed text selects no country: the country shown last stays.
         const int index = country_list->GetSelection();
         if (index >= 0)
             s.country_select = index;
+        else
+            report.add(entry_notice::not_listed(label_text(country_label), country_list->GetValue().utf8_string(),
+                                                 std::string(table_at(vdaa_country_names, s.country_select)) +
+                                                     " kept"));
         preset->select_country(s.country_select);
+        preset->validate_custom();
     }
-    preset->validate_custom();
     RefreshControls();
-    ShowValidity();
+    SetStatusText(report.empty() ? wxString(inputs_valid_text) : wxString::FromUTF8(report.joined()));
 }
 
 void Vdaa_Country_CfgUI::OnApply(wxCommandEvent&) { Apply(); }

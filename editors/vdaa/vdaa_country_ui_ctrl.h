@@ -17,7 +17,6 @@ public:
 private:
     void RefreshControls();
     void EnableSettings(bool custom);
-    void ShowValidity();
     void Apply();
 
     void OnCountrySelected(wxCommandEvent& event);

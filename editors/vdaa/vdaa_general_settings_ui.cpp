@@ -101,9 +101,11 @@ void Vdaa_General_SettingsUI::do_layout()
     outer->Add(heading_row, 0, wxEXPAND);
     outer->Add(heading_line, 0, wxEXPAND);
 
+    // Sixteen rows: close together, so that the window fits a laptop screen.
+    constexpr int row_gap = 1;
     auto* rows_column = new wxBoxSizer(wxVERTICAL);
     for (int r = 0; r < ROW_COUNT; ++r) {
-        wxSizer* row = rows[r].layout();
+        wxSizer* row = rows[r].layout(row_gap);
         if (r == ROW_FULLSCALE) {
             row->Add(full2_name, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
             row->Add(full2_value, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 using namespace editor_parts;
 using namespace vdaa_editor;
@@ -68,9 +69,10 @@ void Vdaa_Hybrid_CfgUI::OnLineModel(wxCommandEvent&)
 {
     const bool custom = line_model_list->GetSelection() > 0;
     preset->working_copy.custom_sel = custom ? 1 : 0;
-    length_spin->Enable(custom);
-    units_list->Enable(custom);
-    gauge_list->Enable(custom);
+    // A standard line carries its own far end and cable: only the custom
+    // line's inputs change the coefficients. They are stored all the same.
+    for (wxWindow* input : std::initializer_list<wxWindow*>{r1_spin, r2_spin, c_spin, length_spin, units_list, gauge_list})
+        input->Enable(custom);
     eia_spin->Enable(!custom);
 }
 

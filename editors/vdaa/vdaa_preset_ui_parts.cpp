@@ -3,21 +3,13 @@
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
-#include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/statusbr.h>
 
 #include <algorithm>
 
 namespace vdaa_editor {
 
 const char* const inputs_valid_text = "Inputs Valid";
-
-void create_status_line(wxFrame* frame)
-{
-    frame->CreateStatusBar(1, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
-    frame->SetStatusText(inputs_valid_text);
-}
 
 wxHexNum* make_readout(wxWindow* parent, const wxString& text)
 {

@@ -3,6 +3,8 @@
 // helpers of every editor are in widgets/editor_parts.h.
 #pragma once
 
+#include "widgets/editor_parts.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -10,7 +12,6 @@
 #include <cstdint>
 
 class wxComboBox;
-class wxFrame;
 class wxHexNum;
 class wxSizer;
 class wxWindow;
@@ -20,8 +21,7 @@ namespace vdaa_editor {
 // What the status line shows while the preset is valid.
 extern const char* const inputs_valid_text;
 
-// One field without a size grip, showing inputs_valid_text.
-void create_status_line(wxFrame* frame);
+using editor_parts::create_status_line;
 
 // A read-only, right-aligned decimal readout.
 wxHexNum* make_readout(wxWindow* parent, const wxString& text = wxString());

@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -81,11 +82,26 @@ void Vdaa_Ring_Detect_CfgUI::Apply()
     s.rdi = selection_byte(rdi_list);
     s.rt1_2 = selection_byte(rt_list);
     s.rfwe = status_index(rfwe_list);
+    const uint8_t entered_min = s.fMin;
+    const uint8_t entered_max = s.fMax;
     preset->derive_ring_validation();
     RefreshControls();
-    // The derivation refuses a maximum frequency below the minimum.
-    SetStatusText(preset->valid == 1 ? inputs_valid_text
-                                     : "Maximum ring frequency below the minimum: range set to 13..65 Hz");
+    SetStatusText(validity_text(entered_min, entered_max));
+}
+
+// What the derivation replaced, by the field's label. The spin controls keep
+// both frequencies within 13..68 Hz, so only a maximum below the minimum is
+// left to mend.
+wxString Vdaa_Ring_Detect_CfgUI::validity_text(uint8_t entered_min, uint8_t entered_max) const
+{
+    const vdaa_ring_validation_settings& s = preset->working_copy;
+    if (preset->valid == 1)
+        return inputs_valid_text;
+    if (s.fMin != entered_min)
+        return wxString::Format("%s: out of range, set to %d Hz", fmin_label->GetLabel(), s.fMin);
+    if (s.fMax != entered_max)
+        return wxString::Format("%s: below the minimum, set to %d Hz", fmax_label->GetLabel(), s.fMax);
+    return "/RGDT STATUS BIT BEHAVIOR: no such entry, set to the first";
 }
 
 void Vdaa_Ring_Detect_CfgUI::OnApply(wxCommandEvent&) { Apply(); }

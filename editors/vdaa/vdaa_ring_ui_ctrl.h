@@ -4,6 +4,8 @@
 
 #include "editors/vdaa/vdaa_ring_ui_iface.h"
 
+#include <cstdint>
+
 class vdaa_ringval_config;
 class wxCommandEvent;
 
@@ -17,6 +19,8 @@ public:
 private:
     void RefreshControls();
     void Apply();
+    // "Inputs Valid", or which input the last derivation replaced and by what.
+    wxString validity_text(uint8_t entered_min, uint8_t entered_max) const;
 
     void OnCheckBox(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);

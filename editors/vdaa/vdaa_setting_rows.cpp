@@ -43,11 +43,14 @@ void align_columns(const std::vector<setting_row*>& rows, int name_width, int li
     editor_parts::same_width(registers, register_width, -1);
 }
 
-wxSizer* setting_row::layout()
+wxSizer* setting_row::layout(int gap)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    for (wxWindow* control : std::initializer_list<wxWindow*>{name, list, register_name, value})
-        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    for (wxWindow* control : std::initializer_list<wxWindow*>{name, list, register_name, value}) {
+        auto* cell = new wxBoxSizer(wxVERTICAL);
+        cell->Add(control, 0, wxTOP | wxBOTTOM, gap);
+        row->Add(cell, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    }
     return row;
 }
 

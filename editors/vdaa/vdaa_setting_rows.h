@@ -25,7 +25,8 @@ struct setting_row {
                 const char* register_text);
     // The four controls side by side, each centred in the row with a 5-pixel
     // border.
-    wxSizer* layout();
+    // `gap`: the border above and below each control (5 at the sides).
+    wxSizer* layout(int gap = 5);
 };
 
 // Gives each of the four columns of `rows` one common width, at least the

@@ -110,6 +110,26 @@ std::string text(const wxTextCtrl* control)
     return control->GetValue().utf8_string();
 }
 
+std::vector<wxWindow*> descendants(wxWindow* root)
+{
+    std::vector<wxWindow*> all;
+    for (wxWindow* child : root->GetChildren()) {
+        all.push_back(child);
+        const std::vector<wxWindow*> below = descendants(child);
+        all.insert(all.end(), below.begin(), below.end());
+    }
+    return all;
+}
+
+int label_place(const std::vector<wxWindow*>& windows, const std::string& label)
+{
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        if (dynamic_cast<wxStaticText*>(windows[i]) && windows[i]->GetLabel().utf8_string() == label)
+            return static_cast<int>(i);
+    ADD_FAILURE() << "no label \"" << label << "\"";
+    return -1;
+}
+
 std::vector<std::string> entries(const wxComboBox* list)
 {
     std::vector<std::string> all;

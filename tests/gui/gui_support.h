@@ -6,8 +6,11 @@
 
 #include <wx/app.h>
 #include <wx/modalhook.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
@@ -96,6 +99,41 @@ void choose(wxComboBox* list, int index);
 void tick(wxCheckBox* box, bool value);
 
 std::string text(const wxTextCtrl* control);
+
+// Every window below `root`, depth first in creation order.
+std::vector<wxWindow*> descendants(wxWindow* root);
+// The place in `windows` of the static text that reads `label`; fails the
+// test and gives -1 when there is none.
+int label_place(const std::vector<wxWindow*>& windows, const std::string& label);
+
+// The control of class C that follows the label `label` below `root` (the
+// `skip`+1-th such control after it), for windows that create each label
+// just before its control. Fails the test and gives null when there is none.
+template <class C>
+C* control_after(wxWindow* root, const std::string& label, int skip = 0)
+{
+    const std::vector<wxWindow*> all = descendants(root);
+    const int place = label_place(all, label);
+    for (int i = place + 1; place >= 0 && i < static_cast<int>(all.size()); ++i)
+        if (auto* control = dynamic_cast<C*>(all[i]))
+            if (skip-- == 0)
+                return control;
+    ADD_FAILURE() << "no control after the label \"" << label << "\"";
+    return nullptr;
+}
+// The nearest control of class C before the label, for rows that create
+// the control first.
+template <class C>
+C* control_before(wxWindow* root, const std::string& label)
+{
+    const std::vector<wxWindow*> all = descendants(root);
+    for (int i = label_place(all, label) - 1; i >= 0; --i)
+        if (auto* control = dynamic_cast<C*>(all[i]))
+            return control;
+    ADD_FAILURE() << "no control before the label \"" << label << "\"";
+    return nullptr;
+}
+
 // The entries of a list, in order.
 std::vector<std::string> entries(const wxComboBox* list);
 // The first field of the window's status bar.

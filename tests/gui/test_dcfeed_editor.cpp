@@ -22,6 +22,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -192,6 +193,28 @@ TEST(dcfeed_curve, equal_corner_currents_give_finite_values)
     EXPECT_GT(curve.GetEndX(), 0);
     curve.i_ilim = NAN;
     EXPECT_EQ(curve.GetEndX(), 0);
+}
+
+TEST(dcfeed_curve, the_value_range_always_shows_the_curve_upright)
+{
+    const struct {
+        double v_vlim, v_rfeed, v_ilim;
+        double bottom, top;
+    } rows[] = {
+        {48, 45.6, 33.2, -1.5, 53},     // -1.5 V to V_VLIM + 5 V
+        {0, 43, 34, -1.5, 48},          // a rising curve: up to its highest corner
+        {-6.5, 43, 34, -8, 48},         // -1.5 to V_VLIM + 5 would be no range
+        {-20, 43, 34, -21.5, 48},       // and here upside down
+        {-20, -30, -40, -41.5, 5},      // every corner below 0
+        {NAN, 43, 34, -1.5, 48},        // a corner that is no number is left out
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.v_vlim);
+        double bottom = 0, top = 0;
+        MyPlotCurve::value_range(r.v_vlim, r.v_rfeed, r.v_ilim, bottom, top);
+        EXPECT_DOUBLE_EQ(bottom, r.bottom);
+        EXPECT_DOUBLE_EQ(top, r.top);
+    }
 }
 
 // ---- plot window --------------------------------------------------------------------
@@ -556,7 +579,10 @@ TEST_F(dcfeed_editor_test, apply_reports_each_broken_rule_with_its_labels_and_do
         {1, DCF_VOV_BAT, "3", "VOV_BAT OUT OF RANGE.  NEEDS TO be >= 4.0 Volts", {DCF_VOV_BAT}, -1},
         {2, DCF_VOV_BAT, "4.98", "VOV_BAT OUT OF RANGE.  NEEDS TO be >= 5.0 Volts", {DCF_VOV_BAT}, -1},
         {2, DCF_VOV_GND, "3.5", "VOV_GND OUT OF RANGE.  NEEDS TO be >= 4.0 Volts", {DCF_VOV_GND}, -1},
-        {0, DCF_VCM_OH, "1000000", "Invalid input: a value is out of the register range", {}, -1},
+        {0, DCF_VCM_OH, "1000000",
+         "VCM_OH (v): 1e+06 is out of range (0 to 100); "
+         "Invalid input: a value is out of the register range (VCM_OH (v))",
+         {DCF_VCM_OH}, -1},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.message);
@@ -593,6 +619,41 @@ TEST_F(dcfeed_editor_test, a_valid_apply_turns_the_labels_black_again)
     EXPECT_FALSE(is_red(probe::label(editor, DCF_I_ILIM)));
     EXPECT_FALSE(is_red(probe::label(editor, DCF_V_ILIM)));
     EXPECT_EQ(preset->valid, 1);
+}
+
+// The keys of a form: Enter in an entry applies it, and Tab runs through the
+// inputs, then OK, Cancel and Apply, before the words, which cannot be typed
+// into.
+TEST_F(dcfeed_editor_test, enter_applies_tab_reaches_the_buttons_first_and_words_are_read_only)
+{
+    editor = open(1);
+    for (int input : {DCF_I_ILIM, DCF_LCRMASK_LINECAP}) {
+        wxNumBounded* entry = probe::entry(editor, input);
+        EXPECT_TRUE(entry->HasFlag(wxTE_PROCESS_ENTER)) << input;
+    }
+    type(DCF_I_ILIM, "50");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, probe::entry(editor, DCF_I_ILIM)->GetId());
+    enter.SetEventObject(probe::entry(editor, DCF_I_ILIM));
+    probe::entry(editor, DCF_I_ILIM)->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_EQ(status(editor), "I_ILIM + V_ILIM/KDC must be less than 55mA");
+    EXPECT_EQ(preset->i_ilim, 50.0);
+
+    // The window's children in tab order.
+    std::vector<wxWindow*> order(editor->GetChildren().begin(), editor->GetChildren().end());
+    auto at = [&](wxWindow* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+    const auto last_input = at(probe::entry(editor, DCF_INPUT_COUNT - 1));
+    const auto ok = at(editor->FindWindow(dcfeedToolUI_iface::ID_OK));
+    const auto cancel = at(editor->FindWindow(dcfeedToolUI_iface::ID_CANCEL));
+    const auto apply = at(editor->FindWindow(dcfeedToolUI_iface::ID_APPLY));
+    for (int i = 0; i < DCF_INPUT_COUNT; ++i)
+        EXPECT_LT(at(probe::entry(editor, i)), ok) << i;
+    EXPECT_EQ(ok, last_input + 1);
+    EXPECT_EQ(cancel, ok + 1);
+    EXPECT_EQ(apply, cancel + 1);
+    for (int i = 0; i < DCR_READOUT_COUNT; ++i) {
+        EXPECT_GT(at(probe::readout(editor, i)), apply) << i;
+        EXPECT_FALSE(probe::readout(editor, i)->IsEditable()) << i;
+    }
 }
 
 TEST_F(dcfeed_editor_test, entries_are_read_by_their_own_rules)
@@ -712,6 +773,16 @@ TEST_F(dcfeed_editor_test, the_curve_is_rebuilt_from_the_preset_at_every_check)
     EXPECT_EQ(curve->GetEndX(), 255);
     EXPECT_DOUBLE_EQ(plot->GetZoom(), 55 / 25.0);
 
+    // A V_VLIM of -20 V would turn the range upside down: the curve's
+    // corners decide instead.
+    type(DCF_V_VLIM, "-20");
+    click(editor, wxID_APPLY);
+    curve = editor->GetCurve();
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->GetStartY(), -21.5);
+    EXPECT_EQ(curve->GetEndY(), 49.0);
+    type(DCF_V_VLIM, "50");
+
     // No positive current limit: the zoom stays and nothing asserts.
     type(DCF_I_ILIM, "0");
     click(editor, wxID_APPLY);
@@ -770,6 +841,10 @@ TEST_F(dcfeed_editor_test, pictures)
     click(editor, wxID_APPLY);
     click(probe::plot(editor), ID_PLOT_ZOOM_OUT);
     save_shot(editor, std::string(folder) + "/dcfeed_rule1.png");
+    type(DCF_I_ILIM, "20");
+    type(DCF_V_VLIM, "-20");
+    click(editor, wxID_APPLY);
+    save_shot(editor, std::string(folder) + "/dcfeed_negative_vlim.png");
 }
 
 } // namespace

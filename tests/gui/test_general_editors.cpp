@@ -206,34 +206,44 @@ template <class E>
 void check_clamp_notice(E* e, const std::string& maximum)
 {
     auto& messages = answerer().messages;
+    const std::string notice = "VBATR will be clamped to maximum allowed value\n\nMAX VBAT DURING RINGING: ";
     messages.clear();
     probe::vbatr(e)->SetValue("200");
     click(e, wxID_APPLY);
-    EXPECT_TRUE(messages.empty()); // the flag was clear before this Apply
-    EXPECT_EQ(text(probe::vbatr(e)), maximum);
-
-    probe::vbatr(e)->SetValue("200");
-    choose(probe::dcdc(e), 0); // any list: recalculates and leaves the flag set
-    click(e, wxID_APPLY);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "VBATR will be clamped to maximum allowed value");
+    EXPECT_EQ(messages[0].text, notice + "200 is out of range, set to " + maximum);
     EXPECT_EQ(messages[0].caption, "Confirm");
     EXPECT_TRUE(messages[0].style & wxICON_INFORMATION);
     EXPECT_TRUE(messages[0].style & wxOK);
+    EXPECT_EQ(text(probe::vbatr(e)), maximum + ".000");
+
+    // A list change that recalculates first: still one notice, at Apply.
+    messages.clear();
+    probe::vbatr(e)->SetValue("200");
+    choose(probe::dcdc(e), 0);
+    EXPECT_TRUE(messages.empty());
+    click(e, wxID_APPLY);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, notice + "200 is out of range, set to " + maximum);
     EXPECT_EQ(e->GetConfig()->vbatr_clamped, 0);
+
+    // Nothing to clamp, nothing to say.
+    messages.clear();
+    click(e, wxID_APPLY);
+    EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(general_editor_test, clamp_notice_follows_a_list_change_only)
+TEST_F(general_editor_test, every_clamp_of_vbatr_is_told)
 {
     auto* e51 = open_lv6451x();
     ASSERT_NE(e51, nullptr);
-    check_clamp_notice(e51, "136.000");
+    check_clamp_notice(e51, "136");
     frame->Destroy();
     frame = nullptr;
     run_idle();
     auto* e30 = open_lv6430();
     ASSERT_NE(e30, nullptr);
-    check_clamp_notice(e30, "110.000"); // default HVIC LV6470
+    check_clamp_notice(e30, "110"); // default HVIC LV6470
 }
 
 // ---- interrupts -------------------------------------------------------------------

@@ -318,9 +318,11 @@ TEST_F(impedance_editor_test, a_rejected_script_line_says_so_and_the_next_ok_col
     dialogs.paths = {script("bad_line.txt")};
     click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "File may be invalid");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "File may be invalid\n\n" + script("bad_line.txt") + "\nline 5: RAM 999 names no coefficient");
     EXPECT_EQ(dialogs.messages[0].caption, "ERROR");
     EXPECT_TRUE(dialogs.messages[0].style & wxICON_ERROR);
+    EXPECT_EQ(status(e), "Inputs Invalid: bad_line.txt, line 5: RAM 999 names no coefficient");
     EXPECT_EQ(preset->valid, 0);
     EXPECT_EQ(preset->file, script("bad_line.txt"));
     // A script that does not read whole changes no value.
@@ -413,6 +415,31 @@ TEST_F(impedance_editor_test, wizard_lists_narrow_with_each_choice_and_ok_stores
     EXPECT_EQ(preset->working_copy.RA, 345 & 0xFF);
     EXPECT_EQ(text(ed::value(e, ECIIR_A2)), "0xFFFFFDC2");
     EXPECT_EQ(text(ed::value(e, ZSYNTH_B0)), "0x28D028D");
+}
+
+// GTK draws no list narrower than its entries: one width for the four lists,
+// wide enough for every header and for "--- No Matches ---".
+TEST_F(impedance_editor_test, wizard_lists_share_one_width_that_fits_their_texts)
+{
+    make_db();
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        const int width = wiz::list(w, 0)->GetSize().x;
+        for (int i = 0; i < 4; ++i) {
+            wxComboBox* list = wiz::list(w, i);
+            EXPECT_EQ(list->GetSize().x, width) << i;
+            for (const char* text : {"--- Select Zref ---", "--- Select Rprot ---", "--- Select Rfuse ---",
+                                     "--- Select Cemi  ---", "--- No Matches ---"}) {
+                list->Set(std::vector<wxString>{text});
+                list->SetMinSize(wxDefaultSize);
+                EXPECT_LE(list->GetBestSize().x, width) << i << " " << text;
+            }
+        }
+        return int(coeffSelWizUI::result_cancel);
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
 }
 
 TEST_F(impedance_editor_test, wizard_restores_the_choice_wideband_narrows_and_reset_clears)
@@ -585,6 +612,52 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
     EXPECT_EQ(preset->working_copy.TXACEQ_C0, 540u * 0x10001u + 4 * 0x100u);
     // Later wizards look in the folder chosen last.
     EXPECT_EQ(coef_db_directory, other_folder);
+}
+
+// A database another program holds locked (an exclusive transaction) is
+// named as locked, when the wizard opens and when the user picks it; the
+// database already open stays open and in use.
+TEST_F(impedance_editor_test, a_database_locked_by_another_program_is_named_and_the_open_one_stays)
+{
+    make_db();
+    const std::string busy = make_db({}, "busy.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(busy.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    const std::string locked = "DATABASE FILE IS LOCKED BY ANOTHER PROGRAM - TRY AGAIN LATER:\nbusy.db";
+
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        dialogs.messages.clear();
+        enter_text(wiz::name_field(w), "busy.db");
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages.empty() ? "" : dialogs.messages[0].text, locked);
+        dialogs.messages.clear();
+        dialogs.paths = {busy, ""};
+        click(w, 5052); // CHANGE, then cancelled after the refusal
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages.empty() ? "" : dialogs.messages[0].text, locked);
+        // The first database is still open and answers.
+        EXPECT_EQ(text(wiz::name_field(w)), "cwdb.db");
+        EXPECT_EQ(w->GetDatabaseName(), "cwdb.db");
+        choose(wiz::list(w, 0), 4); // 900_0_0
+        EXPECT_EQ(entries(wiz::list(w, 0)), (std::vector<std::string>{"--- Select Zref ---", "900_0_0"}));
+        return coeffSelWizUI::result_cancel;
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+
+    // Locked when the wizard opens: the box names it, no wizard is shown.
+    preset->file = "busy.db";
+    preset->is_db = true;
+    dialogs.messages.clear();
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, locked);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 // ---- progress on a large database -------------------------------------------------

@@ -128,7 +128,7 @@ TEST_F(lv6462x_editor, part_converter_and_rail_give_the_maximum_vbatr_and_the_ra
     EXPECT_TRUE(answerer().messages.empty());
 }
 
-TEST_F(lv6462x_editor, a_choice_that_lowers_vbatr_asks_at_the_next_apply)
+TEST_F(lv6462x_editor, every_apply_that_lowers_vbatr_says_so)
 {
     open();
     choose(editor->choice_part, 1);
@@ -141,15 +141,16 @@ TEST_F(lv6462x_editor, a_choice_that_lowers_vbatr_asks_at_the_next_apply)
     choose(editor->choice_converter, 2); // LCQCUK: maximum 80
     click(wxID_APPLY);
     ASSERT_EQ(answerer().messages.size(), 1u);
-    EXPECT_EQ(answerer().messages[0].text, "VBATR will be clamped to maximum allowed value");
+    EXPECT_EQ(answerer().messages[0].text, "VBATR will be clamped to maximum allowed value\n\n"
+                                           "MAX VBAT DURING RINGING: 120 is out of range, set to 80");
     EXPECT_EQ(answerer().messages[0].caption, "Confirm");
     EXPECT_EQ(answerer().messages[0].style & (wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP),
               wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
     EXPECT_EQ(text(editor->entry_vbatr), "80.000");
     EXPECT_EQ(config->vbatr_clamped, 0);
 
-    // Typed above the maximum and applied directly: clamped without asking;
-    // within 1 % of it the value stays.
+    // Typed above the maximum and applied directly: clamped with the same
+    // notice; within 1 % of it the value stays without one.
     answerer().messages.clear();
     choose(editor->choice_part, 0); // LV64620 with LCQCUK still 80; FLYBACK gives 110
     choose(editor->choice_converter, 0);
@@ -157,10 +158,14 @@ TEST_F(lv6462x_editor, a_choice_that_lowers_vbatr_asks_at_the_next_apply)
     answerer().messages.clear();
     editor->entry_vbatr->SetValue("200");
     click(wxID_APPLY);
-    EXPECT_TRUE(answerer().messages.empty());
+    ASSERT_EQ(answerer().messages.size(), 1u);
+    EXPECT_EQ(answerer().messages[0].text, "VBATR will be clamped to maximum allowed value\n\n"
+                                           "MAX VBAT DURING RINGING: 200 is out of range, set to 110");
     EXPECT_EQ(text(editor->entry_vbatr), "110.000");
+    answerer().messages.clear();
     editor->entry_vbatr->SetValue("111");
     click(wxID_APPLY);
+    EXPECT_TRUE(answerer().messages.empty());
     EXPECT_EQ(text(editor->entry_vbatr), "111.000");
     editor->entry_vbatr->SetValue("volts");
     click(wxID_APPLY);

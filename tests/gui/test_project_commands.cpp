@@ -142,40 +142,161 @@ TEST_F(project_commands, save_and_load_bring_back_the_tree)
     EXPECT_TRUE(hybrid->GetVdaa());
 }
 
-// A foreign or broken file leaves every item and object where it was.
-TEST_F(project_commands, other_device_or_broken_file_leaves_the_tree_alone)
+// A refused file says why in the log and in its box, and leaves every item
+// and object where it was.
+TEST_F(project_commands, a_refused_file_says_why_and_leaves_the_tree_alone)
 {
     start(1);
-    write_text(path("lv6462x.xml"),
-               "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"Vantrel_API_Config_Tool\" ToolVersion=\"3.0.0\" "
-               "XML_VERSION=\"7\"><VANTREL_GENERAL_PARAMETERS><Lv6462x /></VANTREL_GENERAL_PARAMETERS>"
-               "<Ringing><FOREIGN /></Ringing></PROJECT>\n");
-    write_text(path("broken.xml"), "<PROJECT><Ringing>");
+    struct refused_case {
+        const char* file;
+        std::string text;
+        const char* log_line; // after the time
+        const char* box_text;
+        const char* caption;
+        long icon;
+    };
+    const refused_case cases[] = {
+        {"lv6462x.xml",
+         "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"Vantrel_API_Config_Tool\" ToolVersion=\"3.0.0\" "
+         "XML_VERSION=\"7\"><VANTREL_GENERAL_PARAMETERS><Lv6462x /></VANTREL_GENERAL_PARAMETERS>"
+         "<Ringing><FOREIGN /></Ringing></PROJECT>\n",
+         "Failed.  Chip Type Mismatch!!  The file was made for the Lv6462x device.",
+         "Chip type mismatch!\n\nThe file was made for the Lv6462x device.", "Config Tool Warning", wxICON_WARNING},
+        {"broken.xml", "<PROJECT>\n  <Ringing></Tone>",
+         "Error Loading XML File!!  The file stopped parsing at line 2, column 12: Error reading end tag. "
+         "The project was not changed.",
+         "Error Loading XML File!!\n\nThe file stopped parsing at line 2, column 12: Error reading end tag. "
+         "The project was not changed.",
+         "Message", wxICON_ERROR},
+        {"limits.xml", "<PROJECT><Test_In><VANTREL_TEST_IN_CONFIG /></Test_In></PROJECT>",
+         "Error Loading XML File!!  The file is no project of this tool: its root element <PROJECT> holds none of "
+         "the project's sections. The project was not changed.",
+         "Error Loading XML File!!\n\nThe file is no project of this tool: its root element <PROJECT> holds none "
+         "of the project's sections. The project was not changed.",
+         "Message", wxICON_ERROR},
+    };
     const std::string before = tree_state(tree);
     ConfigToolItemData* ringing = tree->GetConfigData(preset_item("Ringing", "DEFAULT_RINGING"));
     const vantrel_config* ringing_object = ringing->GetConfig();
+    for (const refused_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        write_text(path(c.file), c.text);
+        dialogs.paths = {path(c.file)};
+        dialogs.messages.clear();
+        clear_log();
+        send_command(frame, ID_LOAD_CONFIG);
+        EXPECT_TRUE(log_has("09:05:00:  " + std::string(c.log_line) + "\r\n")) << log();
+        EXPECT_FALSE(log_has("Done."));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, c.box_text);
+        EXPECT_EQ(dialogs.messages[0].caption, c.caption);
+        EXPECT_EQ(dialogs.messages[0].style & wxICON_MASK, c.icon);
+        EXPECT_EQ(tree_state(tree), before);
+        EXPECT_EQ(tree->GetConfigData(preset_item("Ringing", "DEFAULT_RINGING"))->GetConfig(), ringing_object);
+    }
+}
 
-    dialogs.paths = {path("lv6462x.xml")};
-    clear_log();
-    send_command(frame, ID_LOAD_CONFIG);
-    EXPECT_TRUE(log_has("Failed.  Chip Type Mismatch!!\r\n"));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Chip type mismatch!");
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool Warning");
-    EXPECT_TRUE(dialogs.messages[0].style & wxICON_WARNING);
-    EXPECT_EQ(tree_state(tree), before);
+// The end of a load names what is wrong: red items only when some are red,
+// default values only when some were replaced.
+TEST_F(project_commands, a_load_names_only_the_problems_it_had)
+{
+    start(1);
+    const std::string head = "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"Vantrel_API_Config_Tool\" "
+                             "ToolVersion=\"3.0.0\" XML_VERSION=\"7\">";
+    struct outcome_case {
+        const char* name;
+        std::string body;
+        std::vector<std::string> log_lines; // after the path line
+        std::vector<std::string> boxes;     // caption: text
+        bool something_red;
+    };
+    const outcome_case cases[] = {
+        {"no general parameters", "<VANTREL_GENERAL_PARAMETERS/><PCM><P1/></PCM>",
+         {"No general parameters in the file: the general settings were kept", "Done.  XML File Load Successful"},
+         {"Config Tool Warning: No general parameters in the file: the general settings were kept."},
+         false},
+        {"generic names that are no C names",
+         "<VANTREL_GENERAL_PARAMETERS><Lv6451x num_presets=\"2\" enable_preset_enum=\"1\" gen_preset_0=\"GOOD\" "
+         "gen_preset_1=\"2BAD\"/></VANTREL_GENERAL_PARAMETERS><PCM><P1/></PCM>",
+         {"Done.  XML File Load Failed - generic preset names that are no C names were cleared"},
+         {"ERROR: One or more XML settings are invalid - some settings now have default values"},
+         false},
+        {"a preset out of range", "<VANTREL_GENERAL_PARAMETERS/><PCM><P1 format=\"99\"/></PCM>",
+         {"No general parameters in the file: the general settings were kept",
+          "Done.  XML File Load Failed - check settings in red"},
+         {"ERROR: One or more XML settings are invalid - some settings now have default values"},
+         true},
+    };
+    for (const outcome_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_text(path("project.xml"), head + c.body + "</PROJECT>\n");
+        dialogs.paths = {path("project.xml")};
+        dialogs.messages.clear();
+        clear_log();
+        send_command(frame, ID_LOAD_CONFIG);
+        std::string expected = "09:05:00:  Loading XML File ... \r\n     " + path("project.xml") + "\r\n";
+        for (const std::string& line : c.log_lines)
+            expected += "09:05:00:  " + line + "\r\n";
+        EXPECT_EQ(log(), expected);
+        std::vector<std::string> boxes;
+        for (const shown_message& m : dialogs.messages)
+            boxes.push_back(m.caption + ": " + m.text);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(tree_state(tree).find("red") != std::string::npos, c.something_red) << tree_state(tree);
+    }
+}
 
-    dialogs.paths = {path("broken.xml")};
-    dialogs.messages.clear();
-    clear_log();
+// Every file dialog of the frame starts in the folder of the file chosen last.
+TEST_F(project_commands, file_dialogs_start_in_the_folder_used_last)
+{
+    start(2);
+    fs::create_directories(path("first"));
+    fs::create_directories(path("second"));
+    dialogs.paths = {path("first/api_config.xml")};
+    send_command(frame, ID_SAVE_CONFIG);
+    dialogs.paths = {path("second/limits.xml")};
+    send_command(frame, ID_SAVE_TEST_IN);
+    dialogs.paths = {""}; // cancelled: the folder stays
     send_command(frame, ID_LOAD_CONFIG);
-    EXPECT_TRUE(log_has("Error Loading XML File!!\r\n"));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Error Loading XML File!!");
-    EXPECT_EQ(dialogs.messages[0].caption, "Message");
-    EXPECT_EQ(tree_state(tree), before);
-    EXPECT_EQ(tree->GetConfigData(preset_item("Ringing", "DEFAULT_RINGING"))->GetConfig(),
-              ringing_object);
+    dialogs.paths = {""};
+    send_command(frame, ID_GENERATE_TEST_IN_SOURCE);
+    std::vector<std::string> folders;
+    for (const file_dialog_seen& seen : dialogs.file_dialogs)
+        folders.push_back(seen.directory);
+    EXPECT_EQ(folders, (std::vector<std::string>{"", path("first"), path("second"), path("second")}));
+}
+
+// A file of a shape no file of the tool has (here an element with 300,000
+// attributes, which TinyXML would take hours over) is refused at once, with
+// the reason in the log and the box; tree and limits stay as they were.
+TEST_F(project_commands, a_file_of_a_shape_the_tool_never_writes_is_refused_with_its_reason)
+{
+    start(1);
+    std::string crowded = "<?xml version=\"1.0\" ?>\n<PROJECT>\n<Ringing><R";
+    for (int i = 0; i < 300000; ++i)
+        crowded += " a" + std::to_string(i) + "=\"1\"";
+    crowded += "/></Ringing><Test_In><L ringing_sample_size=\"5\"/></Test_In></PROJECT>\n";
+    write_text(path("crowded.xml"), crowded);
+    const std::string reason = "Line 3: an element has more than 128 attributes; no file of this tool has so many.";
+    const std::string before = tree_state(tree);
+    tstin_config* limits = tree->testin_limits();
+    limits->working_copy.ringing_sample_size = 77;
+
+    const std::pair<int, std::string> commands[] = {{ID_LOAD_CONFIG, "The project was not changed."},
+                                                    {ID_LOAD_TEST_IN, "The Test-In limits were kept."}};
+    for (const auto& [command, kept] : commands) {
+        SCOPED_TRACE(command);
+        dialogs.paths = {path("crowded.xml")};
+        dialogs.messages.clear();
+        clear_log();
+        send_command(frame, command);
+        EXPECT_TRUE(log_has("Error Loading XML File!!  " + reason + " " + kept + "\r\n")) << log();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "Error Loading XML File!!\n\n" + reason + " " + kept);
+        EXPECT_EQ(dialogs.messages[0].caption, "Message");
+        EXPECT_EQ(tree_state(tree), before);
+        EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
+    }
 }
 
 TEST_F(project_commands, invalid_preset_turns_red_and_the_load_is_reported_failed)
@@ -225,6 +346,41 @@ TEST_F(project_commands, unwritable_folder_is_reported_and_nothing_is_written)
     EXPECT_NE(dialogs.messages[0].text.find("/proc/lv6430_constants.c"), std::string::npos);
     EXPECT_TRUE(log_has("Failed.  File not written: ")) << log();
     EXPECT_FALSE(fs::exists("/proc/lv6430_constants.c"));
+}
+
+// A read-only project is not overwritten, even by root; a link is saved
+// through and stays a link.
+TEST_F(project_commands, a_read_only_file_is_refused_and_a_link_is_saved_through)
+{
+    start(1);
+    write_text(path("kept.xml"), "old");
+    fs::permissions(path("kept.xml"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    dialogs.paths = {path("kept.xml")};
+    clear_log();
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_TRUE(log_has("Failed.  File not written: " + path("kept.xml") + " is read-only\r\n")) << log();
+    EXPECT_FALSE(log_has("Save Successful"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "File not written: " + path("kept.xml") + " is read-only");
+    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(read_text(path("kept.xml")), "old");
+
+    fs::create_directories(path("real"));
+    write_text(path("real/api_config.xml"), "old");
+    fs::create_symlink("real/api_config.xml", path("link.xml"));
+    dialogs.paths = {path("link.xml")};
+    dialogs.messages.clear();
+    clear_log();
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_TRUE(log_has("Done.  XML File Save Successful")) << log();
+    EXPECT_TRUE(fs::is_symlink(path("link.xml")));
+    EXPECT_NE(read_text(path("real/api_config.xml")).find("<PROJECT"), std::string::npos);
+    // No temporary beside the link or its file.
+    auto count = [](const std::string& folder) {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    };
+    EXPECT_EQ(count(dir), 3);
+    EXPECT_EQ(count(path("real")), 1);
 }
 
 TEST_F(project_commands, generation_writes_beside_the_chosen_header_even_in_a_dotted_folder)
@@ -321,15 +477,17 @@ TEST_F(project_commands, testin_save_load_and_generate)
     EXPECT_EQ(log(), "09:05:00:  Loading XML File ...\r\n"
                      "09:05:00:  Done.  XML File Load Successful\r\n");
 
-    // No limits in the file: kept, and the load counts as failed.
+    // No limits in the file: refused, and the limits are kept.
     write_text(path("empty.xml"), "<PROJECT><Test_In><!-- nothing --></Test_In></PROJECT>");
     dialogs.paths = {path("empty.xml")};
     clear_log();
     send_command(frame, ID_LOAD_TEST_IN);
     EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
-    EXPECT_TRUE(log_has("No Test-In limits in the file: the limits were kept\r\n"));
-    EXPECT_TRUE(log_has("Done.  XML File Load Failed - check settings in red\r\n"));
-    EXPECT_EQ(dialogs.messages.back().caption, "ERROR");
+    EXPECT_EQ(log(), "09:05:00:  Loading XML File ...\r\n"
+                     "09:05:00:  Error Loading XML File!!  The file holds no Test-In limits (no element in a "
+                     "Test_In section). The Test-In limits were kept.\r\n");
+    EXPECT_EQ(dialogs.messages.back().caption, "Message");
+    EXPECT_EQ(dialogs.messages.back().style & wxICON_MASK, wxICON_ERROR);
 
     dialogs.paths = {path("my_limits.h")};
     clear_log();
@@ -340,4 +498,15 @@ TEST_F(project_commands, testin_save_load_and_generate)
                          path("my_limits.h") + "\n    ");
     EXPECT_NE(read_text(path("my_limits.h")).find("#ifndef MY_LIMITS_H\r\n#define MY_LIMITS_H\r\n"), std::string::npos);
     EXPECT_NE(read_text(path("my_limits.c")).find("77,"), std::string::npos);
+
+    // Limits out of range: their defaults, and no tree item to look for.
+    write_text(path("bad.xml"), "<PROJECT><Test_In><VANTREL_TEST_IN_CONFIG pcm_fmt=\"7\"/></Test_In></PROJECT>");
+    dialogs.paths = {path("bad.xml")};
+    clear_log();
+    send_command(frame, ID_LOAD_TEST_IN);
+    EXPECT_EQ(log(), "09:05:00:  Loading XML File ...\r\n"
+                     "09:05:00:  Done.  XML File Load Failed - limits out of range now have their default "
+                     "values\r\n");
+    EXPECT_EQ(dialogs.messages.back().text,
+              "One or more XML settings are invalid - some settings now have default values");
 }

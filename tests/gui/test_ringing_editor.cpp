@@ -212,11 +212,11 @@ TEST_F(ringing_test, apply_shows_ring_trip_results_and_warnings_from_the_calcula
     const apply_case cases[] = {
         {"AC", 150, 0, 600, "AC", "57.936", "450.000", "83.537", "83.537", "", "", "v", "Inputs Valid"},
         {"DC", 150, 10, 600, "DC", "450.000", "10.920", "93.537", "93.537", "", "", "v", "Inputs Valid"},
-        {"no trip", 150, 0, 1000, "ERR", "450.000", "450.000", "83.537", "83.537", "1 ", no_trip, "v",
+        {"no trip", 150, 0, 1000, "ERR", "none", "none", "83.537", "83.537", "1 ", no_trip, "v",
          "Inputs Invalid: see WARNINGS"},
         {"clamped", 60, 0, 600, "AC", "57.936", "450.000", "83.537", "60.000", "2 ", clamped, "v (clamped)",
          "Inputs Invalid: see WARNINGS"},
-        {"both", 60, 0, 1000, "ERR", "450.000", "450.000", "83.537", "60.000", "1 2 ", both.c_str(),
+        {"both", 60, 0, 1000, "ERR", "none", "none", "83.537", "60.000", "1 2 ", both.c_str(),
          "v (clamped)", "Inputs Invalid: see WARNINGS"},
         {"valid again", 150, 0, 600, "AC", "57.936", "450.000", "83.537", "83.537", "", "", "v", "Inputs Valid"},
     };
@@ -256,7 +256,8 @@ TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_it
     click(window, wxID_APPLY);
     EXPECT_EQ(preset->amp, 30.0);
     EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
-    EXPECT_EQ(status(window), "Inputs Invalid: entries out of range were set to their limits");
+    EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: no number, set to 30");
+    EXPECT_EQ(text(ring_probe::warnings(window)), "RING VOLTAGE: no number, set to 30\n");
     // The 0.0436 ohm/ft default went through the three-decimal entry.
     EXPECT_EQ(preset->r_wire, 0.044);
     // The limit itself is a valid entry; OK on the bad text again is not.
@@ -334,17 +335,25 @@ TEST_F(ringing_test, the_unit_boxes_act_as_a_pair_and_convert_the_loop_entries)
     }
 }
 
-TEST_F(ringing_test, lv6462x_window_keeps_the_loop_length_in_whole_units_after_apply)
+TEST_F(ringing_test, lv6462x_window_shows_the_loop_length_in_whole_units_and_keeps_its_full_value)
 {
     ringToolUI_ctrl* window = open_ringing(2);
     ASSERT_NE(window, nullptr);
     toggle(ring_probe::metres(window));
     click(window, wxID_APPLY);
-    // 500 ft is 152.4 m; the calculation used that, the entry now shows 152.
+    // 500 ft is 152.39999977 m (3.2808399 ft per m); the calculation used
+    // that, the entry shows 152.
+    const double metres = 152.39999976835199;
     EXPECT_EQ(text(ring_probe::loop(window)), "152.000");
-    EXPECT_NEAR(preset->l_loop, 152.4, 1e-9);
+    EXPECT_DOUBLE_EQ(preset->l_loop, metres);
+    // Back and forth returns the start: 500 ft, not 498.
+    toggle(ring_probe::feet(window));
+    click(window, wxID_APPLY);
+    EXPECT_EQ(text(ring_probe::loop(window)), "500.000");
+    EXPECT_NEAR(preset->l_loop, 500.0, 1e-9);
+    toggle(ring_probe::metres(window));
     click(window, wxID_OK);
-    EXPECT_EQ(preset->l_loop, 152.0);
+    EXPECT_DOUBLE_EQ(preset->l_loop, metres);
     EXPECT_EQ(preset->loop_units, 1);
 }
 

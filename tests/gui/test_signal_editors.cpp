@@ -510,6 +510,22 @@ TEST_F(signal_editor_test, tone_apply_colours_the_item_and_says_why_a_routed_sil
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
 }
 
+// GTK scrolls a field's text rather than shrink it: a readout narrower than
+// its word hides the last digits.
+TEST_F(signal_editor_test, tone_word_readouts_show_every_digit)
+{
+    auto* e = open<vantrelToneGenUI_ctrl>(1, "Tone", "DEFAULT_TONE");
+    ASSERT_NE(e, nullptr);
+    for (const char* name : {"OSC1AMP", "OSC1FREQ", "OSC1PHAS", "OSC2AMP", "OSC2FREQ", "OSC2PHAS"}) {
+        wxHexNum* readout = probe::readout(e, name);
+        ASSERT_NE(readout, nullptr) << name;
+        readout->SetHexValue(0x1A580000);
+        EXPECT_EQ(text(readout), "0x1A580000");
+        EXPECT_GE(readout->GetSize().x, readout->GetSizeFromTextSize(readout->GetTextExtent("0xDDDDDDDD")).x)
+            << name;
+    }
+}
+
 TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_and_turn_offs)
 {
     auto* e = open<vantrelToneGenUI_ctrl>(2, "Tone", "DEFAULT_TONE");
@@ -563,7 +579,8 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     EXPECT_EQ(probe::freq(e, 1)->GetValue(), 3000);
     EXPECT_EQ(probe::time_on(e, 1)->GetValue(), 8000);
     EXPECT_EQ(probe::amp(e, 1)->GetValue(), -30);
-    // A silent routed oscillator: Cancel colours by it but keeps the saved copy.
+    // Cancel keeps the saved copy and colours the item by it: its 9000 ms
+    // cadence does not fit the timer.
     probe::freq(e, 0)->SetValue(0);
     click(e, wxID_CANCEL);
     EXPECT_TRUE(open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete).empty());
@@ -581,6 +598,44 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     EXPECT_EQ(preset->saved_copy.amp_1, -18.0);
     EXPECT_EQ(preset->saved_copy.freq_2, 3000.0);
     EXPECT_EQ(preset->saved_copy.ta_2, 8000);
+}
+
+TEST_F(signal_editor_test, tone_cancel_colours_the_item_by_the_restored_settings)
+{
+    struct cancel_case {
+        const char* name;
+        int saved_time_on; // ms of oscillator 1 in the saved copy
+        int applied_freq;  // Hz of the routed oscillator 1 on Apply
+        bool restored_valid;
+    };
+    // 8192 ms and more do not fit the timer; 0 Hz on a routed oscillator is
+    // refused.
+    const cancel_case cases[] = {
+        {"invalid Apply, valid saved settings", 2000, 0, true},
+        {"valid Apply, invalid saved settings", 9000, 350, false},
+    };
+    for (const cancel_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(1);
+        item = preset_item("Tone", "DEFAULT_TONE");
+        auto* preset = object_of<vantrel_tone_config>(item);
+        ASSERT_NE(preset, nullptr);
+        preset->saved_copy.ta_1 = c.saved_time_on;
+        activate(item);
+        auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
+        ASSERT_EQ(windows.size(), 1u);
+        probe::freq(windows[0], 0)->SetValue(c.applied_freq);
+        click(windows[0], wxID_APPLY);
+        EXPECT_EQ(tree->GetItemTextColour(item), c.restored_valid ? *wxRED : *wxBLACK);
+        click(windows[0], wxID_CANCEL);
+        EXPECT_EQ(preset->valid, c.restored_valid ? 1 : 0);
+        EXPECT_EQ(tree->GetItemTextColour(item), c.restored_valid ? *wxBLACK : *wxRED);
+        EXPECT_EQ(preset->working_copy.freq_1, 350.0);
+        run_idle();
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 TEST_F(signal_editor_test, tone_close_box_keeps_the_applied_values_uncommitted)
@@ -804,6 +859,21 @@ TEST_F(generic_names_test, opens_from_its_command_on_the_saved_list)
     // Every use of the command opens a further window.
     open_names();
     EXPECT_EQ(open_windows<gen_preset_enumUI_ctrl>(closed_windows::pending_delete).size(), 2u);
+}
+
+// No empty band beside the name column, at opening nor after a resize.
+TEST_F(generic_names_test, the_name_column_fills_the_grid)
+{
+    gen_preset_enumUI_ctrl* e = open_names();
+    ASSERT_NE(e, nullptr);
+    wxGrid* grid = probe::grid(e);
+    for (int wider : {0, 200}) {
+        SCOPED_TRACE(wider);
+        e->SetSize(e->GetSize() + wxSize(wider, 0));
+        e->Layout();
+        run_idle();
+        EXPECT_EQ(grid->GetRowLabelSize() + grid->GetColSize(0), grid->GetClientSize().x);
+    }
 }
 
 TEST_F(generic_names_test, apply_keeps_the_names_above_the_first_empty_row)

@@ -161,11 +161,14 @@ TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_shows_it_as_s
         EXPECT_EQ(*c.setting, c.stored);
         EXPECT_EQ(text(c.field), c.shown);
     }
-    EXPECT_EQ(status(w), "Inputs Valid");
+    // The bounded fields show another value than the one stored: said.
+    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply; "
+                         "SAMPLE INTERVAL (ms): 0 is out of range, set to 1 at the next Apply");
     // A second Apply stores what the bounded fields show.
     click(w, wxID_APPLY);
     EXPECT_EQ(s.ringing_sample_size, 255);
     EXPECT_EQ(s.ringing_sample_interval, 1);
+    EXPECT_EQ(status(w), "Inputs Valid");
 }
 
 TEST_F(testin_editor_test, apply_derives_the_threshold_texts_and_reads_lists_and_boxes)
@@ -224,14 +227,14 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
         const char* message;
     } cases[] = {
         {probe::dcfeed(w, 2, 0), "3e6", &limits().working_copy.vloop_on_min, 43000, "43.000",
-         "Entry out of range: previous value kept"},
+         "VLOOP ON-HOOK MIN: out of range, previous value kept"},
         {probe::zero_dbm(w), "-1e10", &limits().working_copy.audio_zero_dbm_mvpk, 1095, "1095.000",
-         "Entry out of range: previous value kept"},
+         "0dBm REF (mVpk): out of range, previous value kept"},
         {probe::audio(w, 0, 1), "nan", &limits().working_copy.audio_tx_gain_max, 1000, "1.000",
-         "Entry out of range: previous value kept"},
+         "TX PATH GAIN MAX: no number, previous value kept"},
         // 4000 mA fits the setting but not the RAM word of the threshold.
         {probe::lcroffhk(w), "4000", &limits().working_copy.lcroffhk, 8000, "8.000",
-         "Alt LCR threshold out of range: default restored"},
+         "Alt LCROFFHK (mA): 4000 is out of range, set to 8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -280,6 +283,7 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::sample_size(w)), "255");
     EXPECT_EQ(limits().working_copy.ringing_sample_size, 300);
+    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply");
     click(w, wxID_APPLY);
     EXPECT_EQ(limits().working_copy.ringing_sample_size, 255);
 }

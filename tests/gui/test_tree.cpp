@@ -186,12 +186,25 @@ protected:
         answerer().messages.clear();
     }
     std::vector<shown_message>& messages() { return answerer().messages; }
-    void expect_one_message(const std::string& text, const std::string& caption)
+    // `icon`, when given, is the standard icon the box must carry.
+    void expect_one_message(const std::string& text, const std::string& caption, long icon = 0)
     {
         ASSERT_EQ(messages().size(), 1u) << text;
         EXPECT_EQ(messages()[0].text, text);
         EXPECT_EQ(messages()[0].caption, caption);
+        if (icon) {
+            EXPECT_EQ(messages()[0].style & wxICON_MASK, icon) << text;
+        }
         messages().clear();
+    }
+    // A key pressed in the tree, as the tree reports it.
+    void press(int key_code)
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = key_code;
+        wxTreeEvent event(wxEVT_TREE_KEY_DOWN, tree);
+        event.SetKeyEvent(key);
+        tree->GetEventHandler()->ProcessEvent(event);
     }
 };
 
@@ -243,7 +256,7 @@ TEST_F(tree_commands, top_level_items_refuse_preset_commands)
         SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.id));
         select(top_item(tree, c.item));
         send_command(frame, c.id);
-        expect_one_message(c.text, c.caption);
+        expect_one_message(c.text, c.caption, wxICON_ERROR);
     }
     EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), false), top_count);
     EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), true), all_count);
@@ -404,7 +417,7 @@ TEST_F(tree_commands, top_level_items_cannot_be_renamed)
         EXPECT_FALSE(event.IsAllowed());
         EXPECT_TRUE(messages().empty());
         run_pending();
-        expect_one_message("You can't edit this item.", "Message");
+        expect_one_message("You can't edit this item.", "Message", wxICON_WARNING);
     }
     wxTreeEvent event(wxEVT_TREE_BEGIN_LABEL_EDIT, tree, preset("Tone", "DEFAULT_TONE"));
     tree->GetEventHandler()->ProcessEvent(event);
@@ -448,6 +461,42 @@ TEST_F(tree_commands, rename_command_on_a_category_is_refused)
     run_pending();
     EXPECT_FALSE(tree->GetEditControl());
     expect_one_message("You can't edit this item.", "Message");
+}
+
+TEST_F(tree_commands, f2_renames_and_delete_deletes_after_asking)
+{
+    file_dialog_answerer questions(wxID_NO);
+    const wxTreeItemId item = preset("FSK", "DEFAULT_FSK");
+    select(item);
+    press(WXK_F2);
+    ASSERT_TRUE(tree->GetEditControl());
+    tree->EndEditLabel(item, true);
+    run_idle();
+
+    for (int key : {WXK_DELETE, WXK_NUMPAD_DELETE}) {
+        SCOPED_TRACE(key);
+        questions.messages.clear();
+        press(key);
+        ASSERT_EQ(questions.messages.size(), 1u);
+        EXPECT_EQ(questions.messages[0].text,
+                  "Delete the preset \"DEFAULT_FSK\"? A deleted preset cannot be brought back.");
+        EXPECT_EQ(questions.messages[0].caption, "Delete Preset");
+        EXPECT_TRUE(questions.messages[0].style & wxYES_NO);
+        EXPECT_TRUE(questions.messages[0].style & wxNO_DEFAULT);
+        EXPECT_EQ(questions.messages[0].style & wxICON_MASK, wxICON_QUESTION);
+        EXPECT_TRUE(preset("FSK", "DEFAULT_FSK").IsOk()) << "answered No";
+    }
+    questions.question_answer = wxID_YES;
+    press(WXK_DELETE);
+    EXPECT_FALSE(preset("FSK", "DEFAULT_FSK").IsOk());
+
+    // A category is refused as the menu command refuses it, without a question.
+    select(top_item(tree, "Tone"));
+    questions.messages.clear();
+    press(WXK_DELETE);
+    ASSERT_EQ(questions.messages.size(), 1u);
+    EXPECT_EQ(questions.messages[0].text, "Unable to delete category");
+    EXPECT_EQ(child_labels(tree, top_item(tree, "Tone")), std::vector<std::string>{"DEFAULT_TONE"});
 }
 
 // ---- context menu ------------------------------------------------------------------

@@ -605,11 +605,27 @@ TEST_F(vdaa_hybrid_editor_test, new_preset_shows_the_default_eia_line)
     EXPECT_EQ(text(probe::units(w)), "ft");
     EXPECT_EQ(text(probe::gauge(w)), "24 AWG");
     EXPECT_EQ(coefficients(), std::vector<std::string>(8, "0"));
-    EXPECT_TRUE(probe::eia(w)->IsEnabled());
-    EXPECT_FALSE(probe::length(w)->IsEnabled());
-    EXPECT_FALSE(probe::units(w)->IsEnabled());
-    EXPECT_FALSE(probe::gauge(w)->IsEnabled());
     EXPECT_EQ(recorded.calls, 0) << "opening calculates nothing";
+}
+
+// A standard line has its own far end and cable: the custom line's inputs
+// are shown but cannot be changed while it is chosen.
+TEST_F(vdaa_hybrid_editor_test, line_model_enables_only_the_inputs_it_uses)
+{
+    auto enabled = [&] {
+        return std::vector<bool>{probe::acim(w)->IsEnabled(), probe::eia(w)->IsEnabled(),
+                                 probe::r1(w)->IsEnabled(),   probe::r2(w)->IsEnabled(),
+                                 probe::c(w)->IsEnabled(),    probe::length(w)->IsEnabled(),
+                                 probe::units(w)->IsEnabled(), probe::gauge(w)->IsEnabled()};
+    };
+    //                          ACIM  EIA    R1     R2     C      LENGTH UNIT   GAUGE
+    const std::vector<bool> eia{true, true, false, false, false, false, false, false};
+    const std::vector<bool> custom{true, false, true, true, true, true, true, true};
+    EXPECT_EQ(enabled(), eia) << "at opening";
+    choose(probe::line_model(w), "CUSTOM");
+    EXPECT_EQ(enabled(), custom);
+    choose(probe::line_model(w), "EIA");
+    EXPECT_EQ(enabled(), eia);
 }
 
 TEST_F(vdaa_hybrid_editor_test, calculate_hands_the_line_model_to_the_calculator_and_shows_the_coefficients)
@@ -798,25 +814,39 @@ TEST_F(vdaa_preset_editor_test, ring_inputs_give_their_register_fields)
     EXPECT_EQ(status(w), "Inputs Valid");
 }
 
-TEST_F(vdaa_preset_editor_test, ring_maximum_below_minimum_is_replaced_and_reported)
+TEST_F(vdaa_preset_editor_test, ring_maximum_below_minimum_keeps_the_minimum_and_is_reported)
 {
     auto* config = object_of<vdaa_ringval_config>(ring_item);
     auto* w = open<R>(ring_item);
     ASSERT_NE(w, nullptr);
-    probe::fmin(w)->SetValue(68);
-    probe::fmax(w)->SetValue(13);
+    struct range_case {
+        int fmin, fmax;     // entered
+        int kept_max;       // shown after Apply
+        const char *ras, *rmx;
+    };
+    // RAS = ceil(1 / (f x 0.004) + 0.5): 68 Hz and 65 Hz give 5, 40 Hz 7.
+    const range_case cases[] = {{68, 13, 68, "5", "0"}, {40, 30, 65, "7", "2"}};
+    for (const range_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fmin) + ".." + std::to_string(c.fmax));
+        probe::fmin(w)->SetValue(c.fmin);
+        probe::fmax(w)->SetValue(c.fmax);
+        click(w, wxID_APPLY);
+        EXPECT_EQ(config->valid, 0);
+        EXPECT_EQ(probe::fmin(w)->GetValue(), c.fmin);
+        EXPECT_EQ(probe::fmax(w)->GetValue(), c.kept_max);
+        EXPECT_EQ(text(probe::readout(w, R::OUT_RAS)), c.ras);
+        EXPECT_EQ(text(probe::readout(w, R::OUT_RMX)), c.rmx);
+        EXPECT_EQ(status(w), "MAXIMUM RING FREQUENCY: below the minimum, set to " + std::to_string(c.kept_max) +
+                                 " Hz");
+    }
+    // A usable range again.
     click(w, wxID_APPLY);
-    EXPECT_EQ(config->valid, 0);
-    EXPECT_EQ(probe::fmin(w)->GetValue(), 13);
-    EXPECT_EQ(probe::fmax(w)->GetValue(), 65);
-    EXPECT_EQ(text(probe::readout(w, R::OUT_RAS)), "20");
-    EXPECT_EQ(text(probe::readout(w, R::OUT_RMX)), "15"); // 20 - 5
-    EXPECT_NE(status(w), "Inputs Valid");
-    // Committed at once, the refused range goes in red.
+    EXPECT_EQ(status(w), "Inputs Valid");
+    // Committed at once, the mended range goes in red.
     probe::fmin(w)->SetValue(40);
     probe::fmax(w)->SetValue(30);
     close_with(w, wxID_OK);
-    EXPECT_EQ(config->saved_copy.fMin, 13);
+    EXPECT_EQ(config->saved_copy.fMin, 40);
     EXPECT_EQ(config->saved_copy.fMax, 65);
     EXPECT_EQ(colour_of(ring_item), *wxRED);
 }

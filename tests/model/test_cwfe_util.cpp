@@ -89,6 +89,32 @@ TEST(cwfe_status, missing_database_is_reported_and_not_created)
     EXPECT_EQ(unnamed.status(), cwdb_open_failed);
 }
 
+// Another program's exclusive transaction locks readers out: after a
+// moment's wait the database is named locked, not taken for a file without
+// its tables; once the lock goes it opens again.
+TEST(cwfe_status, a_database_locked_by_another_program_is_named_locked)
+{
+    const std::string path = make_sample_cwdb("locked.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    cwfe_util opened_before("Lv6451x", path);
+    ASSERT_TRUE(opened_before.is_usable());
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        cwfe_util db("Lv6451x", path);
+        EXPECT_EQ(db.status(), cwdb_locked) << attempt;
+        EXPECT_FALSE(db.is_usable());
+        EXPECT_EQ(db.get_element_count(nullptr, "*"), -1);
+    }
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    cwfe_util db("Lv6451x", path);
+    EXPECT_EQ(db.status(), cwdb_ok);
+    // An object opened before the lock stays open and answers after it.
+    EXPECT_TRUE(opened_before.is_usable());
+    EXPECT_GT(opened_before.get_element_count(nullptr, "*"), 0);
+}
+
 TEST(cwfe_status, compatibility_versions)
 {
     const struct {

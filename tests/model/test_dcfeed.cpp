@@ -104,7 +104,8 @@ const rule_case rule_cases[] = {
     {"device 2 rail 5.98 fails", 2, 1, 5.98, 4, 43, 34, 15, 20, dcfeed_vov_bat_low},
     {"device 0 rail any vov_bat", 0, 1, 0, 4, 43, 34, 15, 20, dcfeed_ok},
     {"device 1 rail any vov_bat", 1, 2, 0, 4, 43, 34, 15, 20, dcfeed_ok},
-    {"current sum exactly 55", 1, 0, 5, 4, 43, 0, 15, 55, dcfeed_ok},
+    // Rule 1 holds at exactly 55; the current limit is beyond the window's 50.
+    {"current sum exactly 55", 1, 0, 5, 4, 43, 0, 15, 55, dcfeed_input_outside},
     {"current sum above 55", 1, 0, 5, 4, 43, 0, 15, 55.001, dcfeed_current_too_high},
     // slope -5 V / 31.25 mA = -160 ohm exactly; 31.3 mA gives -159.74
     {"rfeed slope 160 passes", 1, 0, 5, 4, 43, 34, 31.25, 40, dcfeed_ok},
@@ -145,6 +146,46 @@ TEST_F(dcfeed_test, each_rule_and_which_broken_rule_is_named)
     }
 }
 
+// One input just outside the range the window offers, the others at the
+// defaults (device 1, rail type 0); codes from tests/data/ref/dcfeed_codes.py.
+TEST_F(dcfeed_test, an_input_outside_its_range_makes_the_preset_invalid_unless_a_rule_is_named)
+{
+    using f = secondgen_dcfeed;
+    const struct {
+        double secondgen_dcfeed::*field;
+        double value;
+        int code;
+    } cases[] = {
+        {&f::i_ilim, -5, dcfeed_input_outside},      {&f::i_ilim, 51, dcfeed_current_too_high},
+        {&f::i_vlim, 14.9, dcfeed_input_outside},    {&f::i_vlim, -1, dcfeed_input_outside},
+        {&f::v_vlim, 69.1, dcfeed_delta1_high},      {&f::v_rfeed, 69.1, dcfeed_input_outside},
+        {&f::v_ilim, -1, dcfeed_input_outside},      {&f::i_rfeed, 51, dcfeed_rfeed_slope_low},
+        {&f::vov_bat, 101, dcfeed_input_outside},    {&f::vov_gnd, -1, dcfeed_vov_gnd_low},
+        {&f::vcm_oh, 101, dcfeed_input_outside},     {&f::lcronhk, 451, dcfeed_input_outside},
+        {&f::lcrdbi, 8001, dcfeed_input_outside},    {&f::longloth, -1, dcfeed_input_outside},
+        {&f::lcrmask_linecap, 8001, dcfeed_input_outside},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        use_device(1);
+        secondgen_dcfeed feed;
+        feed.*c.field = c.value;
+        EXPECT_EQ(code_of(feed), c.code);
+        EXPECT_EQ(feed.valid, 0);
+    }
+    // Every range holds the defaults, and each bound itself is inside.
+    use_device(1);
+    for (const dcfeed_input_range& range : dcfeed_input_ranges) {
+        secondgen_dcfeed feed;
+        EXPECT_GE(feed.*range.setting, range.min);
+        EXPECT_LE(feed.*range.setting, range.max);
+    }
+    secondgen_dcfeed at_bound;
+    at_bound.lcrdbi = 8000;
+    at_bound.i_vlim = 13.9;
+    EXPECT_EQ(code_of(at_bound), dcfeed_ok);
+}
+
 TEST_F(dcfeed_test, minimums_follow_device_and_rail_type_of_the_last_calculation)
 {
     use_device(2);
@@ -183,19 +224,21 @@ TEST_F(dcfeed_test, non_finite_inputs_never_pass_and_give_checked_words)
         double secondgen_dcfeed::*field;
         double value;
         int code;
+        const char* unfit_word; // the first word without a 32-bit value
+        bool unfit_from_field;  // that word is made from the field alone
     } cases[] = {
-        {"kdc 0", &secondgen_dcfeed::kdc, 0.0, dcfeed_delta1_high},
-        {"v_vlim NaN", &secondgen_dcfeed::v_vlim, nan, dcfeed_delta1_high},
-        {"i_ilim infinite", &secondgen_dcfeed::i_ilim, inf, dcfeed_current_too_high},
-        {"vov_bat NaN", &secondgen_dcfeed::vov_bat, nan, dcfeed_vov_bat_low},
-        {"vov_bat infinite", &secondgen_dcfeed::vov_bat, inf, dcfeed_vov_bat_low},
-        {"vov_gnd NaN", &secondgen_dcfeed::vov_gnd, nan, dcfeed_vov_gnd_low},
+        {"kdc 0", &secondgen_dcfeed::kdc, 0.0, dcfeed_delta1_high, "SLOPE_VLIM", false},
+        {"v_vlim NaN", &secondgen_dcfeed::v_vlim, nan, dcfeed_delta1_high, "SLOPE_VLIM", false},
+        {"i_ilim infinite", &secondgen_dcfeed::i_ilim, inf, dcfeed_current_too_high, "SLOPE_RFEED", false},
+        {"vov_bat NaN", &secondgen_dcfeed::vov_bat, nan, dcfeed_vov_bat_low, "VOV_BAT", true},
+        {"vov_bat infinite", &secondgen_dcfeed::vov_bat, inf, dcfeed_vov_bat_low, "VOV_BAT", true},
+        {"vov_gnd NaN", &secondgen_dcfeed::vov_gnd, nan, dcfeed_vov_gnd_low, "VOV_GND", true},
         // Settings without a rule of their own still cannot pass with a word
         // that does not exist.
-        {"vcm_oh NaN", &secondgen_dcfeed::vcm_oh, nan, dcfeed_word_range},
-        {"lcronhk huge", &secondgen_dcfeed::lcronhk, 1e12, dcfeed_word_range},
-        {"lcrmask too long for the word", &secondgen_dcfeed::lcrmask, 1e6, dcfeed_word_range},
-        {"lcrdbi -inf", &secondgen_dcfeed::lcrdbi, -inf, dcfeed_word_range},
+        {"vcm_oh NaN", &secondgen_dcfeed::vcm_oh, nan, dcfeed_word_range, "VCM_OH", true},
+        {"lcronhk huge", &secondgen_dcfeed::lcronhk, 1e12, dcfeed_word_range, "LCRONHK", true},
+        {"lcrmask too long for the word", &secondgen_dcfeed::lcrmask, 1e6, dcfeed_word_range, "LCRMASK", true},
+        {"lcrdbi -inf", &secondgen_dcfeed::lcrdbi, -inf, dcfeed_word_range, "LCRDBI", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,6 +246,8 @@ TEST_F(dcfeed_test, non_finite_inputs_never_pass_and_give_checked_words)
         feed.*c.field = c.value;
         EXPECT_EQ(code_of(feed), c.code);
         EXPECT_EQ(feed.valid, 0);
+        EXPECT_STREQ(feed.unfit_word, c.unfit_word);
+        EXPECT_EQ(feed.unfit_setting, c.unfit_from_field ? c.field : nullptr);
         std::string body;
         feed.gen_c_body(body); // must not stop, whatever the value
         EXPECT_EQ(feed.valid, 0);

@@ -3,10 +3,12 @@
 #include "project_test_util.h"
 #include "settings_fixture.h"
 
+#include "fuzz/c_text_check.h"
 #include "model/gen_preset_names.h"
 #include "model/impedance.h"
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
+#include "model/source_gen.h"
 #include "model/tstin_config.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -136,6 +140,85 @@ TEST_F(fuzz_regression_test, elements_nested_too_deep_are_refused_before_parsing
     std::unique_ptr<tstin_config> limits = create_testin_limits();
     EXPECT_EQ(load_testin_text(deep, *limits), testin_load_status::unreadable);
     EXPECT_NE(load_testin_text(fair, *limits), testin_load_status::unreadable);
+}
+
+// A preset whose C text is the given numbers, for the judgement below.
+class numbers_preset : public vantrel_config {
+public:
+    explicit numbers_preset(std::string numbers) : numbers_(std::move(numbers)) { valid = 1; }
+    void gen_decl(std::string& text) override { text = "const int numbers[][2] = "; }
+    void gen_c_body(std::string& text) override { text = "    { " + numbers_ + " }"; }
+    void gen_script_text(std::string& text) override { text.clear(); }
+    void save_xml(TiXmlElement*, const std::string&) override {}
+    void load_xml(TiXmlElement*, unsigned) override {}
+
+private:
+    std::string numbers_;
+};
+
+// An FSK preset named "X-inf", or "X" + "é" (UTF-8) + "inf", from a project
+// file: the name stands in the C text as an enumerator and a define, and the
+// fuzz check took its "inf" for a non-finite number. The check judges the
+// numbers, on the text generated with neutral names.
+TEST_F(fuzz_regression_test, a_preset_name_holding_inf_is_no_non_finite_number)
+{
+    const std::pair<const char*, const char*> fixtures[] = {
+        {"fsk_name_x_hyphen_inf.xml", "X-inf"},
+        {"fsk_name_x_e_acute_inf.xml", "X\xC3\xA9inf"},
+    };
+    for (const auto& [fixture, name] : fixtures) {
+        for (device_type device = 0; device < 3; ++device) {
+            SCOPED_TRACE(std::string(fixture) + ", device " + std::to_string(device));
+            use_device(device);
+            project_description target;
+            target.device = device;
+            target.categories.push_back({"FSK", {}});
+            const project_load_result loaded = load_project_file(fuzz_fixture(fixture), target, factory_for(device));
+            ASSERT_EQ(loaded.status, project_load_status::loaded);
+            ASSERT_EQ(loaded.categories.size(), 1u);
+            ASSERT_EQ(loaded.categories[0].presets.size(), 1u);
+            EXPECT_EQ(loaded.categories[0].presets[0].name, name);
+            const project_description described = describe_loaded(target, loaded);
+            std::string category, refused;
+            EXPECT_TRUE(find_non_identifier_name(described, category, refused)); // Generate refuses it
+
+            const generated_source out = generate_device_source(described, banner_time());
+            EXPECT_NE(out.header.find(std::string("\t") + name + "\r\n"), std::string::npos);
+            EXPECT_FALSE(c_text_is_finite(out.header)); // the word "inf" is there
+            EXPECT_TRUE(device_source_is_finite(described, banner_time()));
+        }
+    }
+}
+
+// Neutral names take out the names, not the numbers: a non-finite number
+// beside a preset and a generic preset name that are themselves marks
+// ("inf", "NaN", both C identifiers that Generate takes) is still found.
+TEST_F(fuzz_regression_test, neutral_names_keep_every_number)
+{
+    EXPECT_TRUE(c_text_is_finite("{ 1.5, 0x10 } /* inf */ info nano X_inf"));
+    for (const char* marked : {"inf", "-inf", "nan", "-nan", "INF", "NaN", "Infinity", "1, inf"})
+        EXPECT_FALSE(c_text_is_finite(std::string("{ ") + marked + " }")) << marked;
+
+    numbers_preset finite("1.5, 2");
+    numbers_preset infinite("1.5, inf");
+    numbers_preset not_a_number("-nan, 2");
+    gen_preset_config generic;
+    generic.saved_copy.preset_names = {"NaN", "", "inf"};
+    generic.saved_copy.enable_preset_enum = 1;
+    project_description project;
+    project.device = 0;
+    project.preset_names = &generic;
+    project.categories.push_back({"FSK", {{"inf", true, &finite, nullptr}}});
+    ASSERT_TRUE(is_c_identifier("inf") && is_c_identifier("NaN"));
+
+    EXPECT_FALSE(c_text_is_finite(generate_device_source(project, banner_time()).header));
+    EXPECT_TRUE(device_source_is_finite(project, banner_time()));
+    project.categories[0].presets[0].config = &infinite;
+    EXPECT_FALSE(device_source_is_finite(project, banner_time()));
+    project.categories[0].presets[0].config = &not_a_number;
+    EXPECT_FALSE(device_source_is_finite(project, banner_time()));
+    // The generic names are the project's own again afterwards.
+    EXPECT_EQ(generic.saved_copy.preset_names, (std::vector<std::string>{"NaN", "", "inf"}));
 }
 
 } // namespace

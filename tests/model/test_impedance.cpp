@@ -248,29 +248,31 @@ TEST_F(impedance_test, script_file_source)
     EXPECT_EQ(c_body(preset), "/*Source: Script file: " + path + " */\r\n" + script_values + gains_zero);
 }
 
-TEST_F(impedance_test, script_lines_accepted_and_refused)
+TEST_F(impedance_test, script_lines_accepted_and_refused_with_their_reason)
 {
+    const std::string form = "line 3: not of the form RAM or REGISTER, address, =, hexadecimal value";
+    const std::string keyword = "line 3: the keyword is neither RAM nor REGISTER";
     const struct {
         std::string line;
-        bool accepted;
+        std::string fault; // "" when the line is accepted
     } cases[] = {
-        {"RAM 540 = 7F46C00", true},
-        {"ram 540 = 0x7f46c00", true},
-        {"\tRam   540   =   7f46c00   # name", true},
-        {"RAM 540 = 7F46C00#name", true},
-        {"Register 45 = 59", true},
-        {"RAM 999 = 1", false},
-        {"ROM 540 = 1", false},
-        {"RAMS 540 = 1", false},
-        {"RAM 540 =", false},
-        {"RAM 540", false},
-        {"RAM x = 1", false},
-        {"RAM 540 = 1FFFFFFFF", false},
-        {"RAM 540 = 12G4", false},
-        {"RAM 99999999999 = 1", false},
-        {"REGISTER 46 = 1", false},
-        {std::string(5000, 'A') + " 540 = 1", false},
-        {"RAM 540 " + std::string(5000, '=') + " 7F46C00", true},
+        {"RAM 540 = 7F46C00", ""},
+        {"ram 540 = 0x7f46c00", ""},
+        {"\tRam   540   =   7f46c00   # name", ""},
+        {"RAM 540 = 7F46C00#name", ""},
+        {"Register 45 = 59", ""},
+        {"RAM 999 = 1", "line 3: RAM 999 names no coefficient"},
+        {"ROM 540 = 1", keyword},
+        {"RAMS 540 = 1", keyword},
+        {"RAM 540 =", form},
+        {"RAM 540", form},
+        {"RAM x = 1", form},
+        {"RAM 540 = 1FFFFFFFF", form},
+        {"RAM 540 = 12G4", form},
+        {"RAM 99999999999 = 1", form},
+        {"REGISTER 46 = 1", "line 3: REGISTER 46 names no coefficient"},
+        {std::string(5000, 'A') + " 540 = 1", keyword},
+        {"RAM 540 " + std::string(5000, '=') + " 7F46C00", ""},
     };
     std::string path = (dir_ / "line.txt").string();
     for (const auto& c : cases) {
@@ -279,11 +281,14 @@ TEST_F(impedance_test, script_lines_accepted_and_refused)
             out << "# one line\n\n" << c.line << "\n";
         }
         coef_block block = lv6451x_defaults();
-        EXPECT_EQ(vantrel_coeff::load_coef_script(block, path), c.accepted) << c.line.substr(0, 40);
-        if (c.accepted && c.line.find("540") != std::string::npos) {
+        vantrel_coeff::script_fault fault;
+        const bool accepted = c.fault.empty();
+        EXPECT_EQ(vantrel_coeff::load_coef_script(block, path, &fault), accepted) << c.line.substr(0, 40);
+        EXPECT_EQ(fault.text(), c.fault) << c.line.substr(0, 40);
+        if (accepted && c.line.find("540") != std::string::npos) {
             EXPECT_EQ(block.TXACEQ_C0, 0x07F46C00u) << c.line.substr(0, 40);
         }
-        if (!c.accepted) {
+        if (!accepted) {
             EXPECT_EQ(block, lv6451x_defaults()) << c.line.substr(0, 40);
         }
     }
@@ -293,10 +298,16 @@ TEST_F(impedance_test, script_lines_accepted_and_refused)
 TEST_F(impedance_test, script_with_a_bad_line_changes_nothing)
 {
     coef_block block = lv6451x_defaults();
-    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, script_dir + "/bad_line.txt"));
+    vantrel_coeff::script_fault fault;
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, script_dir + "/bad_line.txt", &fault));
+    EXPECT_EQ(fault.text(), "line 5: RAM 999 names no coefficient");
     EXPECT_EQ(block, lv6451x_defaults());
-    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, script_dir + "/no_such_file.txt"));
-    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, ""));
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, script_dir + "/no_such_file.txt", &fault));
+    EXPECT_EQ(fault.text(), "the file does not exist");
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, script_dir, &fault));
+    EXPECT_EQ(fault.text(), "not a regular file");
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, "", &fault));
+    EXPECT_EQ(fault.text(), "no file named");
     EXPECT_EQ(block, lv6451x_defaults());
 }
 

@@ -53,6 +53,14 @@ TEST(num_entry, text_that_is_not_one_number_is_refused_with_zero)
     EXPECT_EQ(check_bounded_entry(std::string("5\0" "9", 3), 0, 10).verdict, entry_verdict::not_a_number);
 }
 
+TEST(num_entry, a_number_is_one_finite_number_and_nothing_else)
+{
+    for (const char* text : {"5", "-1.25", "1e3", "  7"})
+        EXPECT_TRUE(entry_is_number(text)) << text;
+    for (const char* text : {"", "nan", "inf", "-infinity", "12abc", "5 ", "1e999", "1,5"})
+        EXPECT_FALSE(entry_is_number(text)) << text;
+}
+
 TEST(num_entry, leading_readers_take_the_leading_number)
 {
     EXPECT_EQ(entry_leading_real("3.25 volts"), 3.25);

@@ -243,6 +243,54 @@ TEST_F(project_xml_test, other_device_or_unparsable_file_changes_nothing)
     }
 }
 
+// A refused file says why: where TinyXML stopped, or what it is instead.
+TEST_F(project_xml_test, a_refused_file_gives_the_reason)
+{
+    struct row {
+        const char* name;
+        std::string text;
+        project_load_status status;
+        const char* reason;
+    };
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<a>";
+    const row rows[] = {
+        {"wrong end tag", "<PROJECT>\n  <Ringing></Tone>\n</PROJECT>", project_load_status::unreadable,
+         "The file stopped parsing at line 2, column 12: Error reading end tag."},
+        {"cut short", "<PROJECT>\n<Ringing>", project_load_status::unreadable,
+         "The file stopped parsing at its end: Error reading Element value."},
+        {"only blanks", "  \n ", project_load_status::unreadable, "The file holds no XML element."},
+        {"only a declaration", "<?xml version=\"1.0\" ?>", project_load_status::unreadable,
+         "The file holds no XML element."},
+        {"a web page", "<html><body><p>hello</p></body></html>", project_load_status::not_a_project,
+         "The file is no project of this tool: its root element <html> holds none of the project's sections."},
+        {"a Test-In file", "<PROJECT><Test_In><VANTREL_TEST_IN_CONFIG/></Test_In></PROJECT>",
+         project_load_status::not_a_project,
+         "The file is no project of this tool: its root element <PROJECT> holds none of the project's sections."},
+        {"another device", data_file("other_device.xml"), project_load_status::device_mismatch,
+         "The file was made for the Lv6462x device."},
+        {"too deep", deep, project_load_status::unreadable,
+         "Line 1: elements are nested deeper than 256 levels; no file of this tool nests them so deep."},
+    };
+    for (const row& r : rows) {
+        fake_project target = target_with(1, {"Ringing"}, true);
+        target.general.value = 42;
+        const project_load_result result = load_project_text(r.text, target.description, make_fake);
+        EXPECT_EQ(result.status, r.status) << r.name;
+        EXPECT_EQ(result.reason, r.reason) << r.name;
+        EXPECT_EQ(target.general.value, 42) << r.name;
+        EXPECT_TRUE(result.categories.empty()) << r.name;
+    }
+    fake_project target = target_with(1, {"Ringing"});
+    const project_load_result missing =
+        load_project_file(std::string(TEST_DATA_DIR) + "/project/no_such_file.xml", target.description, make_fake);
+    EXPECT_EQ(missing.reason, "The file cannot be opened: No such file or directory.");
+    // A project of this tool with only some of its sections is read.
+    EXPECT_EQ(load_project_text("<PROJECT><Tone/></PROJECT>", target.description, make_fake).status,
+              project_load_status::loaded);
+}
+
 TEST_F(project_xml_test, comments_hide_nothing_and_first_default_entry_counts)
 {
     fake_project target = target_with(1, {"Ringing", "Tone", "DC_Feed"});
@@ -376,7 +424,11 @@ TEST_F(project_xml_test, testin_file_frame_and_faults)
               testin_load_status::loaded);
     EXPECT_EQ(other.low, 7);
 
-    EXPECT_EQ(load_testin_text("<PROJECT><Test_In/></PROJECT>", other), testin_load_status::no_limits);
+    std::string reason;
+    EXPECT_EQ(load_testin_text("<PROJECT><Test_In/></PROJECT>", other, &reason), testin_load_status::no_limits);
+    EXPECT_EQ(reason, "The file holds no Test-In limits (no element in a Test_In section).");
+    EXPECT_EQ(load_testin_text("<PROJECT>\n<Test_In></TestIn>", other, &reason), testin_load_status::unreadable);
+    EXPECT_EQ(reason, "The file stopped parsing at line 2, column 10: Error reading end tag.");
     EXPECT_EQ(load_testin_text("<PROJECT><Ringing/></PROJECT>", other), testin_load_status::no_limits);
     EXPECT_EQ(load_testin_text("<PROJECT><Test_In>", other), testin_load_status::unreadable);
     EXPECT_EQ(load_testin_text("", other), testin_load_status::unreadable);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct names {
@@ -76,19 +78,31 @@ TEST(vdaa_ring_validation, frequency_derivation)
     }
 }
 
-TEST(vdaa_ring_validation, unusable_frequency_ranges_never_divide_by_zero)
+// An unusable range is mended, keeping a minimum within 13..68 Hz; nothing
+// divides by zero. RAS and RMX by the rule above.
+TEST(vdaa_ring_validation, unusable_frequency_ranges_keep_a_usable_minimum)
 {
-    const uint8_t bad[][2] = {{0, 65}, {16, 0}, {0, 0}, {65, 16}, {69, 70}, {12, 65}};
-    for (const auto& b : bad) {
+    struct range_case {
+        uint8_t fmin, fmax;         // given
+        uint8_t kept_min, kept_max; // after the derivation
+        uint8_t ras, rmx;
+    };
+    const range_case cases[] = {
+        {0, 65, 13, 65, 20, 15},  {16, 0, 16, 65, 17, 12}, {0, 0, 13, 65, 20, 15},
+        {65, 16, 65, 65, 5, 0},   {69, 70, 13, 65, 20, 15}, {12, 65, 13, 65, 20, 15},
+        {40, 30, 40, 65, 7, 2},   {68, 13, 68, 68, 5, 0},
+    };
+    for (const range_case& c : cases) {
         vdaa_ringval_config r;
-        r.working_copy.fMin = b[0];
-        r.working_copy.fMax = b[1];
+        r.working_copy.fMin = c.fmin;
+        r.working_copy.fMax = c.fmax;
         r.derive_ring_validation();
-        EXPECT_EQ(r.valid, 0) << int(b[0]) << " " << int(b[1]);
-        EXPECT_EQ(r.working_copy.fMin, 13);
-        EXPECT_EQ(r.working_copy.fMax, 65);
-        EXPECT_EQ(r.working_copy.ras, 20);
-        EXPECT_EQ(r.working_copy.rmx, 15);
+        const std::string given = std::to_string(c.fmin) + ".." + std::to_string(c.fmax);
+        EXPECT_EQ(r.valid, 0) << given;
+        EXPECT_EQ(r.working_copy.fMin, c.kept_min) << given;
+        EXPECT_EQ(r.working_copy.fMax, c.kept_max) << given;
+        EXPECT_EQ(r.working_copy.ras, c.ras) << given;
+        EXPECT_EQ(r.working_copy.rmx, c.rmx) << given;
     }
 }
 
@@ -199,13 +213,13 @@ TEST(vdaa_ring_validation, detector_modes_without_a_name_are_refused)
     EXPECT_EQ(r.working_copy.rfwe, 0);
 }
 
-TEST(vdaa_ring_validation, fmax_below_fmin_is_out_of_range_on_load)
+TEST(vdaa_ring_validation, fmax_below_fmin_is_out_of_range_on_load_and_keeps_the_minimum)
 {
     vdaa_ringval_config r;
     TiXmlElement e = element_with({{"fMin", "40"}, {"fMax", "30"}});
     r.load_xml(&e);
     EXPECT_EQ(r.valid, 0);
-    EXPECT_EQ(r.saved_copy.fMin, 13);
+    EXPECT_EQ(r.saved_copy.fMin, 40);
     EXPECT_EQ(r.saved_copy.fMax, 65);
 }
 

@@ -1,0 +1,226 @@
+// Project and Test-In files of shapes no file of the tool has: refused with
+// a reason before they are parsed, while files up to each limit and large
+// files of a fair shape load. The files are generated here.
+#include "project_test_util.h"
+#include "settings_fixture.h"
+
+#include "model/gen_preset_names.h"
+#include "model/preset_factory.h"
+#include "model/project_xml.h"
+#include "model/tstin_config.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string head = "<?xml version=\"1.0\" ?>\n"
+                         "<PROJECT Generator=\"Vantrel_API_Config_Tool\" ToolVersion=\"3.0.0\" XML_VERSION=\"7\">"
+                         "<VANTREL_GENERAL_PARAMETERS><Lv6451x/></VANTREL_GENERAL_PARAMETERS>\n";
+
+// Distinct attribute names a0, a1, ...
+std::string attributes(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += " a" + std::to_string(i) + "=\"1\"";
+    return text;
+}
+
+std::string nested(int levels)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += "<n>";
+    for (int i = 0; i < levels; ++i)
+        text += "</n>";
+    return text;
+}
+
+// `body` on line 3 of a project, in its Ringing section; the file holds
+// general parameters and Test-In limits too.
+std::string project_with(const std::string& body)
+{
+    return head + "<Ringing>" + body + "</Ringing>\n<Test_In><L/></Test_In>\n</PROJECT>\n";
+}
+
+std::string empty_elements(std::size_t count)
+{
+    std::string text;
+    text.reserve(count * 4);
+    for (std::size_t i = 0; i < count; ++i)
+        text += "<R/>";
+    return text;
+}
+
+class file_shape_test : public device_settings_test {
+protected:
+    void SetUp() override
+    {
+        device_settings_test::SetUp();
+        target.device = 1;
+        target.general_config = general.get();
+        target.preset_names = names.get();
+        target.categories.push_back({"Ringing", {}});
+    }
+
+    // Loads `text` as a project and as Test-In limits; a refusal must name
+    // `reason` and change nothing.
+    void expect(const std::string& text, bool loads, const std::string& reason)
+    {
+        names->saved_copy.preset_names = {"KEPT"};
+        limits->working_copy.ringing_sample_size = 77;
+        project_load_result result = load_project_text(text, target, factory_for(1));
+        std::string testin_error;
+        const testin_load_status testin = load_testin_text(text, *limits, &testin_error);
+        if (loads) {
+            EXPECT_EQ(result.status, project_load_status::loaded) << result.reason;
+            EXPECT_EQ(testin, testin_load_status::loaded) << testin_error;
+            // The file was read: the refusals below are of files that
+            // would change these.
+            EXPECT_TRUE(names->saved_copy.preset_names.empty());
+            EXPECT_NE(limits->working_copy.ringing_sample_size, 77);
+            return;
+        }
+        EXPECT_EQ(result.status, project_load_status::unreadable);
+        EXPECT_NE(result.reason.find(reason), std::string::npos) << result.reason;
+        EXPECT_EQ(testin, testin_load_status::unreadable);
+        EXPECT_EQ(testin_error, result.reason);
+        EXPECT_EQ(names->saved_copy.preset_names, std::vector<std::string>{"KEPT"});
+        EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
+    }
+
+    std::unique_ptr<vantrel_config> general = create_general_config(1);
+    std::unique_ptr<gen_preset_config> names = create_preset_names();
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    project_description target;
+};
+
+// Each limit: a file at it loads, one step beyond it is refused with the
+// line and the reason.
+TEST_F(file_shape_test, a_file_at_each_limit_loads_and_one_beyond_is_refused)
+{
+    const std::string name_at_limit(longest_element_name, 'N');
+    // Besides the presets: the root, three sections, the general element
+    // and the limits.
+    const std::size_t presets_at_limit = most_elements - 6;
+    struct limit {
+        const char* what;
+        std::string at, beyond;
+        const char* reason;
+    };
+    const limit limits_of_a_file[] = {
+        {"attributes", "<R" + attributes(most_attributes_per_element) + "/>",
+         "<R" + attributes(most_attributes_per_element + 1) + "/>",
+         "Line 3: an element has more than 128 attributes; no file of this tool has so many."},
+        {"name", "<" + name_at_limit + "/>", "<" + name_at_limit + "N/>",
+         "Line 3: an element name is longer than 256 characters"},
+        {"elements", empty_elements(presets_at_limit), empty_elements(presets_at_limit + 1),
+         "the file holds more than 100000 elements; no file of this tool has so many."},
+        // Two levels above the body.
+        {"nesting", nested(deepest_nesting - 2), nested(deepest_nesting - 1),
+         "Line 3: elements are nested deeper than 256 levels"},
+    };
+    for (const limit& l : limits_of_a_file) {
+        SCOPED_TRACE(l.what);
+        expect(project_with(l.at), true, "");
+        expect(project_with(l.beyond), false, l.reason);
+    }
+}
+
+// An attribute named in a quoted value, a comment or CDATA is no attribute,
+// and an unquoted value counts as one.
+TEST_F(file_shape_test, only_attributes_in_start_tags_count)
+{
+    std::string crowded;
+    for (std::size_t i = 0; i < 2 * most_attributes_per_element; ++i)
+        crowded += "x=";
+    const std::string fair = "<R" + attributes(most_attributes_per_element - 1) + " note=\"" + crowded +
+                             "\"/><!-- <R " + crowded + "/> --><![CDATA[ <R " + crowded + "/> ]]>";
+    expect(project_with(fair), true, "");
+    expect(project_with("<R" + attributes(most_attributes_per_element) + " b=1/>"), false, "128 attributes");
+}
+
+// Large generated files: each is refused with its reason or loads whole.
+// No time is measured; before the limits the first ran for hours.
+TEST_F(file_shape_test, large_generated_files)
+{
+    expect(project_with("<R" + attributes(300000) + "/>"), false, "more than 128 attributes");
+    expect(project_with("<" + std::string(10u << 20, 'N') + "/>"), false, "longer than 256 characters");
+    expect(project_with(empty_elements(12u << 20)), false, "more than 100000 elements");
+
+    // 300,000 attributes over elements within the limit load.
+    std::string spread;
+    for (int i = 0; i < 2500; ++i)
+        spread += "<R" + std::to_string(i) + attributes(120) + "/>";
+    project_load_result result = load_project_text(project_with(spread), target, factory_for(1));
+    ASSERT_EQ(result.status, project_load_status::loaded);
+    ASSERT_EQ(result.categories.size(), 1u);
+    EXPECT_EQ(result.categories[0].presets.size(), 2500u);
+    EXPECT_EQ(result.categories[0].presets.back().name, "R2499");
+}
+
+// A 50 MB comment in a saved project is stepped over: the project loads as
+// it was saved.
+TEST_F(file_shape_test, a_project_with_a_50_mb_comment_loads)
+{
+    std::unique_ptr<vantrel_config> ring = create_preset_object(1, "Ringing").config;
+    project_description saved = target;
+    saved.categories[0].presets.push_back({"RING_ONE", true, ring.get(), nullptr});
+    std::string text;
+    ASSERT_TRUE(project_to_text(saved, text, nullptr));
+    const std::size_t section = text.find("<Ringing>");
+    ASSERT_NE(section, std::string::npos);
+    text.insert(section + 9, "<!--" + std::string(50u << 20, '<') + "-->");
+    const std::string path = work_path("comment_50mb.xml");
+    ASSERT_TRUE(write_text(path, text));
+    project_load_result result = load_project_file(path, target, factory_for(1));
+    std::remove(path.c_str());
+    ASSERT_EQ(result.status, project_load_status::loaded) << result.reason;
+    ASSERT_EQ(result.categories.size(), 1u);
+    ASSERT_EQ(result.categories[0].presets.size(), 1u);
+    EXPECT_EQ(result.categories[0].presets[0].name, "RING_ONE");
+    EXPECT_TRUE(result.categories[0].presets[0].is_default);
+    EXPECT_TRUE(result.categories[0].presets[0].valid);
+}
+
+// The tool never writes a name its loader refuses.
+TEST_F(file_shape_test, a_preset_name_longer_than_the_limit_is_not_saved)
+{
+    std::unique_ptr<vantrel_config> ring = create_preset_object(1, "Ringing").config;
+    project_description saved = target;
+    saved.categories[0].presets.push_back({std::string(longest_element_name, 'L'), false, ring.get(), nullptr});
+    std::string text, error;
+    ASSERT_TRUE(project_to_text(saved, text, &error)) << error;
+    EXPECT_EQ(load_project_text(text, target, factory_for(1)).status, project_load_status::loaded);
+
+    saved.categories[0].presets[0].name += "L";
+    EXPECT_FALSE(project_to_text(saved, text, &error));
+    EXPECT_NE(error.find("A preset name in Ringing is longer than 256 characters (\"LLLL"), std::string::npos)
+        << error;
+}
+
+// Nor does it write more elements than it loads: one object can stand for
+// every preset here.
+TEST_F(file_shape_test, a_project_too_large_to_load_again_is_not_saved)
+{
+    std::unique_ptr<vantrel_config> ring = create_preset_object(1, "Ringing").config;
+    project_description saved = target;
+    // The root, the fifteen sections and the general element.
+    const std::size_t fitting = most_elements - 17;
+    for (std::size_t i = 0; i < fitting; ++i)
+        saved.categories[0].presets.push_back({"R" + std::to_string(i), false, ring.get(), nullptr});
+    std::string text, error;
+    ASSERT_TRUE(project_to_text(saved, text, &error)) << error;
+    EXPECT_EQ(load_project_text(text, target, factory_for(1)).status, project_load_status::loaded);
+
+    saved.categories[0].presets.push_back({"ONE_MORE", false, ring.get(), nullptr});
+    EXPECT_FALSE(project_to_text(saved, text, &error));
+    EXPECT_NE(error.find("The project could not be loaded again (Line "), std::string::npos) << error;
+    EXPECT_NE(error.find("more than 100000 elements"), std::string::npos) << error;
+}
+
+} // namespace

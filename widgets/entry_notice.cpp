@@ -1,0 +1,57 @@
+#include "widgets/entry_notice.h"
+
+#include "model/num_util.h"
+
+#include <cmath>
+
+namespace entry_notice {
+
+std::string number(double value)
+{
+    // strfmt keeps the decimal point whatever the locale.
+    return strfmt("%.6g", value);
+}
+
+std::string replaced(const std::string& label, double read, double stored)
+{
+    if (!std::isfinite(read))
+        return label + ": no number, set to " + number(stored);
+    return label + ": " + number(read) + " is out of range, set to " + number(stored);
+}
+
+std::string kept(const std::string& label, bool no_number)
+{
+    return label + (no_number ? ": no number" : ": out of range") + ", previous value kept";
+}
+
+std::string outside(const std::string& label, double read, double min, double max)
+{
+    return label + ": " + number(read) + " is out of range (" + number(min) + " to " + number(max) + ")";
+}
+
+std::string no_number(const std::string& label) { return label + ": no number"; }
+
+std::string not_listed(const std::string& label, const std::string& typed, const std::string& outcome)
+{
+    return label + ": \"" + typed + "\" is not in the list, " + outcome;
+}
+
+} // namespace entry_notice
+
+void entry_report::compare(const std::string& label, double read, double stored)
+{
+    if (read == stored || (std::isnan(read) && std::isnan(stored)))
+        return;
+    add(entry_notice::replaced(label, read, stored));
+}
+
+std::string entry_report::joined(const char* separator) const
+{
+    std::string text;
+    for (const std::string& notice : notices_) {
+        if (!text.empty())
+            text += separator;
+        text += notice;
+    }
+    return text;
+}

@@ -1,0 +1,49 @@
+// How every editor says what it did to a value the user entered: the field
+// is named by its label, then the reason, then what became of the value
+// ("LOOP LENGTH: 9000 is out of range, set to 5490"). One wording for all
+// windows, so a notice reads the same wherever the user meets it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace entry_notice {
+
+// A value as the notices write it: at most six significant digits and a
+// decimal point whatever the locale ("9000", "0.0436", "1e+300").
+std::string number(double value);
+
+// The calculation or the window stored `stored` in place of `read`: "LABEL:
+// 9000 is out of range, set to 5490", or "LABEL: no number, set to 136" when
+// `read` is not a finite number.
+std::string replaced(const std::string& label, double read, double stored);
+// The entry was refused and the setting keeps its previous value.
+std::string kept(const std::string& label, bool no_number);
+// The entry is kept as typed although it lies outside `min`..`max`.
+std::string outside(const std::string& label, double read, double min, double max);
+// The entry holds no number.
+std::string no_number(const std::string& label);
+// The text typed into a list names none of its entries; `outcome` says what
+// was used instead ("first entry used").
+std::string not_listed(const std::string& label, const std::string& typed, const std::string& outcome);
+
+} // namespace entry_notice
+
+// The notices of one Apply, in the order of the fields.
+class entry_report {
+public:
+    void add(std::string notice) { notices_.push_back(std::move(notice)); }
+    // Adds entry_notice::replaced when `stored` is not what was read (two
+    // NaNs count as the same).
+    void compare(const std::string& label, double read, double stored);
+
+    bool empty() const { return notices_.empty(); }
+    std::size_t size() const { return notices_.size(); }
+    const std::vector<std::string>& notices() const { return notices_; }
+    // The notices joined by `separator`.
+    std::string joined(const char* separator = "; ") const;
+
+private:
+    std::vector<std::string> notices_;
+};
