@@ -117,6 +117,17 @@ cplx divide(cplx a, cplx b)
                 (a.imag() * b.real() - a.real() * b.imag()) * scale);
 }
 
+// The principal square root, without the library's care for magnitudes
+// near overflow or underflow, which the products here never reach.
+cplx square_root(cplx z)
+{
+    const double x = z.real(), y = z.imag();
+    const double t = std::sqrt(0.5 * (std::sqrt(x * x + y * y) + std::fabs(x)));
+    if (t == 0.0)
+        return cplx(0.0, 0.0);
+    return x >= 0.0 ? cplx(t, y / (2.0 * t)) : cplx(std::fabs(y) / (2.0 * t), std::copysign(t, y));
+}
+
 cplx impedance(const network& n, double w)
 {
     cplx z(n.r_series, 0.0);
@@ -139,7 +150,7 @@ cplx cable_input(const cable_constants& k, double length_kft, cplx far_end, doub
         return far_end;
     const cplx zs(k.r, w * k.l);
     const cplx yp(0.0, w * k.c);
-    const cplx gamma = std::sqrt(zs * yp); // real part >= 0
+    const cplx gamma = square_root(zs * yp); // real part >= 0
     const cplx z0 = divide(zs, gamma);     // sqrt(zs / yp)
     const cplx e = std::exp(-2.0 * length_kft * gamma);
     const cplx t = divide(1.0 - e, 1.0 + e);
@@ -219,7 +230,7 @@ struct fit_sums {
 
 // Far below the quantisation step (1/128 of full scale, pi / 128 in these
 // integrals) and above the rounding noise of the sums.
-constexpr double fit_tolerance = 1e-11;
+constexpr double fit_tolerance = 1e-10;
 // A panel this narrow is taken as it is: the echo is bounded (|H| <= 1 for
 // passive networks), so it can hold no more than its width.
 constexpr double narrowest_panel = 1e-9;
@@ -233,9 +244,10 @@ bool add_panel(const echo_path& path, double a, double b, bool take_anyway, fit_
     const double centre = 0.5 * (a + b);
     const double half = 0.5 * (b - a);
     double kronrod[tap_count] = {}, gauss[tap_count] = {}, lag[tap_count] = {};
-    auto node = [&](double w, double kronrod_weight, double gauss_weight) {
+    // e^(j w) at a node: the centre's turned by the node's offset.
+    const cplx at_centre(std::cos(centre), std::sin(centre));
+    auto node = [&](double w, cplx step, double kronrod_weight, double gauss_weight) {
         const cplx h = path.at(w);
-        const cplx step(std::cos(w), std::sin(w));
         cplx turn(1.0, 0.0); // e^(j w m)
         for (int m = 0; m < tap_count; ++m) {
             const double g = h.real() * turn.real() - h.imag() * turn.imag();
@@ -248,10 +260,12 @@ bool add_panel(const echo_path& path, double a, double b, bool take_anyway, fit_
     for (int k = 0; k < 7; ++k) {
         // Every second Kronrod node is a Gauss node.
         const double gauss_weight = k % 2 == 1 ? gauss_w[k / 2] : 0.0;
-        node(centre - half * kronrod_x[k], kronrod_w[k], gauss_weight);
-        node(centre + half * kronrod_x[k], kronrod_w[k], gauss_weight);
+        const double offset = half * kronrod_x[k];
+        const cplx turn(std::cos(offset), std::sin(offset));
+        node(centre - offset, at_centre * std::conj(turn), kronrod_w[k], gauss_weight);
+        node(centre + offset, at_centre * turn, kronrod_w[k], gauss_weight);
     }
-    node(centre, kronrod_w[7], gauss_w[3]);
+    node(centre, at_centre, kronrod_w[7], gauss_w[3]);
     double error = 0.0;
     for (int m = 0; m < tap_count; ++m)
         error = std::max(error, std::fabs(kronrod[m] - gauss[m]) * half);
