@@ -26,7 +26,7 @@
 //   are taken with an adaptive Gauss-Kronrod rule (7 and 15 points per
 //   panel, panels halved until the two agree to `fit_tolerance`), which
 //   never samples 0 Hz, where an ideal cable has an infinite characteristic
-//   impedance, nor the band edge; about 230 echo values per fit. A first
+//   impedance, nor the band edge; about 210 echo values per fit. A first
 //   version summed over 16385 evenly spaced frequencies instead. Its sums
 //   differ from these integrals by less than 4e-7 of a quantisation step
 //   (measured over 20,000 random lines), so a tap can only differ where
