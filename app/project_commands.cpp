@@ -227,6 +227,9 @@ void load_config_command(vantrel_api_tool_frame& frame)
     if (result.vdaa_device_mismatch)
         wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
     replace_presets(frame, *tree, result);
+    // What the load lowered to a limit or chose (which database file), by preset.
+    for (const std::string& note : result.notes)
+        frame.LogMessage(wxString::FromUTF8(note));
     if (result.general_missing)
         frame.LogMessage(wxString("No general parameters in the file: the general settings were kept"));
     report_load_outcome(frame, result.all_valid);

@@ -283,7 +283,10 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
     w.vdc_range_opt = checked_choice(table_has2(lv643x_vdc_range_names, w.dcdcBomOpt, range), range, 0, valid);
 
     saved_copy = working_copy;
-    if (valid)
+    if (valid) {
         calc_params();
+        note_lowered_batteries(saved_copy.vbatr_requested, working_copy.vbatr_requested,
+                               saved_copy.vbath_requested, working_copy.vbath_requested);
+    }
     publish_settings();
 }

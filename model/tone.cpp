@@ -196,7 +196,8 @@ void vantrel_tone_config::gen_c_body(std::string& text)
 
 void vantrel_tone_config::save_xml(TiXmlElement* element, const std::string&)
 {
-    const tone_settings& s = working_copy;
+    // The project keeps what the user committed, not an uncommitted Apply.
+    const tone_settings& s = saved_copy;
     xml_write_real(element, "amp_1", s.amp_1);
     xml_write_real(element, "amp_2", s.amp_2);
     xml_write_real(element, "freq_1", s.freq_1);

@@ -1,4 +1,5 @@
 #include "model/impedance.h"
+#include "model/load_context.h"
 
 #include "cwdb_fixture.h"
 #include "settings_fixture.h"
@@ -353,6 +354,7 @@ TEST_F(impedance_test, xml_attributes)
     preset.working_copy.txgain_db = -35;
     preset.working_copy.rxgain_db = 12;
     preset.working_copy.hi_res = 1;
+    preset.saved_copy = preset.working_copy; // committed, as the editor's OK does
     TiXmlElement plain("preset");
     preset.save_xml(&plain, "untitled");
     EXPECT_EQ(printed(plain),
@@ -372,6 +374,7 @@ TEST_F(impedance_test, round_trip_of_each_source)
     // Defaults: the new preset stays valid and still says so.
     lv6451x_coeff defaults;
     defaults.working_copy.txgain_db = -35;
+    defaults.saved_copy = defaults.working_copy; // committed, as the editor's OK does
     auto loaded = reload(defaults);
     EXPECT_EQ(loaded->valid, 1);
     EXPECT_EQ(loaded->working_copy, defaults.working_copy);
@@ -390,6 +393,7 @@ TEST_F(impedance_test, round_trip_of_each_source)
     lv6451x_coeff db;
     choose_first_record(db);
     db.working_copy.rxgain_db = 20;
+    db.saved_copy = db.working_copy;
     loaded = reload(db);
     EXPECT_EQ(loaded->valid, 1);
     EXPECT_TRUE(loaded->is_db);
@@ -414,6 +418,65 @@ TEST_F(impedance_test, database_path_of_any_platform_is_reduced_to_its_name)
         EXPECT_EQ(preset.file, "cwdb.db") << stored;
         EXPECT_EQ(preset.valid, 1) << stored;
         EXPECT_EQ(preset.working_copy.TXACEQ_C0, 0x021C021Cu) << stored;
+    }
+}
+
+// A project names its database by file name. Started from another folder,
+// the database beside the project file is found first, then the one in the
+// working folder; the log says which file was read, or that none was found.
+TEST_F(impedance_test, the_database_is_looked_for_beside_the_project_file_first)
+{
+    // Beside the project, the first record's TXACEQ_C0 is 1 instead of 0x021C021C.
+    const fs::path project = dir_ / "project";
+    make_sample_cwdb("cwdb.db",
+                     {"UPDATE coef_wiz_coefs SET coefs = replace(coefs, '{35389980,', '{1,') "
+                      "WHERE coefs LIKE '{35389980,%';"},
+                     project.string());
+    const fs::path empty = dir_ / "empty";
+    fs::create_directories(empty);
+    const std::string here = (fs::current_path() / "cwdb.db").string();
+    const std::string beside = (project / "cwdb.db").string();
+
+    TiXmlElement element("preset");
+    element.SetAttribute("file", "C:\\projects\\cwdb.db");
+    element.SetAttribute("is_db", "y");
+    element.SetAttribute("zref", "600_0_0");
+    element.SetAttribute("rprot", "20");
+    element.SetAttribute("rfuse", "0");
+    element.SetAttribute("emi_cap", "10");
+    element.SetAttribute("is_wideband", "0");
+    struct folder_case {
+        const char* what;
+        std::string project_folder;
+        bool run_in_empty_folder;
+        uint32_t txaceq_c0;
+        uint8_t valid;
+        std::string note;
+    };
+    const folder_case cases[] = {
+        {"beside the project", project.string(), false, 1u, 1, "coefficients read from database " + beside},
+        {"in the working folder", empty.string(), false, 0x021C021Cu, 1,
+         "coefficients read from database " + here},
+        {"nowhere", empty.string(), true, lv6451x_defaults().TXACEQ_C0, 0,
+         "coefficient database \"cwdb.db\" found neither beside the project file nor in the working folder; the "
+         "preset keeps the default coefficients"},
+    };
+    for (const folder_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.run_in_empty_folder)
+            fs::current_path(empty);
+        std::vector<std::string> notes;
+        lv6451x_coeff preset;
+        {
+            load_scope scope(notes, c.project_folder);
+            scope.set_subject("Impedance LINE");
+            preset.load_xml(&element, 7);
+        }
+        fs::current_path(dir_);
+        EXPECT_EQ(preset.valid, c.valid);
+        EXPECT_EQ(preset.file, "cwdb.db");
+        EXPECT_EQ(preset.working_copy.TXACEQ_C0, c.txaceq_c0);
+        EXPECT_EQ(notes, std::vector<std::string>{"Impedance LINE: " + c.note});
     }
 }
 

@@ -149,6 +149,7 @@ TEST_F(tone_test, save_and_load_round_trip)
     s.routing_1 = 3;
     s.routing_2 = 1;
     s.zero_2 = 0;
+    tone.saved_copy = tone.working_copy; // committed, as the editor's OK does
     TiXmlElement element("T");
     tone.save_xml(&element, "untitled");
     const char* keys[] = {"amp_1", "amp_2", "freq_1", "freq_2", "ta_1", "ta_2",
