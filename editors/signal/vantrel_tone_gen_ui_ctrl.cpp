@@ -78,19 +78,16 @@ void vantrelToneGenUI_ctrl::UpdateControls()
         readout[i]->SetHexValue(values[i]);
 }
 
-// The status line says whether the last calculation accepted the inputs,
-// and names a routed oscillator left at 0 Hz, the one rule the controls let
-// the user break.
+// The status line says whether the last calculation accepted the inputs
+// and, when not, why (the model names the oscillator and the rule).
 void vantrelToneGenUI_ctrl::show_validity()
 {
     wxString status = "Inputs Valid";
     if (m_preset->valid != 1) {
         status = "Inputs Invalid";
-        for (int osc = 0; osc < 2; ++osc)
-            if (routing_list[osc]->GetSelection() > 0 && freq_spin[osc]->GetValue() == 0) {
-                status += wxString::Format(": oscillator %d is routed but its frequency is 0 Hz", osc + 1);
-                break;
-            }
+        const std::string reason = m_preset->invalid_reason();
+        if (!reason.empty())
+            status += ": " + wxString::FromUTF8(reason);
     }
     status_line->SetStatusText(status, 0);
 }

@@ -503,6 +503,12 @@ TEST_F(signal_editor_test, tone_apply_colours_the_item_and_says_why_a_routed_sil
         else
             EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 1 is routed but its frequency is 0 Hz");
     }
+    // Routed at 20 Hz: the amplitude word is 0, a silent tone.
+    probe::freq(e, 0)->SetValue(20);
+    click(e, wxID_APPLY);
+    EXPECT_EQ(text(probe::readout(e, "OSC1AMP")), "0x0");
+    EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 1 at 20 Hz gives amplitude word 0, a silent tone");
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
     // Back to a frequency: valid again.
     probe::freq(e, 0)->SetValue(350);
     click(e, wxID_APPLY);
