@@ -7,6 +7,7 @@
 #include "app/config_tool_tree.h"
 #include "app/editor_dispatch.h"
 #include "app/project_commands.h"
+#include "model/gen_preset_names.h"
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
 #include "widgets/find_tree.h"
@@ -260,7 +261,8 @@ void vantrel_api_tool_frame::OnInsertNewPreset(wxCommandEvent&)
         return;
     }
     wxTreeItemId category = tree->IsCategory(selection) ? selection : tree->GetItemParent(selection);
-    AddPreset("NEW_CONFIG", category, false);
+    // A name the project does not use yet: each becomes an enumerator of one header.
+    AddPreset(wxString::FromUTF8(unused_preset_name("NEW_CONFIG", tree->NamesInUse())), category, false);
 }
 
 void vantrel_api_tool_frame::OnDeletePreset(wxCommandEvent&)

@@ -250,6 +250,23 @@ void generate_source_command(vantrel_api_tool_frame& frame)
         wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
         return;
     }
+    const std::vector<repeated_name> repeated = find_repeated_names(project);
+    if (!repeated.empty()) {
+        wxString list;
+        for (const repeated_name& r : repeated) {
+            wxString places;
+            for (const std::string& place : r.places)
+                places += (places.empty() ? "" : ", ") + wxString::FromUTF8(place);
+            list += (list.empty() ? "" : "; ") + ("\"" + wxString::FromUTF8(r.name) + "\" (" + places + ")");
+        }
+        const wxString text = (repeated.size() == 1 ? "This name is given more than once: "
+                                                    : "These names are given more than once: ") +
+                              list + ". Each becomes an enumerator of one header; give each preset its own name "
+                                     "and generate again.";
+        frame.LogMessage("Failed.  " + text);
+        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
+        return;
+    }
     if (!all_presets_valid(project)) {
         wxMessageDialog question(&frame, "One or more XML settings may be invalid\nDo you wish to continue?", "Confirm",
                                  wxYES_NO | wxICON_QUESTION);

@@ -349,6 +349,40 @@ TEST_F(project_commands, a_load_says_what_it_lowered_and_which_database_it_read)
     EXPECT_EQ(read_text(path("again.xml")), text);
 }
 
+// Two presets of one name, in one category or in two, would declare one
+// enumerator twice: generation stops before any dialog and names them all.
+// Such names can only come from a project file, which still loads.
+TEST_F(project_commands, repeated_preset_names_stop_generation)
+{
+    start(1);
+    frame->AddPreset("R2", top_item(tree, "Ringing"), false);
+    frame->AddPreset("R2", top_item(tree, "Tone"), false);
+    frame->AddPreset("V2", top_item(tree, "Vdaa_PCM"), false);
+    frame->AddPreset("V2", top_item(tree, "Vdaa_PCM"), false);
+    dialogs.paths = {path("a.h"), path("vdaa.h")};
+    clear_log();
+    send_command(frame, ID_GENERATE_SOURCE);
+    EXPECT_TRUE(dialogs.file_dialogs.empty());
+    const std::string text = "These names are given more than once: \"R2\" (Ringing, Tone); \"V2\" (Vdaa_PCM). "
+                             "Each becomes an enumerator of one header; give each preset its own name and generate "
+                             "again.";
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, text);
+    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(log(), "09:05:00:  Failed.  " + text + "\r\n");
+    EXPECT_EQ(listing(dir), "");
+
+    // Saved and loaded again, the repeated names come back as they were.
+    dialogs.paths = {path("api_config.xml")};
+    send_command(frame, ID_SAVE_CONFIG);
+    const std::string before = tree_state(tree);
+    dialogs.paths = {path("api_config.xml")};
+    dialogs.messages.clear();
+    send_command(frame, ID_LOAD_CONFIG);
+    EXPECT_EQ(tree_state(tree), before);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(project_commands, testin_save_load_and_generate)
 {
     start(2);
