@@ -8,6 +8,7 @@
 #include "model/xml_attr.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -76,9 +77,16 @@ std::string database_problem(int32_t status)
     }
 }
 
-int16_t read_gain(TiXmlElement* element, const char* name, bool& ok)
+// A gain from a file, in tenths of a dB: one the window cannot show (outside
+// -30..6 dB) is out of range and gets the default, 0 dB, with a note.
+int16_t read_gain(TiXmlElement* element, const char* name, const char* field, bool& ok)
 {
-    return static_cast<int16_t>(xml_read_checked(element, name, INT16_MIN, INT16_MAX, 0, ok));
+    const long long tenths = xml_read_integer(element, name);
+    if (in_range(tenths, static_cast<long long>(min_path_gain_db * 10), static_cast<long long>(max_path_gain_db * 10)))
+        return static_cast<int16_t>(tenths);
+    ok = false;
+    load_note(std::string(field) + " " + std::to_string(tenths) + " tenths of a dB is outside -30 to 6 dB: set to 0 dB");
+    return 0;
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
@@ -186,6 +194,25 @@ bool operator==(const coef_block& a, const coef_block& b)
            a.TXACGAIN == b.TXACGAIN && a.RXACGAIN == b.RXACGAIN &&
            a.RXACGAIN_SAVE == b.RXACGAIN_SAVE && a.RA == b.RA && a.txgain_db == b.txgain_db &&
            a.rxgain_db == b.rxgain_db && a.hi_res == b.hi_res;
+}
+
+int16_t path_gain_tenths(double db, bool hi_res, bool& limited)
+{
+    limited = false;
+    if (!std::isfinite(db)) {
+        limited = true;
+        return 0;
+    }
+    const double low = min_path_gain_db * 10, high = max_path_gain_db * 10;
+    double tenths = hi_res ? std::trunc(db * 10.0) : std::trunc(db) * 10.0;
+    if (tenths < low) {
+        tenths = low;
+        limited = true;
+    } else if (tenths > high) {
+        tenths = high;
+        limited = true;
+    }
+    return static_cast<int16_t>(tenths);
 }
 
 const char* preset_device_name(const vantrel_config& preset)
@@ -361,8 +388,8 @@ void vantrel_coeff::load_xml(TiXmlElement* element, unsigned xml_version)
         working_copy.txgain_db = 0;
         working_copy.rxgain_db = 0;
     } else {
-        working_copy.txgain_db = read_gain(element, "txgain_db", gains_ok);
-        working_copy.rxgain_db = read_gain(element, "rxgain_db", gains_ok);
+        working_copy.txgain_db = read_gain(element, "txgain_db", "Desired TX Path Gain", gains_ok);
+        working_copy.rxgain_db = read_gain(element, "rxgain_db", "Desired RX Path Gain", gains_ok);
     }
     if (xml_version >= 4)
         working_copy.hi_res = read_byte_attr(element, "hi_res", 0, hi_res_ok);

@@ -15,6 +15,7 @@
 
 using editor_parts::select_clamped;
 using editor_parts::set_spin;
+using editor_parts::spin_reading;
 
 wxBEGIN_EVENT_TABLE(ringToolUI_ctrl, ringToolUI_iface)
     EVT_BUTTON(wxID_OK, ringToolUI_ctrl::OnOK)
@@ -66,7 +67,7 @@ void ringToolUI_ctrl::ControlsToPreset()
     preset->amp = ring_voltage->GetDoubleValue();
     preset->offset = dc_offset->GetDoubleValue();
     preset->freq = frequency->GetDoubleValue();
-    preset->r_ring = source_impedance->GetValue();
+    preset->r_ring = spin_reading(source_impedance);
     preset->ta_en = ta_box->GetValue();
     preset->ti_en = ti_box->GetValue();
     preset->time_on = time_on->GetDoubleValue();
@@ -75,8 +76,8 @@ void ringToolUI_ctrl::ControlsToPreset()
     preset->l_loop = loop_length->GetDoubleValue();
     preset->r_wire = wire_resistance->GetDoubleValue();
     preset->max_ren = ren_list->GetSelection() + 1.0;
-    preset->r_cpe_max = cpe_resistance->GetValue();
-    preset->r_prot = prot_resistance->GetValue();
+    preset->r_cpe_max = spin_reading(cpe_resistance);
+    preset->r_prot = spin_reading(prot_resistance);
 }
 
 void ringToolUI_ctrl::PresetToControls()
@@ -93,8 +94,9 @@ void ringToolUI_ctrl::PresetToControls()
     time_on->SetDoubleValue(preset->time_on);
     time_off->SetDoubleValue(preset->time_off);
     select_clamped(cadstate_list, preset->cadstate);
-    // The Lv6462x window takes the loop length in whole feet or metres.
-    loop_length->SetDoubleValue(lv6462x_window ? std::trunc(preset->l_loop) : preset->l_loop);
+    // The Lv6462x window shows the loop length in whole feet or metres; a
+    // length the user does not change keeps its fraction.
+    loop_length->SetDoubleValue(preset->l_loop, lv6462x_window ? std::trunc(preset->l_loop) : preset->l_loop);
     wire_resistance->SetDoubleValue(preset->r_wire);
     select_clamped(ren_list, preset->max_ren - 1.0);
     set_spin(cpe_resistance, preset->r_cpe_max);

@@ -31,19 +31,25 @@ void block_values(const coef_block& b, uint32_t (&values)[coeff_value_count])
     std::copy(std::begin(all), std::end(all), std::begin(values));
 }
 
-// A gain in tenths of a dB as the preset holds it. Out-of-range gains are
-// kept as typed; only what a 16-bit field cannot hold is limited, so that a
-// huge entry does not wrap round to a gain of the other sign.
-int16_t gain_tenths(double tenths)
+// What one gain entry holds, in tenths of a dB: the preset's value while the
+// entry is untouched (a stored 3.5 dB shows as "3" under whole dB), else what
+// was typed, brought into -30..6 dB as the entry shows it. Names the field in
+// `notice` when the typed gain had to be brought in.
+int16_t read_gain(wxNumBounded* entry, int16_t stored, bool hi_res, const char* field, wxString& notice)
 {
-    if (!(tenths == tenths))
-        return 0;
-    tenths = std::trunc(tenths);
-    if (tenths > std::numeric_limits<int16_t>::max())
-        return std::numeric_limits<int16_t>::max();
-    if (tenths < std::numeric_limits<int16_t>::min())
-        return std::numeric_limits<int16_t>::min();
-    return static_cast<int16_t>(tenths);
+    if (!entry->IsEdited())
+        return stored;
+    const double typed = hi_res ? entry->GetDoubleValue() : static_cast<double>(entry->GetLongValue());
+    bool limited = false;
+    const int16_t tenths = path_gain_tenths(typed, hi_res, limited);
+    if (limited) {
+        if (!notice.empty())
+            notice += "; ";
+        notice += wxString::FromUTF8(strfmt("%s %s dB is outside -30 to 6 dB: set to %s dB", field,
+                                            entry->GetValue().utf8_string().c_str(),
+                                            strfmt(hi_res ? "%.1f" : "%.0f", tenths / 10.0).c_str()));
+    }
+    return tenths;
 }
 
 } // namespace
@@ -95,16 +101,15 @@ void vantrel_coeffUI_ctrl::refresh()
         value_box[i]->SetHexValue(values[i]);
 }
 
-void vantrel_coeffUI_ctrl::read_gains()
+bool vantrel_coeffUI_ctrl::read_gains()
 {
     coef_block& w = m_preset->working_copy;
-    if (w.hi_res != 0) {
-        w.txgain_db = gain_tenths(tx_gain_entry->GetDoubleValue() * 10.0);
-        w.rxgain_db = gain_tenths(rx_gain_entry->GetDoubleValue() * 10.0);
-    } else {
-        w.txgain_db = gain_tenths(tx_gain_entry->GetLongValue() * 10.0);
-        w.rxgain_db = gain_tenths(rx_gain_entry->GetLongValue() * 10.0);
-    }
+    const bool hi_res = w.hi_res != 0;
+    wxString notice;
+    w.txgain_db = read_gain(tx_gain_entry, w.txgain_db, hi_res, "Desired TX Path Gain", notice);
+    w.rxgain_db = read_gain(rx_gain_entry, w.rxgain_db, hi_res, "Desired RX Path Gain", notice);
+    SetStatusText(notice.empty() ? wxString("Inputs Valid") : notice, 0);
+    return notice.empty();
 }
 
 void vantrel_coeffUI_ctrl::OnApply(wxCommandEvent&)
@@ -115,7 +120,12 @@ void vantrel_coeffUI_ctrl::OnApply(wxCommandEvent&)
 
 void vantrel_coeffUI_ctrl::OnOK(wxCommandEvent&)
 {
-    read_gains();
+    // A gain brought into range stays on screen with its notice, to be
+    // committed by the next OK, rather than stored unseen.
+    if (!read_gains()) {
+        refresh();
+        return;
+    }
     m_preset->saved_copy = m_preset->working_copy;
     m_preset->saved_valid = 1;
     SetTreeItemValid(m_preset->valid);

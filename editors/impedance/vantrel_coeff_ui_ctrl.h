@@ -28,7 +28,9 @@ private:
     void OnResolution(wxCommandEvent& event);
 
     void refresh();
-    void read_gains();
+    // The gain entries into the working copy; false (the status line says
+    // which and why) when a typed gain was brought into -30..6 dB.
+    bool read_gains();
     wxString script_folder() const;
 
     vantrel_coeff* m_preset;

@@ -551,7 +551,10 @@ TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_a
     EXPECT_NE(word & 0x10000000ul, 0ul);
 }
 
-TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_and_cancel_restores_them)
+// Values the whole-number spins cannot show (a fraction, beyond their range)
+// show at the nearest value; untouched, they keep the preset's value, which
+// the calculation then judges.
+TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_and_are_kept_untouched)
 {
     start(1);
     item = preset_item("Tone", "DEFAULT_TONE");
@@ -584,9 +587,10 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     click(windows[0], wxID_OK);
-    EXPECT_EQ(preset->saved_copy.amp_1, -18.0);
-    EXPECT_EQ(preset->saved_copy.freq_2, 3000.0);
-    EXPECT_EQ(preset->saved_copy.ta_2, 8000);
+    EXPECT_EQ(preset->saved_copy.amp_1, -18.6);
+    EXPECT_EQ(preset->saved_copy.freq_2, 3500.0);
+    EXPECT_EQ(preset->saved_copy.ta_2, 9000);
+    EXPECT_EQ(preset->valid, 0); // the 9000 ms cadence and the -45 dBm level
 }
 
 TEST_F(signal_editor_test, tone_close_box_keeps_the_applied_values_uncommitted)
@@ -740,7 +744,7 @@ TEST_F(signal_editor_test, pulse_metering_ok_cancel_and_close_box)
     EXPECT_EQ(preset->saved_copy.power, 1);
 }
 
-TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_read_back_within_them)
+TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_kept_untouched)
 {
     start(2);
     item = preset_item("Pulse_Metering", "DEFAULT_PULSE_METERING");
@@ -755,7 +759,8 @@ TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_re
     EXPECT_EQ(probe::active(windows[0])->GetValue(), 2500);
     EXPECT_EQ(probe::ramp(windows[0])->GetValue(), "4");
     click(windows[0], wxID_APPLY);
-    EXPECT_EQ(preset->working_copy.active_time, 2500);
+    EXPECT_EQ(preset->working_copy.active_time, 65536); // judged by the calculation
+    EXPECT_EQ(preset->valid, 0);
     EXPECT_EQ(preset->working_copy.ramp, 3);
 }
 

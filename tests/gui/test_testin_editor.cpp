@@ -162,10 +162,10 @@ TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_shows_it_as_s
         EXPECT_EQ(text(c.field), c.shown);
     }
     EXPECT_EQ(status(w), "Inputs Valid");
-    // A second Apply stores what the bounded fields show.
+    // A second Apply with the fields untouched keeps what they hold.
     click(w, wxID_APPLY);
-    EXPECT_EQ(s.ringing_sample_size, 255);
-    EXPECT_EQ(s.ringing_sample_interval, 1);
+    EXPECT_EQ(s.ringing_sample_size, 300);
+    EXPECT_EQ(s.ringing_sample_interval, 0);
 }
 
 TEST_F(testin_editor_test, apply_derives_the_threshold_texts_and_reads_lists_and_boxes)
@@ -275,13 +275,14 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     EXPECT_EQ(limits().saved_copy.vtip_on_max, 5000);
     EXPECT_EQ(limits().saved_copy.ringing_sample_size, 300);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
-    // Opening again shows the clamped value and its next Apply stores it.
+    // Opening again shows the field's end; untouched, the next Apply keeps
+    // the stored value.
     w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::sample_size(w)), "255");
     EXPECT_EQ(limits().working_copy.ringing_sample_size, 300);
     click(w, wxID_APPLY);
-    EXPECT_EQ(limits().working_copy.ringing_sample_size, 255);
+    EXPECT_EQ(limits().working_copy.ringing_sample_size, 300);
 }
 
 TEST_F(testin_editor_test, cancel_restores_the_saved_limits_and_threshold_texts)

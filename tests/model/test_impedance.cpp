@@ -5,6 +5,7 @@
 #include "settings_fixture.h"
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <tinyxml.h>
 #include <unistd.h>
@@ -604,7 +605,9 @@ TEST_F(impedance_test, gains_out_of_field_range)
     const struct {
         const char* attribute;
         const char* value;
-    } cases[] = {{"txgain_db", "40000"}, {"rxgain_db", "-32769"}, {"hi_res", "256"}};
+    } cases[] = {{"txgain_db", "40000"}, {"rxgain_db", "-32769"}, {"hi_res", "256"},
+                 // beyond what the window can show, -30 to 6 dB
+                 {"txgain_db", "61"},   {"rxgain_db", "-301"}};
     for (const auto& c : cases) {
         TiXmlElement element("preset");
         element.SetAttribute("file", "");
@@ -614,6 +617,52 @@ TEST_F(impedance_test, gains_out_of_field_range)
         preset.load_xml(&element, 7);
         EXPECT_EQ(preset.valid, 0) << c.attribute;
         EXPECT_EQ(preset.working_copy, lv6451x_defaults()) << c.attribute;
+    }
+    // The gains at the window's ends load as they are; beyond them, the note
+    // names the field.
+    TiXmlElement element("preset");
+    element.SetAttribute("file", "");
+    element.SetAttribute("is_db", "n");
+    element.SetAttribute("txgain_db", "60");
+    element.SetAttribute("rxgain_db", "-300");
+    lv6451x_coeff ends;
+    ends.load_xml(&element, 7);
+    EXPECT_EQ(ends.valid, 1);
+    EXPECT_EQ(ends.saved_copy.txgain_db, 60);
+    EXPECT_EQ(ends.saved_copy.rxgain_db, -300);
+    element.SetAttribute("txgain_db", "100");
+    std::vector<std::string> notes;
+    lv6451x_coeff beyond;
+    {
+        load_scope scope(notes, "");
+        beyond.load_xml(&element, 7);
+    }
+    EXPECT_EQ(beyond.valid, 0);
+    EXPECT_EQ(beyond.saved_copy.txgain_db, 0);
+    EXPECT_EQ(notes, std::vector<std::string>{"Desired TX Path Gain 100 tenths of a dB is outside -30 to 6 dB: set to 0 dB"});
+}
+
+// A typed gain as stored: truncated to the resolution's step, then brought
+// into -30..6 dB, saying so.
+TEST(impedance_gain, typed_gains_are_stored_as_the_window_shows_them)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct gain_case {
+        double db;
+        bool hi_res;
+        int16_t tenths;
+        bool limited;
+    };
+    const gain_case cases[] = {
+        {2.7, false, 20, false},  {-2.7, false, -20, false}, {10, false, 60, true},   {6, false, 60, false},
+        {-30, false, -300, false}, {-45, false, -300, true}, {1.15, true, 11, false}, {-12.34, true, -123, false},
+        {7.25, true, 60, true},   {6.09, true, 60, false},   {-30.05, true, -300, false}, {-30.15, true, -300, true},
+        {1e300, false, 60, true}, {nan, true, 0, true},
+    };
+    for (const gain_case& c : cases) {
+        bool limited = !c.limited;
+        EXPECT_EQ(path_gain_tenths(c.db, c.hi_res, limited), c.tenths) << c.db;
+        EXPECT_EQ(limited, c.limited) << c.db;
     }
 }
 
