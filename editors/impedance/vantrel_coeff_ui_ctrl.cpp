@@ -72,6 +72,7 @@ vantrel_coeffUI_ctrl::vantrel_coeffUI_ctrl(wxWindow* parent, wxWindowID id, cons
     // Until the first OK the saved copy is only what the editor opened with.
     if (m_preset->saved_valid == 0)
         m_preset->saved_copy = m_preset->working_copy;
+    opened_source = {m_preset->is_db, m_preset->db_about, m_preset->filter, m_preset->file, m_preset->valid};
     refresh();
 }
 
@@ -136,6 +137,11 @@ void vantrel_coeffUI_ctrl::OnOK(wxCommandEvent&)
 void vantrel_coeffUI_ctrl::OnCancel(wxCommandEvent&)
 {
     m_preset->working_copy = m_preset->saved_copy;
+    m_preset->is_db = opened_source.is_db;
+    m_preset->db_about = opened_source.db_about;
+    m_preset->filter = opened_source.filter;
+    m_preset->file = opened_source.file;
+    m_preset->valid = opened_source.valid;
     refresh();
     Close();
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
+#include "model/cwfe_util.h"
 
 #include <cstdint>
+#include <string>
 
 class vantrel_coeff;
 
@@ -35,6 +37,18 @@ private:
 
     vantrel_coeff* m_preset;
     wxWindow* m_parent;
+
+    // Where the values came from when the window opened: Cancel restores it
+    // with the values, so a cancelled script or database choice does not
+    // reach the project file, whose load would read that source again.
+    struct source_state {
+        bool is_db = false;
+        std::string db_about;
+        coef_filter filter;
+        std::string file;
+        uint8_t valid = 0;
+    };
+    source_state opened_source;
 
     wxDECLARE_EVENT_TABLE();
 };

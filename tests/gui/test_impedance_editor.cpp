@@ -305,7 +305,9 @@ TEST_F(impedance_editor_test, ok_commits_and_colours_the_selected_item_by_valid_
 
 // ---- script files -----------------------------------------------------------------
 
-TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restores_the_values_only)
+// Cancel restores the values and where they came from, so a cancelled
+// script never reaches the project file (whose load reads the source again).
+TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restores_values_and_source)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
@@ -333,7 +335,7 @@ TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restore
 
     click(e, wxID_CANCEL);
     EXPECT_TRUE(preset->working_copy == before);
-    EXPECT_EQ(preset->file, script("lv6451x_coefs.txt"));
+    EXPECT_EQ(preset->file, "");
     EXPECT_FALSE(preset->is_db);
     EXPECT_EQ(preset->valid, 1);
 }
