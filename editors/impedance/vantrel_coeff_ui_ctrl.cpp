@@ -44,9 +44,8 @@ int16_t read_gain(wxNumBounded* entry, int16_t stored, bool hi_res, const char* 
     const int16_t tenths = path_gain_tenths(typed, hi_res, limited);
     if (limited) {
         if (!notice.empty())
-            notice += "; ";
-        notice += wxString::FromUTF8(strfmt("%s %s dB is outside -30 to 6 dB: set to %s dB", field,
-                                            entry->GetValue().utf8_string().c_str(),
+            notice += ", ";
+        notice += wxString::FromUTF8(strfmt("%s %s dB set to %s dB", field, entry->GetValue().utf8_string().c_str(),
                                             strfmt(hi_res ? "%.1f" : "%.0f", tenths / 10.0).c_str()));
     }
     return tenths;
@@ -107,9 +106,9 @@ bool vantrel_coeffUI_ctrl::read_gains()
     coef_block& w = m_preset->working_copy;
     const bool hi_res = w.hi_res != 0;
     wxString notice;
-    w.txgain_db = read_gain(tx_gain_entry, w.txgain_db, hi_res, "Desired TX Path Gain", notice);
-    w.rxgain_db = read_gain(rx_gain_entry, w.rxgain_db, hi_res, "Desired RX Path Gain", notice);
-    SetStatusText(notice.empty() ? wxString("Inputs Valid") : notice, 0);
+    w.txgain_db = read_gain(tx_gain_entry, w.txgain_db, hi_res, "TX Path Gain", notice);
+    w.rxgain_db = read_gain(rx_gain_entry, w.rxgain_db, hi_res, "RX Path Gain", notice);
+    SetStatusText(notice.empty() ? wxString("Inputs Valid") : notice + " (the range is -30 to 6 dB)", 0);
     return notice.empty();
 }
 

@@ -211,9 +211,8 @@ TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_stores
         EXPECT_EQ(preset->valid, 0); // Apply calculates nothing
         const std::string typed = c.typed;
         EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
-                  c.to ? "Desired TX Path Gain " + typed + " dB is outside -30 to 6 dB: set to " + c.to +
-                             " dB; Desired RX Path Gain " + typed + " dB is outside -30 to 6 dB: set to " + c.to +
-                             " dB"
+                  c.to ? "TX Path Gain " + typed + " dB set to " + c.to + " dB, RX Path Gain " + typed +
+                             " dB set to " + c.to + " dB (the range is -30 to 6 dB)"
                        : std::string("Inputs Valid"));
     }
 }
@@ -231,7 +230,7 @@ TEST_F(impedance_editor_test, ok_with_a_gain_out_of_range_shows_the_notice_befor
     ASSERT_TRUE(window);
     EXPECT_EQ(preset->working_copy.txgain_db, 60);
     EXPECT_EQ(preset->saved_copy.txgain_db, 0);
-    EXPECT_EQ(e->GetStatusBar()->GetStatusText(0), "Desired TX Path Gain 10 dB is outside -30 to 6 dB: set to 6 dB");
+    EXPECT_EQ(e->GetStatusBar()->GetStatusText(0), "TX Path Gain 10 dB set to 6 dB (the range is -30 to 6 dB)");
     click(e, wxID_OK);
     run_idle();
     EXPECT_FALSE(window);
@@ -642,6 +641,11 @@ TEST_F(impedance_editor_test, pictures)
         return int(coeffSelWizUI::result_cancel);
     };
     click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    // A gain typed beyond the range, brought in and named on the status line.
+    ed::tx(e)->ChangeValue("10");
+    ed::rx(e)->ChangeValue("-45");
+    click(e, wxID_APPLY);
+    save_shot(e, std::string(folder) + "/gain_brought_in.png", shot_setup::top_left_and_shown);
 }
 
 } // namespace

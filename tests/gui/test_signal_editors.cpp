@@ -28,6 +28,7 @@
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -514,6 +515,19 @@ TEST_F(signal_editor_test, tone_apply_colours_the_item_and_says_why_a_routed_sil
     click(e, wxID_APPLY);
     EXPECT_EQ(probe::status(e), "Inputs Valid");
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+}
+
+// The tone window saying why a routed 20 Hz oscillator is silent.
+TEST_F(signal_editor_test, tone_pictures)
+{
+    const char* folder = std::getenv("SIGNAL_EDITOR_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "set SIGNAL_EDITOR_SHOTS to a folder to save the pictures";
+    auto* e = open<vantrelToneGenUI_ctrl>(1, "Tone", "DEFAULT_TONE");
+    ASSERT_NE(e, nullptr);
+    probe::freq(e, 0)->SetValue(20);
+    click(e, wxID_APPLY);
+    save_shot(e, std::string(folder) + "/tone_silent.png", shot_setup::top_left_and_shown);
 }
 
 TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_and_turn_offs)
