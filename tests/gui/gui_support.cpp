@@ -18,6 +18,8 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 file_dialog_answerer::file_dialog_answerer(int question_answer) : question_answer(question_answer)
 {
@@ -108,6 +110,14 @@ void tick(wxCheckBox* box, bool value)
 std::string text(const wxTextCtrl* control)
 {
     return control->GetValue().utf8_string();
+}
+
+std::string read_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
 std::vector<std::string> entries(const wxComboBox* list)

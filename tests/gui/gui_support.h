@@ -96,6 +96,8 @@ void choose(wxComboBox* list, int index);
 void tick(wxCheckBox* box, bool value);
 
 std::string text(const wxTextCtrl* control);
+// The whole content of a file ("" when it cannot be read).
+std::string read_text(const std::string& path);
 // The entries of a list, in order.
 std::vector<std::string> entries(const wxComboBox* list);
 // The first field of the window's status bar.

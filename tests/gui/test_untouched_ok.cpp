@@ -25,14 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_text(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Sets attributes of one element of a saved file: the first element of the
 // section `section` (a general section), or its element `element`.
 bool patch_file(const std::string& path, const std::string& section, const std::string& element,

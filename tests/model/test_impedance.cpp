@@ -98,6 +98,21 @@ std::string printed(const TiXmlElement& element)
 
 coef_block lv6451x_defaults() { return lv6451x_coeff().working_copy; }
 
+// A database preset as a project file holds it: the first Lv6451x record of
+// the sample database, in the file named `file`.
+TiXmlElement database_element(const char* file)
+{
+    TiXmlElement element("preset");
+    element.SetAttribute("file", file);
+    element.SetAttribute("is_db", "y");
+    element.SetAttribute("zref", "600_0_0");
+    element.SetAttribute("rprot", "20");
+    element.SetAttribute("rfuse", "0");
+    element.SetAttribute("emi_cap", "10");
+    element.SetAttribute("is_wideband", "0");
+    return element;
+}
+
 // Runs in a folder of its own holding the sample database as "cwdb.db",
 // since a project names its database relative to the current folder.
 class impedance_test : public device_settings_test {
@@ -406,14 +421,7 @@ TEST_F(impedance_test, database_path_of_any_platform_is_reduced_to_its_name)
 {
     for (const char* stored : {"C:\\projects\\coefs\\cwdb.db", "/home/someone/coefs/cwdb.db",
                                "..\\cwdb.db", "cwdb.db"}) {
-        TiXmlElement element("preset");
-        element.SetAttribute("file", stored);
-        element.SetAttribute("is_db", "y");
-        element.SetAttribute("zref", "600_0_0");
-        element.SetAttribute("rprot", "20");
-        element.SetAttribute("rfuse", "0");
-        element.SetAttribute("emi_cap", "10");
-        element.SetAttribute("is_wideband", "0");
+        TiXmlElement element = database_element(stored);
         lv6451x_coeff preset;
         preset.load_xml(&element, 7);
         EXPECT_EQ(preset.file, "cwdb.db") << stored;
@@ -438,14 +446,7 @@ TEST_F(impedance_test, the_database_is_looked_for_beside_the_project_file_first)
     const std::string here = (fs::current_path() / "cwdb.db").string();
     const std::string beside = (project / "cwdb.db").string();
 
-    TiXmlElement element("preset");
-    element.SetAttribute("file", "C:\\projects\\cwdb.db");
-    element.SetAttribute("is_db", "y");
-    element.SetAttribute("zref", "600_0_0");
-    element.SetAttribute("rprot", "20");
-    element.SetAttribute("rfuse", "0");
-    element.SetAttribute("emi_cap", "10");
-    element.SetAttribute("is_wideband", "0");
+    TiXmlElement element = database_element("C:\\projects\\cwdb.db");
     struct folder_case {
         const char* what;
         std::string project_folder;
@@ -498,14 +499,7 @@ TEST_F(impedance_test, injected_filter_changes_nothing)
     };
     std::string before = read_file_text("cwdb.db");
     for (const auto& c : cases) {
-        TiXmlElement element("preset");
-        element.SetAttribute("file", "cwdb.db");
-        element.SetAttribute("is_db", "y");
-        element.SetAttribute("zref", "600_0_0");
-        element.SetAttribute("rprot", "20");
-        element.SetAttribute("rfuse", "0");
-        element.SetAttribute("emi_cap", "10");
-        element.SetAttribute("is_wideband", "0");
+        TiXmlElement element = database_element("cwdb.db");
         element.SetAttribute(c.attribute, c.value);
         lv6451x_coeff preset;
         preset.load_xml(&element, 7);
