@@ -269,6 +269,9 @@ void load_config_file(vantrel_api_tool_frame& frame, const wxString& path)
     if (result.vdaa_device_mismatch)
         wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
     replace_presets(frame, *tree, result);
+    // What the load lowered to a limit or chose (which database file), by preset.
+    for (const std::string& note : result.notes)
+        frame.LogMessage(wxString::FromUTF8(note));
     const wxString problem = load_problem(result);
     if (result.general_missing) {
         frame.LogMessage(wxString(no_general_text));
@@ -289,6 +292,23 @@ void generate_source_command(vantrel_api_tool_frame& frame)
         const wxString text = "The preset name \"" + wxString::FromUTF8(name) + "\" in " + wxString::FromUTF8(category) +
                               " is no C name; rename it (letters, digits and \"_\", not starting with a digit) and "
                               "generate again.";
+        frame.LogMessage("Failed.  " + text);
+        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
+        return;
+    }
+    const std::vector<repeated_name> repeated = find_repeated_names(project);
+    if (!repeated.empty()) {
+        wxString list;
+        for (const repeated_name& r : repeated) {
+            wxString places;
+            for (const std::string& place : r.places)
+                places += (places.empty() ? "" : ", ") + wxString::FromUTF8(place);
+            list += (list.empty() ? "" : "; ") + ("\"" + wxString::FromUTF8(r.name) + "\" (" + places + ")");
+        }
+        const wxString text = (repeated.size() == 1 ? "This name is given more than once: "
+                                                    : "These names are given more than once: ") +
+                              list + ". Each becomes an enumerator of one header; give each preset its own name "
+                                     "and generate again.";
         frame.LogMessage("Failed.  " + text);
         wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
         return;

@@ -2,6 +2,7 @@
 
 #include "model/file_util.h"
 #include "model/gen_preset_names.h"
+#include "model/load_context.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
 #include "model/vantrel_tables.h"
@@ -11,11 +12,21 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <tinyxml.h>
 
 namespace {
+
+// The folder that holds `path`, absolute, so that it does not depend on the
+// working folder later; "" when there is none to name.
+std::string project_folder_of(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? std::string() : absolute.parent_path().string();
+}
 
 constexpr const char old_general_section[] = "GENERAL";
 constexpr const char defaults_section[] = "DEFAULTS";
@@ -529,7 +540,7 @@ unsigned project_file_version(const TiXmlElement* root)
 }
 
 project_load_result load_project_document(TiXmlDocument& doc, project_description& target,
-                                          const preset_maker& make)
+                                          const preset_maker& make, const std::string& project_folder)
 {
     project_load_result result;
     TiXmlElement* root = doc.RootElement();
@@ -564,7 +575,9 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
 
     result.status = project_load_status::loaded;
     result.all_valid = true;
+    load_scope scope(result.notes, project_folder);
     if (general) {
+        scope.set_subject("General parameters");
         if (target.general_config)
             target.general_config->load_xml(general, result.xml_version);
         if (target.preset_names)
@@ -577,8 +590,10 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
         result.general_missing = true;
         result.all_valid = false;
     }
-    if (vdaa_general)
+    if (vdaa_general) {
+        scope.set_subject("Voice-DAA general settings");
         target.vdaa_general->load_xml(vdaa_general);
+    }
 
     TiXmlElement* defaults = root->FirstChildElement(defaults_section);
     for (const project_category& category : target.categories) {
@@ -596,6 +611,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
             preset.name = element->Value();
             preset.is_default = default_name && preset.name == default_name;
             preset.objects = make(category.name);
+            scope.set_subject(category.name + " " + preset.name);
             if (vdaa_category && preset.objects.vdaa) {
                 preset.objects.vdaa->load_xml(element);
                 preset.valid = preset.objects.vdaa->valid != 0;
@@ -619,13 +635,13 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
 }
 
 project_load_result load_project_text(const std::string& text, project_description& target,
-                                      const preset_maker& make)
+                                      const preset_maker& make, const std::string& project_folder)
 {
     TiXmlDocument doc;
     project_load_result refused;
     if (!parse_document(doc, text, &refused.reason))
         return refused;
-    return load_project_document(doc, target, make);
+    return load_project_document(doc, target, make, project_folder);
 }
 
 project_load_result load_project_file(const std::string& path, project_description& target,
@@ -635,7 +651,7 @@ project_load_result load_project_file(const std::string& path, project_descripti
     project_load_result refused;
     if (!load_document_file(doc, path, &refused.reason))
         return refused;
-    return load_project_document(doc, target, make);
+    return load_project_document(doc, target, make, project_folder_of(path));
 }
 
 project_description describe_loaded(const project_description& general, const project_load_result& loaded)

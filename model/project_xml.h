@@ -155,15 +155,20 @@ struct project_load_result {
     // The target's categories in its order (general items excluded), each
     // with the presets of the file's section of that name.
     std::vector<loaded_category> categories;
+    // What the load changed or chose for the user's log, each line naming
+    // its preset (see load_context.h).
+    std::vector<std::string> notes;
 };
 
 // Reads a project into `target`: its general objects are read in place and
 // its categories say which sections are read; the presets come back as new
 // objects from `make`. On any status but `loaded` nothing was changed.
+// `project_folder` is the folder of the file the document came from, where
+// impedance presets look for their database first ("" for none).
 project_load_result load_project_document(TiXmlDocument& doc, project_description& target,
-                                          const preset_maker& make);
+                                          const preset_maker& make, const std::string& project_folder = "");
 project_load_result load_project_text(const std::string& text, project_description& target,
-                                      const preset_maker& make);
+                                      const preset_maker& make, const std::string& project_folder = "");
 project_load_result load_project_file(const std::string& path, project_description& target,
                                       const preset_maker& make);
 

@@ -25,6 +25,7 @@
 #include <wx/progdlg.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/weakref.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -182,7 +183,9 @@ TEST_F(impedance_editor_test, opens_from_the_tree_with_the_defaults_of_each_devi
 
 // ---- gains ------------------------------------------------------------------------
 
-TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_shows_them_clamped)
+// A gain typed outside -30..6 dB is stored as the window shows it, and the
+// status line says which entry was brought in and to what.
+TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_stores_them_as_shown)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
@@ -191,12 +194,12 @@ TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_shows_
         const char* typed;
         int stored;
         const char* shown;
+        const char* to; // the limit, when the entry was brought in
     } cases[] = {
-        {0, "10", 100, "6"},      {0, "6", 60, "6"},          {0, "2.7", 20, "2"},   {0, "abc", 0, "0"},
-        {0, "-45", -450, "-30"},  {1, "1.15", 11, "1.1"},      {1, "-12.34", -123, "-12.3"},
-        {1, "7.25", 72, "6.0"},   // only the display clamps
-        {0, "99999", 32767, "6"}, // a 16-bit gain cannot wrap round to the other sign
-        {0, "-99999", -32768, "-30"},
+        {0, "10", 60, "6", "6"},         {0, "6", 60, "6", nullptr},    {0, "2.7", 20, "2", nullptr},
+        {0, "abc", 0, "0", nullptr},     {0, "-45", -300, "-30", "-30"}, {1, "1.15", 11, "1.1", nullptr},
+        {1, "-12.34", -123, "-12.3", nullptr}, {1, "7.25", 60, "6.0", "6.0"},
+        {0, "99999", 60, "6", "6"},      {0, "-99999", -300, "-30", "-30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -210,20 +213,48 @@ TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_shows_
         EXPECT_EQ(text(ed::tx(e)), c.shown);
         EXPECT_EQ(text(ed::rx(e)), c.shown);
         EXPECT_EQ(preset->valid, 0); // Apply calculates nothing
+        const std::string typed = c.typed;
+        EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
+                  c.to ? "TX Path Gain " + typed + " dB set to " + c.to + " dB, RX Path Gain " + typed +
+                             " dB set to " + c.to + " dB (the range is -30 to 6 dB)"
+                       : std::string("Inputs Invalid")); // as the preset is
     }
 }
 
-TEST_F(impedance_editor_test, a_gain_shown_in_whole_db_is_stored_as_shown_and_resolution_takes_effect_at_once)
+// OK with a gain to bring in stores it as shown and stays open with the
+// notice; the next OK commits.
+TEST_F(impedance_editor_test, ok_with_a_gain_out_of_range_shows_the_notice_before_committing)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
+    wxWeakRef<wxWindow> window = e;
+    ed::tx(e)->ChangeValue("10");
+    click(e, wxID_OK);
+    run_idle();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(preset->working_copy.txgain_db, 60);
+    EXPECT_EQ(preset->saved_copy.txgain_db, 0);
+    EXPECT_EQ(e->GetStatusBar()->GetStatusText(0), "TX Path Gain 10 dB set to 6 dB (the range is -30 to 6 dB)");
+    click(e, wxID_OK);
+    run_idle();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(preset->saved_copy.txgain_db, 60);
+}
+
+// A gain the user does not touch keeps the preset's tenths (3.5 dB shows as
+// "3" under whole dB); the resolution takes effect at once.
+TEST_F(impedance_editor_test, an_untouched_gain_keeps_its_tenths_and_resolution_takes_effect_at_once)
+{
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    close_windows<TreeConfigDecorator>();
     preset->working_copy.txgain_db = 35;
-    click(e, wxID_APPLY); // reads "0" first: put the stored gain back
-    preset->working_copy.txgain_db = 35;
-    ed::tx(e)->SetIntValue(preset->working_copy.txgain_db / 10);
+    activate(item);
+    e = open_windows<vantrel_coeffUI_ctrl>().at(0);
     EXPECT_EQ(text(ed::tx(e)), "3");
     click(e, wxID_APPLY);
-    EXPECT_EQ(preset->working_copy.txgain_db, 30);
+    EXPECT_EQ(preset->working_copy.txgain_db, 35);
+    EXPECT_EQ(text(ed::tx(e)), "3");
 
     ed::tx(e)->ChangeValue("1.15");
     choose(ed::resolution(e), 1);
@@ -277,7 +308,9 @@ TEST_F(impedance_editor_test, ok_commits_and_colours_the_selected_item_by_valid_
 
 // ---- script files -----------------------------------------------------------------
 
-TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restores_the_values_only)
+// Cancel restores the values and where they came from, so a cancelled
+// script never reaches the project file (whose load reads the source again).
+TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restores_values_and_source)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
@@ -305,7 +338,7 @@ TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restore
 
     click(e, wxID_CANCEL);
     EXPECT_TRUE(preset->working_copy == before);
-    EXPECT_EQ(preset->file, script("lv6451x_coefs.txt"));
+    EXPECT_EQ(preset->file, "");
     EXPECT_FALSE(preset->is_db);
     EXPECT_EQ(preset->valid, 1);
 }
@@ -765,6 +798,11 @@ TEST_F(impedance_editor_test, pictures)
         return int(coeffSelWizUI::result_cancel);
     };
     click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    // A gain typed beyond the range, brought in and named on the status line.
+    ed::tx(e)->ChangeValue("10");
+    ed::rx(e)->ChangeValue("-45");
+    click(e, wxID_APPLY);
+    save_shot(e, std::string(folder) + "/gain_brought_in.png", shot_setup::top_left_and_shown);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -121,6 +123,60 @@ TEST_F(project_files_test, second_ringing_preset_marked_default)
     EXPECT_EQ(out.source, golden("second_ringing_lv6451x_constants.c"));
     EXPECT_EQ(out.header, golden("second_ringing_lv6451x_constants.h"));
     EXPECT_EQ(out.vdaa_header, golden("vdaa_constants.h"));
+}
+
+// True when the system C compiler accepts the header text (syntax only).
+bool header_compiles(const std::string& name, const std::string& text)
+{
+    const std::string path = work_path(name);
+    if (!write_text(path, text))
+        return false;
+    const std::string command = "cc -fsyntax-only -x c '" + path + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// The generated headers compile: each device's default project, and one with
+// many presets inserted the way Insert names them, in every category, with
+// generic names. A repeated name, which generation refuses, would not.
+TEST_F(project_files_test, generated_headers_compile)
+{
+    if (std::system("command -v cc >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no C compiler";
+    for (device_type device = 0; device < 3; ++device) {
+        SCOPED_TRACE(device);
+        real_project project(device);
+        generated_source out = generate_device_source(project.description, fixed_time());
+        EXPECT_TRUE(header_compiles("default.h", out.header));
+        if (out.has_vdaa) {
+            EXPECT_TRUE(header_compiles("default_vdaa.h", out.vdaa_header));
+        }
+    }
+
+    real_project project(1);
+    project.names->saved_copy.enable_preset_enum = 1;
+    project.names->saved_copy.preset_names = {"NEW_CONFIG_40", "RING_US", "", "DC_LOW"};
+    std::vector<std::string> categories;
+    for (const default_tree_row& row : default_tree_rows(1))
+        if (!row.is_general())
+            categories.push_back(row.name);
+    for (int round = 0; round < 4; ++round)
+        for (const std::string& category : categories)
+            project.add(category, unused_preset_name("NEW_CONFIG", used_preset_names(project.description)),
+                        round == 3);
+    const std::vector<std::string> names = used_preset_names(project.description);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "NEW_CONFIG"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "NEW_CONFIG_40"), 1); // a generic name is skipped
+    EXPECT_EQ(std::count(names.begin(), names.end(), "NEW_CONFIG_49"), 1);
+    EXPECT_TRUE(find_repeated_names(project.description).empty());
+    generated_source out = generate_device_source(project.description, fixed_time());
+    EXPECT_TRUE(header_compiles("many.h", out.header));
+    EXPECT_TRUE(header_compiles("many_vdaa.h", out.vdaa_header));
+
+    // The same name in two categories: the header would not compile.
+    project.add("Tone", "NEW_CONFIG", false);
+    EXPECT_EQ(find_repeated_names(project.description).size(), 1u);
+    out = generate_device_source(project.description, fixed_time());
+    EXPECT_FALSE(header_compiles("repeated.h", out.header));
 }
 
 TEST_F(project_files_test, testin_pair)
