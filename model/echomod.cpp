@@ -109,10 +109,11 @@ constexpr standard_line standard_lines[10] = {
 constexpr int custom_line_model = 10;
 
 // a / b without the library's care for infinities: every divisor here is a
-// finite, moderate impedance or a sum of them, never 0.
+// finite, moderate impedance or a sum of them; were one 0, the result would
+// not be finite and the fit would fail.
 cplx divide(cplx a, cplx b)
 {
-    const double scale = 1.0 / (b.real() * b.real() + b.imag() * b.imag());
+    const double scale = quotient(1.0, b.real() * b.real() + b.imag() * b.imag());
     return cplx((a.real() * b.real() + a.imag() * b.imag()) * scale,
                 (a.imag() * b.real() - a.real() * b.imag()) * scale);
 }
@@ -140,7 +141,7 @@ cplx impedance(const network& n, double w)
         z += n.r_shunt;
     }
     if (n.c_series > 0.0)
-        z += cplx(0.0, -1.0 / (w * n.c_series));
+        z += cplx(0.0, -quotient(1.0, w * n.c_series));
     return z;
 }
 
