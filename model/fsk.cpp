@@ -68,7 +68,8 @@ int vantrel_fsk_config::calc_ram_values()
     sigcoef_result words;
     // Fails for a frequency of 84 Hz or less (no transition gain exists) and
     // for transition words wider than 16 bits; the words are then 0.
-    if (!sigcoef_main(5, params, words))
+    words_formed = sigcoef_main(5, params, words);
+    if (!words_formed)
         valid = 0;
 
     fsk_regs& r = working_copy;
@@ -81,6 +82,20 @@ int vantrel_fsk_config::calc_ram_values()
     r.omode = static_cast<uint8_t>(startStopBits == 1 ? 0x8A : 0x0A);
     r.fsk_depth = depth;
     return 1;
+}
+
+std::string vantrel_fsk_config::invalid_reason() const
+{
+    if (words_formed)
+        return std::string();
+    const char* const tail = ", every word 0x0";
+    if (!fsk_frequency_has_sine_term(space_freq))
+        return strfmt("no FSK words: the space frequency of %g Hz is too low%s", space_freq, tail);
+    if (!fsk_frequency_has_sine_term(mark_freq))
+        return strfmt("no FSK words: the mark frequency of %g Hz is too low%s", mark_freq, tail);
+    // The other way sigcoef fails: a transition word wider than 16 bits.
+    return strfmt("no FSK words: the transition words between %g Hz and %g Hz do not fit 16 bits%s", space_freq,
+                  mark_freq, tail);
 }
 
 void vantrel_fsk_config::gen_decl(std::string& text)

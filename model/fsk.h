@@ -32,6 +32,11 @@ public:
     // Brings the inputs back into range, sets valid and recomputes
     // working_copy; always 1.
     int calc_ram_values();
+    // Why the last calculation formed no FSK words (they are then all 0):
+    // "no FSK words: the space frequency of 1 Hz is too low, every word 0x0".
+    // "" when the words were formed; the inputs it brought into range are
+    // for the caller to name.
+    std::string invalid_reason() const;
 
     void gen_decl(std::string& text) override;
     void gen_c_body(std::string& text) override;
@@ -47,6 +52,7 @@ public:
     double baud = 0.0;
     uint8_t startStopBits = 0; // 1 = start and stop bits disabled
     uint8_t depth = 0;         // FIFO interrupt depth; the FIFO is depth + 1 deep
+    bool words_formed = true;  // by the last calculation
     // Only the results are held twice; the editor's Cancel restores them.
     fsk_regs working_copy;
     fsk_regs saved_copy;

@@ -86,6 +86,11 @@ bool to_fixed_round(double x, int bits, int32_t& word)
     return checked_int32(y - low > 0.5 ? low + 1.0 : low, word);
 }
 
+bool fsk_frequency_has_sine_term(double freq)
+{
+    return quant_round(std::cos(two_pi * freq / 24000.0), 12) != 1.0;
+}
+
 bool tone_osc_coefs(double freq, double amp, int16_t* freq_word, int16_t* amp_word)
 {
     const double a = amp / 1.57 * 32767.0 / 32768.0;

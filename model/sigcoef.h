@@ -51,6 +51,11 @@ struct sigcoef_result {
 // words are 0.
 bool tone_osc_coefs(double freq, double amp, int16_t* freq_word, int16_t* amp_word);
 
+// True when an FSK frequency in Hz (a 24 kHz oscillator) has a sine term, so
+// that a transition gain exists: its cosine does not round to 1 on 12 bits,
+// as it does below about 84.4 Hz.
+bool fsk_frequency_has_sine_term(double freq);
+
 // The calculator's main entry. `arg_count` counts the command-line words
 // including the program name. The console text is appended to `output` when
 // it is given. True when every word was computed and fits its 16 bits.

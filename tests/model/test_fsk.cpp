@@ -130,18 +130,27 @@ TEST_F(fsk_test, frequencies_below_1_hz_become_1_and_fail_the_calculation)
 TEST_F(fsk_test, low_frequencies_and_wide_transition_words_clear_valid)
 {
     // 84 Hz and below divide by a zero sine term; 85 Hz against 1200 Hz
-    // needs an 18-bit transition word (82928).
-    const double cases[][2] = {{84, 2200}, {1200, 84}, {85, 1200}, {3000, 85}};
+    // needs an 18-bit transition word (82928). The preset says which.
+    const struct {
+        double mark, space;
+        const char* reason;
+    } cases[] = {
+        {84, 2200, "no FSK words: the mark frequency of 84 Hz is too low, every word 0x0"},
+        {1200, 84, "no FSK words: the space frequency of 84 Hz is too low, every word 0x0"},
+        {85, 1200, "no FSK words: the transition words between 1200 Hz and 85 Hz do not fit 16 bits, every word 0x0"},
+        {3000, 85, "no FSK words: the transition words between 85 Hz and 3000 Hz do not fit 16 bits, every word 0x0"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c[0] * 10000 + c[1]);
+        SCOPED_TRACE(c.reason);
         vantrel_fsk_config fsk;
-        fsk.mark_freq = c[0];
-        fsk.space_freq = c[1];
+        fsk.mark_freq = c.mark;
+        fsk.space_freq = c.space;
         fsk.calc_ram_values();
         EXPECT_EQ(fsk.valid, 0);
         EXPECT_EQ(fsk.working_copy.FSK01, 0u);
         EXPECT_EQ(fsk.working_copy.FSK10, 0u);
-        EXPECT_EQ(fsk.mark_freq, c[0]); // in range, so kept
+        EXPECT_EQ(fsk.mark_freq, c.mark); // in range, so kept
+        EXPECT_EQ(fsk.invalid_reason(), c.reason);
     }
     // 85 Hz space against a 600 Hz mark fits: FSK01 0xA078, FSK10 0x0661.
     vantrel_fsk_config fsk;
@@ -149,6 +158,7 @@ TEST_F(fsk_test, low_frequencies_and_wide_transition_words_clear_valid)
     fsk.space_freq = 85;
     fsk.calc_ram_values();
     EXPECT_EQ(fsk.valid, 1);
+    EXPECT_EQ(fsk.invalid_reason(), "");
     EXPECT_EQ(fsk.working_copy.FSK01, 0xA078u << 13);
     EXPECT_EQ(fsk.working_copy.FSK10, 0x0661u << 13);
 }
