@@ -31,6 +31,11 @@ std::string outside(const std::string& label, double read, double min, double ma
 
 std::string no_number(const std::string& label) { return label + ": no number"; }
 
+std::string text_not_used(const std::string& label, const std::string& typed, double stored)
+{
+    return label + ": \"" + typed + "\" is no number and was not used, set to " + number(stored);
+}
+
 std::string not_listed(const std::string& label, const std::string& typed, const std::string& outcome)
 {
     return label + ": \"" + typed + "\" is not in the list, " + outcome;

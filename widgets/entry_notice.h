@@ -24,6 +24,9 @@ std::string kept(const std::string& label, bool no_number);
 std::string outside(const std::string& label, double read, double min, double max);
 // The entry holds no number.
 std::string no_number(const std::string& label);
+// The entry's text is no number and stays as typed; the setting took
+// `stored` instead: "LABEL: "nan" is no number and was not used, set to 0".
+std::string text_not_used(const std::string& label, const std::string& typed, double stored);
 // The text typed into a list names none of its entries; `outcome` says what
 // was used instead ("first entry used").
 std::string not_listed(const std::string& label, const std::string& typed, const std::string& outcome);

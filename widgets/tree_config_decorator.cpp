@@ -27,3 +27,16 @@ void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
         return;
     tree->SetItemTextColour(item, editor_parts::item_colour(flag == 1));
 }
+
+bool TreeConfigDecorator::FinishOK(bool held, const std::function<void()>& commit)
+{
+    if (held) {
+        // The notices are in this window: keep it in front of the user.
+        Raise();
+        return false;
+    }
+    if (commit)
+        commit();
+    Close();
+    return true;
+}

@@ -87,13 +87,24 @@ void dcfeedToolUI::read_inputs()
 {
     notes = entry_report();
     named.clear();
+    std::string typed[dcfeed_feed_inputs];
     for (int i = 0; i < dcfeed_feed_inputs; ++i) {
         preset->*input_field[i] = feed_value(i);
-        if (!entry_is_number(input_entry[i]->GetValue().utf8_string()))
-            note(i, entry_notice::replaced(label_text(input_label[i]), NAN, preset->*input_field[i]));
+        typed[i] = input_entry[i]->GetValue().utf8_string();
     }
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
         SyncEntryAndSlider(input_entry[i], preset->*input_field[i], nullptr, 0);
+    // The overhead and common-mode entries now show the stored value; the
+    // other feed entries keep their text, and the notice says it was not used.
+    for (int i = 0; i < dcfeed_feed_inputs; ++i) {
+        if (entry_is_number(typed[i]))
+            continue;
+        const std::string label = label_text(input_label[i]);
+        const double stored = preset->*input_field[i];
+        note(i, entry_is_number(input_entry[i]->GetValue().utf8_string())
+                    ? entry_notice::replaced(label, NAN, stored)
+                    : entry_notice::text_not_used(label, typed[i], stored));
+    }
     hold_loop_entries();
 }
 
@@ -222,9 +233,15 @@ void dcfeedToolUI::OnOK(wxCommandEvent&)
 {
     read_inputs();
     check();
-    backup = *preset;
-    SetTreeItemValid(preset->valid);
-    Close(false);
+    const bool held = !notes.empty();
+    // A held OK shows every input as stored, "nan" typed in a feed entry too.
+    if (held)
+        for (int i = 0; i < DCF_INPUT_COUNT; ++i)
+            input_entry[i]->SetDoubleValue(preset->*input_field[i]);
+    FinishOK(held, [this] {
+        backup = *preset;
+        SetTreeItemValid(preset->valid);
+    });
 }
 
 void dcfeedToolUI::OnCancel(wxCommandEvent&)

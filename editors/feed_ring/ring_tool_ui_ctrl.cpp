@@ -40,9 +40,11 @@ ringToolUI_ctrl::ringToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString
     preset = edited;
     SetEditedObject(preset);
     build();
-    PresetToControls();
     ring_regs regs;
     Calculate(regs);
+    // The controls show the inputs as calculated, so that an untouched entry
+    // reads back what the calculation kept.
+    PresetToControls();
     ShowResults(regs);
     ShowStatus();
     // Cancel returns to the state after this first calculation.
@@ -312,13 +314,20 @@ void ringToolUI_ctrl::OnApply(wxCommandEvent&)
 
 void ringToolUI_ctrl::OnOK(wxCommandEvent&)
 {
-    if (preset) {
-        ControlsToPreset();
-        ring_regs regs;
-        preset->calc_ring_values(regs);
-        editor_parts::colour_item_of(this, preset, preset->valid);
+    if (!preset) {
+        Close();
+        return;
     }
-    Close();
+    ControlsToPreset();
+    ring_regs regs;
+    Calculate(regs);
+    const bool held = !replaced.empty();
+    if (held) {
+        PresetToControls();
+        ShowResults(regs);
+        ShowStatus();
+    }
+    FinishOK(held, [this] { editor_parts::colour_item_of(this, preset, preset->valid); });
 }
 
 void ringToolUI_ctrl::OnCancel(wxCommandEvent&)

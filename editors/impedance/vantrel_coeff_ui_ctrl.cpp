@@ -150,15 +150,13 @@ void vantrel_coeffUI_ctrl::OnOK(wxCommandEvent&)
 {
     // A gain brought into range stays on screen with its notice, to be
     // committed by the next OK, rather than stored unseen.
-    if (!read_gains()) {
-        refresh();
-        return;
-    }
-    m_preset->saved_copy = m_preset->working_copy;
-    m_preset->saved_valid = 1;
-    SetTreeItemValid(m_preset->valid);
+    const bool held = !read_gains();
     refresh();
-    Close();
+    FinishOK(held, [this] {
+        m_preset->saved_copy = m_preset->working_copy;
+        m_preset->saved_valid = 1;
+        SetTreeItemValid(m_preset->valid);
+    });
 }
 
 void vantrel_coeffUI_ctrl::OnCancel(wxCommandEvent&)

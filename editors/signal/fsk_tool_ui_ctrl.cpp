@@ -59,7 +59,7 @@ void fskToolUI_ctrl::UpdateConfig()
     m_preset->startStopBits = start_stop_box->GetValue() ? 1 : 0;
 }
 
-void fskToolUI_ctrl::calculate()
+bool fskToolUI_ctrl::calculate()
 {
     const double space = m_preset->space_freq, mark = m_preset->mark_freq, amp = m_preset->amp;
     m_preset->calc_ram_values();
@@ -67,30 +67,34 @@ void fskToolUI_ctrl::calculate()
     report.compare(label_text(space_label), space, m_preset->space_freq);
     report.compare(label_text(mark_label), mark, m_preset->mark_freq);
     report.compare(label_text(amp_label), amp, m_preset->amp);
-    // Frequencies for which no FSK words exist leave every word 0 (a real
-    // frequency word is never 0 below 6 kHz).
-    const fsk_regs& words = m_preset->working_copy;
-    if (words.FSKFREQ0 == 0 && words.FSKFREQ1 == 0)
-        report.add("no FSK words for these frequencies, every word 0x0");
-    SetStatusText(m_preset->valid == 1 ? wxString("Inputs Valid")
-                                       : wxString::FromUTF8("Inputs Invalid: " + report.joined()));
+    const bool replaced = !report.empty();
+    const std::string reason = m_preset->invalid_reason();
+    if (!reason.empty())
+        report.add(reason);
+    if (m_preset->valid == 1)
+        SetStatusText("Inputs Valid");
+    else
+        SetStatusText(report.empty() ? wxString("Inputs Invalid")
+                                     : wxString::FromUTF8("Inputs Invalid: " + report.joined()));
+    return replaced;
 }
 
-void fskToolUI_ctrl::apply()
+bool fskToolUI_ctrl::apply()
 {
     UpdateConfig();
-    calculate();
+    const bool replaced = calculate();
     UpdateControls();
+    return replaced;
 }
 
 void fskToolUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 
 void fskToolUI_ctrl::OnOK(wxCommandEvent&)
 {
-    apply();
-    SetTreeItemValid(m_preset->valid);
-    m_preset->saved_copy = m_preset->working_copy;
-    Close();
+    FinishOK(apply(), [this] {
+        SetTreeItemValid(m_preset->valid);
+        m_preset->saved_copy = m_preset->working_copy;
+    });
 }
 
 void fskToolUI_ctrl::OnCancel(wxCommandEvent&)

@@ -24,9 +24,9 @@ private:
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     // The preset's calculation, and the status line that says what it
-    // replaced or why the preset is invalid.
-    void calculate();
-    void apply();
+    // replaced or why the preset is invalid. True when it replaced an input.
+    bool calculate();
+    bool apply();
 
     vantrel_fsk_config* m_preset;
 

@@ -7,6 +7,7 @@
 #include <wx/grid.h>
 #include <wx/statusbr.h>
 
+#include <string>
 
 namespace {
 
@@ -54,13 +55,26 @@ void gen_preset_enumUI_ctrl::UpdateConfig()
     gen_preset_settings& w = m_list->working_copy;
     w.preset_names.clear();
     w.enable_preset_enum = enum_box->GetValue() ? 1 : 0;
-    // The list ends at the first empty row.
+    // The list ends at the first empty row; a name below it is dropped, and
+    // the status line says so.
+    dropped.clear();
+    int empty_row = -1;
+    int dropped_count = 0;
     for (int row = 0; row < name_rows; ++row) {
         const wxString name = name_grid->GetCellValue(row, 0);
+        if (empty_row >= 0) {
+            if (!name.empty() && dropped_count++ == 0)
+                dropped = wxString::Format("Row %i: \"%s\" follows the empty row %i, dropped", row, name, empty_row)
+                              .utf8_string();
+            continue;
+        }
         if (name.empty())
-            break;
-        w.preset_names.push_back(name.utf8_string());
+            empty_row = row;
+        else
+            w.preset_names.push_back(name.utf8_string());
     }
+    if (dropped_count > 1)
+        dropped += " (" + std::to_string(dropped_count) + " names dropped)";
 }
 
 bool gen_preset_enumUI_ctrl::check_names()
@@ -78,15 +92,20 @@ bool gen_preset_enumUI_ctrl::check_names()
         }
     }
     name_grid->ForceRefresh();
-    if (refused == 0) {
+    if (refused == 0 && dropped.empty()) {
         status_line->SetStatusText("Inputs Valid", 0);
         return true;
     }
-    // The names become C enumerators in the generated header.
-    wxString status = wxString::Format("Row %i: \"%s\" is not a C identifier", first_refused,
-                                       wxString::FromUTF8(names[first_refused]));
-    if (refused > 1)
-        status += wxString::Format(" (%i names to correct)", refused);
+    wxString status;
+    if (refused > 0) {
+        // The names become C enumerators in the generated header.
+        status = wxString::Format("Row %i: \"%s\" is not a C identifier", first_refused,
+                                  wxString::FromUTF8(names[first_refused]));
+        if (refused > 1)
+            status += wxString::Format(" (%i names to correct)", refused);
+    }
+    if (!dropped.empty())
+        status += (status.empty() ? "" : "; ") + wxString::FromUTF8(dropped);
     status_line->SetStatusText(status, 0);
     return false;
 }
@@ -107,11 +126,9 @@ void gen_preset_enumUI_ctrl::OnOK(wxCommandEvent&)
 {
     apply();
     // A name that is no C identifier would be dropped from the header and
-    // refused when the project is loaded again: keep the window open.
-    if (!check_names())
-        return;
-    m_list->saved_copy = m_list->working_copy;
-    Close();
+    // refused when the project is loaded again; a name below an empty row
+    // was just dropped: either keeps the window open.
+    FinishOK(!check_names(), [this] { m_list->saved_copy = m_list->working_copy; });
 }
 
 void gen_preset_enumUI_ctrl::OnCancel(wxCommandEvent&)

@@ -4,6 +4,8 @@
 
 #include "editors/signal/gen_preset_enum_ui_iface.h"
 
+#include <string>
+
 class gen_preset_config;
 
 class gen_preset_enumUI_ctrl : public gen_preset_enumUI_iface {
@@ -26,10 +28,14 @@ private:
 
     void apply();
     // Marks the names that are not C identifiers and says so on the status
-    // line; true when every name is one.
+    // line, with the names the last reading dropped; true when every name is
+    // one and none was dropped.
     bool check_names();
 
     gen_preset_config* m_list;
+    // The names below the first empty row, which the last reading dropped:
+    // "Row 3: \"NAME\" follows the empty row 2, dropped".
+    std::string dropped;
 
     wxDECLARE_EVENT_TABLE();
 };

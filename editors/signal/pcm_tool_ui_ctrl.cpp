@@ -77,10 +77,12 @@ void pcmToolUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 
 void pcmToolUI_ctrl::OnOK(wxCommandEvent&)
 {
+    // Every choice is an entry of its list: nothing to replace.
     apply();
-    SetTreeItemValid(m_preset->valid);
-    m_preset->saved_copy = m_preset->working_copy;
-    Close();
+    FinishOK(false, [this] {
+        SetTreeItemValid(m_preset->valid);
+        m_preset->saved_copy = m_preset->working_copy;
+    });
 }
 
 void pcmToolUI_ctrl::OnCancel(wxCommandEvent&)

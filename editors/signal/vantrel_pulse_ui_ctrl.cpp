@@ -92,23 +92,26 @@ void vantrelPulseUI_ctrl::UpdateControls()
     thresh_readout->SetHexValue(w.PM_AMP_THRESH);
 }
 
-void vantrelPulseUI_ctrl::calculate()
+bool vantrelPulseUI_ctrl::calculate()
 {
-    const int32_t amp = m_preset->working_copy.amp_mv;
+    const pulse_settings& w = m_preset->working_copy;
+    const int32_t amp = w.amp_mv;
     m_preset->calc_ram_values();
     entry_report report;
-    report.compare(editor_parts::label_text(amp_label), amp, m_preset->working_copy.amp_mv);
+    report.compare(editor_parts::label_text(amp_label), amp, w.amp_mv);
     wxString status = "Inputs Valid";
     if (m_preset->valid != 1)
         status = report.empty() ? wxString("Inputs Invalid") : wxString::FromUTF8("Inputs Invalid: " + report.joined());
     SetStatusText(status);
+    return !report.empty();
 }
 
-void vantrelPulseUI_ctrl::apply()
+bool vantrelPulseUI_ctrl::apply()
 {
     UpdateConfig();
-    calculate();
+    const bool replaced = calculate();
     UpdateControls();
+    return replaced;
 }
 
 void vantrelPulseUI_ctrl::OnChoice(wxCommandEvent&) { FillRampChoices(); }
@@ -117,9 +120,7 @@ void vantrelPulseUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 
 void vantrelPulseUI_ctrl::OnOK(wxCommandEvent&)
 {
-    apply();
-    m_preset->saved_copy = m_preset->working_copy;
-    Close();
+    FinishOK(apply(), [this] { m_preset->saved_copy = m_preset->working_copy; });
 }
 
 void vantrelPulseUI_ctrl::OnCancel(wxCommandEvent&)

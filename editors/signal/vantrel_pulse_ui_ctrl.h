@@ -31,9 +31,9 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnChoice(wxCommandEvent& event);
     // The preset's calculation, and the status line that says what it
-    // replaced.
-    void calculate();
-    void apply();
+    // replaced. True when it replaced an input.
+    bool calculate();
+    bool apply();
 
     vantrel_pulse_config* m_preset;
     wxArrayString m_ramp_texts;

@@ -108,9 +108,10 @@ void vantrelToneGenUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 
 void vantrelToneGenUI_ctrl::OnOK(wxCommandEvent&)
 {
+    // The spin controls hold every input within the preset's reach: nothing
+    // is replaced here.
     apply();
-    m_preset->saved_copy = m_preset->working_copy;
-    Close();
+    FinishOK(false, [this] { m_preset->saved_copy = m_preset->working_copy; });
 }
 
 void vantrelToneGenUI_ctrl::OnCancel(wxCommandEvent&)

@@ -120,7 +120,6 @@ void vantrel_tstin_cfgUI_ctrl::bind_fields()
 void vantrel_tstin_cfgUI_ctrl::UpdateConfig(entry_report& report)
 {
     tstin_settings& w = config->working_copy;
-    entry_refused = false;
     for (const field_binding& b : fields) {
         const double scale = b.kind == field_kind::limit ? 1000.0 : 1.0;
         const double entry = b.field->GetDoubleValue();
@@ -128,7 +127,6 @@ void vantrel_tstin_cfgUI_ctrl::UpdateConfig(entry_report& report)
         if (scaled_entry(entry, scale, stored)) {
             w.*b.setting = stored;
         } else {
-            entry_refused = true;
             report.add(entry_notice::kept(b.name, !std::isfinite(entry)));
         }
     }
@@ -150,11 +148,11 @@ void vantrel_tstin_cfgUI_ctrl::UpdateControls(entry_report& report)
         case field_kind::bounded_whole: {
             b.field->SetIntValue(value);
             // The field shows its nearer bound and reads it back: the setting
-            // takes it at the next Apply, so the user is told.
+            // takes it at the next Apply or OK, so the user is told.
             const int32_t shown = entry_leading_integer(b.field->GetValue().utf8_string());
             if (shown != value) {
                 b.field->SetIntValue(shown);
-                report.add(entry_notice::replaced(b.name, value, shown) + " at the next Apply");
+                report.add(entry_notice::replaced(b.name, value, shown) + " at the next Apply or OK");
             }
             break;
         }
@@ -174,7 +172,7 @@ void vantrel_tstin_cfgUI_ctrl::show_report(const entry_report& report)
     SetStatusText(report.empty() ? wxString(inputs_valid) : wxString::FromUTF8(report.joined()));
 }
 
-void vantrel_tstin_cfgUI_ctrl::OnApply(wxCommandEvent&)
+entry_report vantrel_tstin_cfgUI_ctrl::apply()
 {
     entry_report report;
     UpdateConfig(report);
@@ -182,23 +180,19 @@ void vantrel_tstin_cfgUI_ctrl::OnApply(wxCommandEvent&)
     const tstin_settings& w = config->working_copy;
     const int32_t offhook = w.lcroffhk, onhook = w.lcronhk;
     if (!config->calc_lcr_thresholds()) {
-        entry_refused = true;
         report.compare(fields[0].name, offhook / 1000.0, w.lcroffhk / 1000.0);
         report.compare(fields[1].name, onhook / 1000.0, w.lcronhk / 1000.0);
     }
     UpdateControls(report);
     show_report(report);
+    return report;
 }
 
-void vantrel_tstin_cfgUI_ctrl::OnOK(wxCommandEvent& event)
+void vantrel_tstin_cfgUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
+
+void vantrel_tstin_cfgUI_ctrl::OnOK(wxCommandEvent&)
 {
-    OnApply(event);
-    // An entry that could not be stored stays on screen with its notice
-    // rather than being committed as something the user did not type.
-    if (entry_refused)
-        return;
-    config->saved_copy = config->working_copy;
-    Close();
+    FinishOK(!apply().empty(), [this] { config->saved_copy = config->working_copy; });
 }
 
 void vantrel_tstin_cfgUI_ctrl::OnCancel(wxCommandEvent&)

@@ -42,15 +42,15 @@ private:
     void UpdateControls(entry_report& report);
     // "Inputs Valid", or the notices of the last Apply.
     void show_report(const entry_report& report);
+    // Reads the controls, brings back a threshold no RAM word holds and
+    // shows the result; the notices name every field replaced or refused.
+    entry_report apply();
     void OnApply(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
     tstin_config* config;
     std::vector<field_binding> fields;
-    // Set by Apply when an entry could not be stored and kept its
-    // previous value, or a threshold had to return to its default.
-    bool entry_refused = false;
 
     wxDECLARE_EVENT_TABLE();
 };

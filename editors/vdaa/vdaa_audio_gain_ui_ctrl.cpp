@@ -5,11 +5,13 @@
 #include "model/vantrel_tables.h"
 #include "model/vdaa_audio_gain.h"
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
 #include <wx/combobox.h>
 #include <wx/radiobox.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -38,7 +40,12 @@ Vdaa_Audio_Gain_CfgUI::Vdaa_Audio_Gain_CfgUI(wxWindow* parent, wxWindowID id, co
     FillAoutChoices();
     FillCoarseChoices();
     FillFineChoices();
+    // A step beyond its list (from a project file) is limited now and said,
+    // so that the lists show what OK keeps.
+    entry_report report;
+    Calculate(preset->saved_copy, report);
     RefreshControls();
+    ShowReport(report);
 }
 
 void Vdaa_Audio_Gain_CfgUI::FillAoutChoices()
@@ -83,8 +90,15 @@ void Vdaa_Audio_Gain_CfgUI::RefreshControls()
 
 void Vdaa_Audio_Gain_CfgUI::OnCoarseGainSelect(wxCommandEvent&)
 {
+    const uint8_t step = preset->working_copy.coarseGainSelect;
     preset->working_copy.xga2 = static_cast<uint8_t>(coarse_select->GetSelection() == 1 ? 1 : 0);
     FillCoarseChoices();
+    // Coarse gain stops at 12 dB: a larger attenuation step is brought down.
+    if (preset->working_copy.coarseGainSelect != step) {
+        entry_report report;
+        report.compare(label_text(coarse_label), step, preset->working_copy.coarseGainSelect);
+        ShowReport(report);
+    }
 }
 
 void Vdaa_Audio_Gain_CfgUI::OnFineGainSelect(wxCommandEvent&)
@@ -111,22 +125,61 @@ void Vdaa_Audio_Gain_CfgUI::OnAoutGain(wxCommandEvent&)
         preset->working_copy.aoutGainSelect = selection_byte(aout_list);
 }
 
-void Vdaa_Audio_Gain_CfgUI::Apply()
+namespace {
+
+// What the list holds for its field: the selected entry, or the entry that
+// a typed text names. Typed text that names none leaves the field as it is,
+// and `report` says so.
+void read_typed(wxComboBox* list, const wxStaticText* label, uint8_t& field, entry_report& report)
+{
+    if (list->GetSelection() != wxNOT_FOUND)
+        return;
+    const wxString typed = list->GetValue();
+    const int named = list->FindString(typed);
+    if (named != wxNOT_FOUND) {
+        field = static_cast<uint8_t>(named);
+        return;
+    }
+    const wxString kept = field < list->GetCount() ? list->GetString(field) : wxString("the previous step");
+    report.add(entry_notice::not_listed(label_text(label), typed.utf8_string(), kept.utf8_string() + " kept"));
+}
+
+} // namespace
+
+void Vdaa_Audio_Gain_CfgUI::Calculate(vdaa_audio_gain_settings before, entry_report& report)
 {
     preset->calc_total_gain();
-    RefreshControls();
+    const vdaa_audio_gain_settings& s = preset->working_copy;
+    report.compare(label_text(coarse_label), before.coarseGainSelect, s.coarseGainSelect);
+    report.compare(label_text(fine_label), before.fineGainSelect, s.fineGainSelect);
+}
+
+void Vdaa_Audio_Gain_CfgUI::ShowReport(const entry_report& report)
+{
+    SetStatusText(report.empty() ? wxString(inputs_valid_text) : wxString::FromUTF8(report.joined()));
+}
+
+bool Vdaa_Audio_Gain_CfgUI::Apply()
+{
+    vdaa_audio_gain_settings& s = preset->working_copy;
+    entry_report report;
+    read_typed(fine_list, fine_label, s.fineGainSelect, report);
+    read_typed(aout_list, aout_label, s.aoutGainSelect, report);
     // Only a step read from a project file can lie beyond its list.
-    SetStatusText(preset->valid == 1 ? inputs_valid_text : "Gain step limited to its largest entry");
+    Calculate(s, report);
+    RefreshControls();
+    ShowReport(report);
+    return !report.empty();
 }
 
 void Vdaa_Audio_Gain_CfgUI::OnApply(wxCommandEvent&) { Apply(); }
 
 void Vdaa_Audio_Gain_CfgUI::OnOK(wxCommandEvent&)
 {
-    Apply();
-    preset->saved_copy = preset->working_copy;
-    SetTreeItemValid(preset->valid);
-    Close();
+    FinishOK(Apply(), [this] {
+        preset->saved_copy = preset->working_copy;
+        SetTreeItemValid(preset->valid);
+    });
 }
 
 void Vdaa_Audio_Gain_CfgUI::OnCancel(wxCommandEvent&)

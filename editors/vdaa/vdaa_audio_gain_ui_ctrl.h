@@ -4,8 +4,10 @@
 
 #include "editors/vdaa/vdaa_audio_gain_ui_iface.h"
 
+class entry_report;
 class vdaa_audio_gain_config;
 class wxCommandEvent;
+struct vdaa_audio_gain_settings;
 
 class Vdaa_Audio_Gain_CfgUI : public Vdaa_Audio_Gain_CfgUI_iface {
 public:
@@ -19,7 +21,14 @@ private:
     void FillCoarseChoices();
     void FillFineChoices();
     void RefreshControls();
-    void Apply();
+    // Takes a text typed into the fine or AOUT list when it names an entry
+    // (else the setting keeps its step and `report` names the field), limits
+    // the steps and shows the total gain. True when it replaced or refused a
+    // step.
+    bool Apply();
+    // The steps the calculation limited, named in `report`.
+    void Calculate(vdaa_audio_gain_settings before, entry_report& report);
+    void ShowReport(const entry_report& report);
 
     void OnCoarseGainSelect(wxCommandEvent& event);
     void OnFineGainSelect(wxCommandEvent& event);

@@ -85,7 +85,7 @@ void Vdaa_Country_CfgUI::OnCountrySelected(wxCommandEvent&)
     RefreshControls();
 }
 
-void Vdaa_Country_CfgUI::Apply()
+bool Vdaa_Country_CfgUI::Apply()
 {
     vdaa_country_settings& s = preset->working_copy;
     entry_report report;
@@ -116,16 +116,17 @@ void Vdaa_Country_CfgUI::Apply()
     }
     RefreshControls();
     SetStatusText(report.empty() ? wxString(inputs_valid_text) : wxString::FromUTF8(report.joined()));
+    return !report.empty();
 }
 
 void Vdaa_Country_CfgUI::OnApply(wxCommandEvent&) { Apply(); }
 
 void Vdaa_Country_CfgUI::OnOK(wxCommandEvent&)
 {
-    Apply();
-    preset->saved_copy = preset->working_copy;
-    SetTreeItemValid(preset->valid);
-    Close();
+    FinishOK(Apply(), [this] {
+        preset->saved_copy = preset->working_copy;
+        SetTreeItemValid(preset->valid);
+    });
 }
 
 void Vdaa_Country_CfgUI::OnCancel(wxCommandEvent&)

@@ -17,7 +17,8 @@ public:
 private:
     void RefreshControls();
     void EnableSettings(bool custom);
-    void Apply();
+    // True when a typed text named no entry and was replaced or refused.
+    bool Apply();
 
     void OnCountrySelected(wxCommandEvent& event);
     void OnUseDefault(wxCommandEvent& event);

@@ -160,10 +160,12 @@ void Vdaa_General_SettingsUI::OnApply(wxCommandEvent&)
 
 void Vdaa_General_SettingsUI::OnOK(wxCommandEvent& event)
 {
+    // Every choice is an entry of its list: nothing to replace.
     OnApply(event);
-    config->saved_copy = config->working_copy;
-    SetTreeItemValid(config->valid);
-    Close();
+    FinishOK(false, [this] {
+        config->saved_copy = config->working_copy;
+        SetTreeItemValid(config->valid);
+    });
 }
 
 void Vdaa_General_SettingsUI::OnCancel(wxCommandEvent&)

@@ -4,14 +4,18 @@
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vdaa_hybrid.h"
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <tuple>
 
 using namespace editor_parts;
 using namespace vdaa_editor;
@@ -23,6 +27,9 @@ void show_in_range(wxSpinCtrl* spin, int value)
 {
     spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
 }
+
+// The model number that stands for the custom line.
+constexpr int custom_line_model = 10;
 
 // The control clamps to its range, which lies within 0..20000.
 uint16_t spin_word(const wxSpinCtrl* spin) { return static_cast<uint16_t>(spin->GetValue()); }
@@ -47,6 +54,33 @@ Vdaa_Hybrid_CfgUI::Vdaa_Hybrid_CfgUI(wxWindow* parent, wxWindowID id, const wxSt
     RefreshControls();
     wxCommandEvent none;
     OnLineModel(none);
+}
+
+std::vector<Vdaa_Hybrid_CfgUI::spin_input> Vdaa_Hybrid_CfgUI::SpinInputs() const
+{
+    const vdaa_hybrid_settings& s = preset->working_copy;
+    return {{acim_spin, acim_label, s.acim}, {r1_spin, r1_label, s.r1_line}, {r2_spin, r2_label, s.r2_line},
+            {c_spin, c_label, s.c_line},     {eia_spin, eia_label, s.eian},  {length_spin, length_label, s.length}};
+}
+
+void Vdaa_Hybrid_CfgUI::NoteUncalculated(entry_report& report) const
+{
+    const auto note = [&report](const wxWindow* label, const wxString& typed, const wxString& kept) {
+        report.add(label_text(label) + ": " + typed.utf8_string() + " is not used without CALCULATE, " +
+                   kept.utf8_string() + " kept");
+    };
+    for (const spin_input& input : SpinInputs()) {
+        const int shown = std::clamp(input.value, input.spin->GetMin(), input.spin->GetMax());
+        if (input.spin->GetValue() != shown)
+            note(input.label, wxString::Format("%d", input.spin->GetValue()), wxString::Format("%d", input.value));
+    }
+    const vdaa_hybrid_settings& s = preset->working_copy;
+    for (const auto& [list, label, value] : std::initializer_list<std::tuple<wxComboBox*, wxStaticText*, int>>{
+             {units_list, length_label, s.units_sel}, {gauge_list, gauge_label, s.gauge_sel}}) {
+        const int selected = list->GetSelection();
+        if (selected != wxNOT_FOUND && selected != value && value < static_cast<int>(list->GetCount()))
+            note(label, list->GetString(selected), list->GetString(value));
+    }
 }
 
 void Vdaa_Hybrid_CfgUI::RefreshControls()
@@ -87,7 +121,7 @@ void Vdaa_Hybrid_CfgUI::OnCalculate(wxCommandEvent&)
     s.eian = spin_byte(eia_spin);
     s.custom_sel = line_model_list->GetSelection() > 0 ? 1 : 0;
     if (s.custom_sel == 1)
-        s.eian = 10; // the model number of the custom line
+        s.eian = custom_line_model;
     s.length = spin_word(length_spin);
     // Both lists are read-only and always hold a selection.
     s.units_sel = static_cast<uint8_t>(std::max(units_list->GetSelection(), 0));
@@ -102,9 +136,19 @@ void Vdaa_Hybrid_CfgUI::OnCalculate(wxCommandEvent&)
 
 void Vdaa_Hybrid_CfgUI::OnOK(wxCommandEvent&)
 {
-    preset->saved_copy = preset->working_copy;
-    SetTreeItemValid(preset->valid);
-    Close();
+    // OK calculates nothing: an input changed since the last CALCULATE would
+    // be dropped unseen. The window shows the stored inputs again and names it.
+    entry_report uncalculated;
+    NoteUncalculated(uncalculated);
+    const bool held = !uncalculated.empty();
+    if (held) {
+        RefreshControls();
+        SetStatusText(wxString::FromUTF8(uncalculated.joined()));
+    }
+    FinishOK(held, [this] {
+        preset->saved_copy = preset->working_copy;
+        SetTreeItemValid(preset->valid);
+    });
 }
 
 void Vdaa_Hybrid_CfgUI::OnCancel(wxCommandEvent&)

@@ -4,8 +4,13 @@
 
 #include "editors/vdaa/vdaa_hybrid_ui_iface.h"
 
+#include <vector>
+
+class entry_report;
 class vdaa_hyb_config;
 class wxCommandEvent;
+class wxSpinCtrl;
+class wxStaticText;
 
 class Vdaa_Hybrid_CfgUI : public Vdaa_Hybrid_CfgUI_iface {
 public:
@@ -15,7 +20,16 @@ public:
                       long style = wxDEFAULT_FRAME_STYLE);
 
 private:
+    struct spin_input {
+        wxSpinCtrl* spin;
+        wxStaticText* label;
+        int value; // the working copy's
+    };
     void RefreshControls();
+    // The spin controls, their labels and the working copy's values.
+    std::vector<spin_input> SpinInputs() const;
+    // The inputs changed since the last CALCULATE, each named in `report`.
+    void NoteUncalculated(entry_report& report) const;
 
     void OnLineModel(wxCommandEvent& event);
     void OnCalculate(wxCommandEvent& event);

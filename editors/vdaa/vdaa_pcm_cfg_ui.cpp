@@ -123,11 +123,13 @@ void Vdaa_PCM_CfgUI::OnApply(wxCommandEvent&)
 
 void Vdaa_PCM_CfgUI::OnOK(wxCommandEvent& event)
 {
+    // Every choice is an entry of its list: nothing to replace.
     OnApply(event);
-    config->saved_copy = config->working_copy;
-    config->derive_pcm_code();
-    SetTreeItemValid(config->valid);
-    Close();
+    FinishOK(false, [this] {
+        config->saved_copy = config->working_copy;
+        config->derive_pcm_code();
+        SetTreeItemValid(config->valid);
+    });
 }
 
 void Vdaa_PCM_CfgUI::OnCancel(wxCommandEvent&)

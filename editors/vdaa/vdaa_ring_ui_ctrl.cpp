@@ -69,7 +69,7 @@ void Vdaa_Ring_Detect_CfgUI::RefreshControls()
         readout[i]->SetDecValue(values[i]);
 }
 
-void Vdaa_Ring_Detect_CfgUI::Apply()
+bool Vdaa_Ring_Detect_CfgUI::Apply()
 {
     vdaa_ring_validation_settings& s = preset->working_copy;
     s.fMin = static_cast<uint8_t>(fmin_spin->GetValue());
@@ -87,6 +87,7 @@ void Vdaa_Ring_Detect_CfgUI::Apply()
     preset->derive_ring_validation();
     RefreshControls();
     SetStatusText(validity_text(entered_min, entered_max));
+    return preset->valid != 1;
 }
 
 // What the derivation replaced, by the field's label. The spin controls keep
@@ -108,10 +109,10 @@ void Vdaa_Ring_Detect_CfgUI::OnApply(wxCommandEvent&) { Apply(); }
 
 void Vdaa_Ring_Detect_CfgUI::OnOK(wxCommandEvent&)
 {
-    Apply();
-    preset->saved_copy = preset->working_copy;
-    SetTreeItemValid(preset->valid);
-    Close();
+    FinishOK(Apply(), [this] {
+        preset->saved_copy = preset->working_copy;
+        SetTreeItemValid(preset->valid);
+    });
 }
 
 void Vdaa_Ring_Detect_CfgUI::OnCancel(wxCommandEvent&)

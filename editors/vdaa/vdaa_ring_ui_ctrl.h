@@ -18,7 +18,8 @@ public:
 
 private:
     void RefreshControls();
-    void Apply();
+    // True when the derivation replaced an input (it then clears `valid`).
+    bool Apply();
     // "Inputs Valid", or which input the last derivation replaced and by what.
     wxString validity_text(uint8_t entered_min, uint8_t entered_max) const;
 

@@ -1,27 +1,44 @@
 // What every editor says when it replaces or refuses a value: one table of
 // cases, each an editor opened as the user opens it, a few entries changed by
 // their labels, a button, and the text the user then reads (status line,
-// message box or warnings). Expected texts are worked from the rules of the
-// calculations, not taken from the code.
+// message box or warnings). An OK that replaces or refuses a value keeps the
+// window open with the value as stored and its notice; the next OK closes it
+// and commits that value. Expected texts and values are worked from the rules
+// of the calculations, not taken from the code.
 #include "gui_support.h"
 
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
+#include "model/dcfeed.h"
+#include "model/fsk.h"
+#include "model/gen_preset_names.h"
+#include "model/impedance.h"
+#include "model/num_entry.h"
+#include "model/pulse_metering.h"
+#include "model/ringing.h"
 #include "model/secondgen_config.h"
+#include "model/tstin_config.h"
+#include "model/vdaa_audio_gain.h"
+#include "model/vdaa_country.h"
+#include "model/vdaa_hybrid.h"
+#include "model/vdaa_ring_validation.h"
 #include "widgets/tree_config_decorator.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -34,11 +51,15 @@ enum class shown_in {
     warnings,    // a line of the ringing window's warnings box
 };
 
+// The edited object's value that an OK case checks, as the window holds it
+// (`committed` false) or as OK commits it.
+using stored_value = std::function<double(xml_config*, bool committed)>;
+
 struct notice_case {
     const char* what;
     int device;
     // Where the editor opens: a category and its default preset, "" for the
-    // general parameters, "Test-In" for the menu command.
+    // general parameters, "Test-In" or "Names" for the menu commands.
     const char* category;
     const char* preset;
     // What the user does before the button, in the window.
@@ -46,7 +67,76 @@ struct notice_case {
     int button; // 0: none
     shown_in where;
     std::string expected;
+    // For wxID_OK: the value the window shows after the first OK, the value
+    // it stores then and commits with the next OK, and what both must be.
+    std::function<double(wxWindow*)> shown = nullptr;
+    stored_value stored = nullptr;
+    double value = 0;
 };
+
+// The edited object as its own class.
+template <class P>
+P& as(xml_config* object)
+{
+    auto* preset = dynamic_cast<P*>(object);
+    if (!preset)
+        throw std::runtime_error("the window edits another class of object");
+    return *preset;
+}
+
+// A field of a preset that the window edits in place.
+template <class P, class F>
+stored_value field_of(F P::*field)
+{
+    return [field](xml_config* o, bool) { return static_cast<double>(as<P>(o).*field); };
+}
+
+// A field of a preset's working settings, or of its saved settings once
+// committed, divided by `scale`.
+template <class P, class S, class F>
+stored_value copies_of(F S::*field, double scale = 1)
+{
+    return [field, scale](xml_config* o, bool committed) {
+        const P& p = as<P>(o);
+        return static_cast<double>((committed ? p.saved_copy : p.working_copy).*field) / scale;
+    };
+}
+
+// The number an entry after `label` shows.
+std::function<double(wxWindow*)> entry_after(const std::string& label, int skip = 0)
+{
+    return [label, skip](wxWindow* w) {
+        wxTextCtrl* entry = control_after<wxTextCtrl>(w, label, skip);
+        return entry ? entry_leading_real(text(entry)) : NAN;
+    };
+}
+
+std::function<double(wxWindow*)> spin_after(const std::string& label)
+{
+    return [label](wxWindow* w) {
+        wxSpinCtrl* spin = control_after<wxSpinCtrl>(w, label);
+        return spin ? spin->GetValue() : NAN;
+    };
+}
+
+std::function<double(wxWindow*)> selection_after(const std::string& label)
+{
+    return [label](wxWindow* w) {
+        wxComboBox* list = control_after<wxComboBox>(w, label);
+        return list ? list->GetSelection() : NAN;
+    };
+}
+
+// The first window of class C below `root`.
+template <class C>
+C* first_of(wxWindow* root)
+{
+    for (wxWindow* window : descendants(root))
+        if (auto* found = dynamic_cast<C*>(window))
+            return found;
+    ADD_FAILURE() << "no such control";
+    return nullptr;
+}
 
 // Types `value` into the entry after `label`, as the user would.
 void type(wxWindow* w, const std::string& label, const char* value, int skip = 0)
@@ -100,7 +190,7 @@ const notice_case cases[] = {
     {"V_VLIM no number", 1, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "V_VLIM (v)", "nan"); }, wxID_APPLY, shown_in::status_line,
      // V_VLIM 0 leaves the second slope difference above 2.4755.
-     "V_VLIM (v): no number, set to 0; SLOPE_DELTA2 OUT OF RANGE"},
+     "V_VLIM (v): \"nan\" is no number and was not used, set to 0; SLOPE_DELTA2 OUT OF RANGE"},
     {"LCRDBI held to 8000 ms", 2, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRDBI (ms)", "9000"); }, wxID_APPLY, shown_in::status_line,
      "LCRDBI (ms): 9000 is out of range, set to 8000"},
@@ -109,7 +199,7 @@ const notice_case cases[] = {
     {"FSK space frequency of 1 Hz", 1, "FSK", "DEFAULT_FSK",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK SPACE FREQENCY", "1"); }, wxID_APPLY,
      shown_in::status_line,
-     "Inputs Invalid: no FSK words for these frequencies, every word 0x0"},
+     "Inputs Invalid: no FSK words: the space frequency of 1 Hz is too low, every word 0x0"},
     {"FSK amplitude above 1.5 Vrms", 0, "FSK", "DEFAULT_FSK",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_APPLY, shown_in::status_line,
      "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5"},
@@ -149,6 +239,117 @@ const notice_case cases[] = {
          dialogs.paths = {script_dir + "lv6451x_coefs.txt"};
      },
      vantrel_coeffUI_iface::ID_LOAD_FILE, shown_in::status_line, "Inputs Valid"},
+
+    // OK that replaces or refuses a value: open, the value as stored and the
+    // notice; the next OK commits. One case for each window that can.
+    {"OK: loop cut to 5490 m", 1, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) {
+         tick(control_after<wxCheckBox>(w, "LOOP LENGTH", 1), true);
+         type(w, "LOOP LENGTH", "9000");
+     },
+     wxID_OK, shown_in::warnings, "LOOP LENGTH: 9000 is out of range, set to 5490", entry_after("LOOP LENGTH"),
+     field_of(&vantrel_ring::l_loop), 5490},
+    {"OK: Lv6462x frequency above 68 Hz", 2, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FREQUENCY", "70"); }, wxID_OK, shown_in::warnings,
+     "FREQUENCY: 70 is out of range, set to 68", entry_after("FREQUENCY"),
+     field_of(&vantrel_ring::freq), 68},
+    {"OK: LCRDBI held to 8000 ms", 1, "DC_Feed", "DEFAULT_DCFEED",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRDBI (ms)", "9000"); }, wxID_OK, shown_in::status_line,
+     "LCRDBI (ms): 9000 is out of range, set to 8000", entry_after("LCRDBI (ms)"),
+     field_of(&secondgen_dcfeed::lcrdbi), 8000},
+    {"OK: V_VLIM no number shows 0", 0, "DC_Feed", "DEFAULT_DCFEED",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "V_VLIM (v)", "nan"); }, wxID_OK, shown_in::status_line,
+     "V_VLIM (v): \"nan\" is no number and was not used, set to 0", entry_after("V_VLIM (v)"),
+     field_of(&secondgen_dcfeed::v_vlim), 0},
+    {"OK: FSK amplitude above 1.5 Vrms", 1, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_OK, shown_in::status_line,
+     "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5", entry_after("FSK AMPLITUDE"),
+     field_of(&vantrel_fsk_config::amp), 1.5},
+    {"OK: pulse amplitude above 1000 mVrms", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* spin = control_after<wxSpinCtrl>(w, "METERING AMPLITUDE"))
+             spin->SetValue(2000);
+     },
+     wxID_OK, shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 2000 is out of range, set to 1000",
+     spin_after("METERING AMPLITUDE"),
+     copies_of<vantrel_pulse_config>(&pulse_settings::amp_mv),
+     1000},
+    {"OK: Test-In limit no setting can hold", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "3e6"); }, wxID_OK, shown_in::status_line,
+     // The on-hook minimum keeps its default, 43 V.
+     "VBAT ON-HOOK MIN: out of range, previous value kept", entry_after("VBAT"),
+     copies_of<tstin_config>(&tstin_settings::vbat_on_min, 1000),
+     43},
+    {"OK: country setting typed", 1, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY",
+     [](wxWindow* w, file_dialog_answerer&) {
+         tick(control_after<wxCheckBox>(w, "CUSTOMIZE COUNTRY CONFIGS"), true);
+         if (auto* list = control_after<wxComboBox>(w, "DC TERMINATION"))
+             list->SetValue("75 ohms");
+     },
+     wxID_OK, shown_in::status_line, "DC TERMINATION: \"75 ohms\" is not in the list, first entry used",
+     selection_after("DC TERMINATION"),
+     copies_of<vdaa_country_config>(&vdaa_country_settings::dcr),
+     0},
+    {"OK: audio gain typed", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* list = control_after<wxComboBox>(w, "AOUT GAIN"))
+             list->SetValue("9");
+     },
+     // AOUT gain step 64 is 0.00 dB, the default.
+     wxID_OK, shown_in::status_line, "AOUT GAIN: \"9\" is not in the list, 0.00 kept", selection_after("AOUT GAIN"),
+     copies_of<vdaa_audio_gain_config>(&vdaa_audio_gain_settings::aoutGainSelect),
+     64},
+    {"OK: ring detection maximum below the minimum", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* spin = control_after<wxSpinCtrl>(w, "MINIMUM RING FREQUENCY"))
+             spin->SetValue(40);
+         if (auto* spin = control_after<wxSpinCtrl>(w, "MAXIMUM RING FREQUENCY"))
+             spin->SetValue(30);
+     },
+     // The default maximum, 65 Hz, lies above the minimum kept.
+     wxID_OK, shown_in::status_line, "MAXIMUM RING FREQUENCY: below the minimum, set to 65 Hz",
+     spin_after("MAXIMUM RING FREQUENCY"),
+     copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
+     65},
+    {"OK: hybrid input not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* spin = control_after<wxSpinCtrl>(w, "R1"))
+             spin->SetValue(1000);
+     },
+     // R1 is 600 ohms in a new preset.
+     wxID_OK, shown_in::status_line, "R1: 1000 is not used without CALCULATE, 600 kept", spin_after("R1"),
+     copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::r1_line),
+     600},
+    {"OK: generic name below an empty row", 1, "Names", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* grid = first_of<wxGrid>(w)) {
+             grid->SetCellValue(0, 0, "FIRST");
+             grid->SetCellValue(1, 0, "");
+             grid->SetCellValue(2, 0, "THIRD");
+         }
+     },
+     wxID_OK, shown_in::status_line, "Row 2: \"THIRD\" follows the empty row 1, dropped",
+     [](wxWindow* w) {
+         wxGrid* grid = first_of<wxGrid>(w);
+         int names = 0;
+         for (int row = 0; grid && row < grid->GetNumberRows(); ++row)
+             names += grid->GetCellValue(row, 0).empty() ? 0 : 1;
+         return names;
+     },
+     [](xml_config* o, bool committed) {
+         const auto& n = as<gen_preset_config>(o);
+         return (committed ? n.saved_copy : n.working_copy).preset_names.size();
+     },
+     1},
+    {"OK: impedance gain above 6 dB", 1, "Impedance", "DEFAULT_IMPEDANCE",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")->ChangeValue("10");
+     },
+     wxID_OK, shown_in::status_line, "TX Path Gain 10 dB set to 6 dB (the range is -30 to 6 dB)",
+     [](wxWindow* w) {
+         return entry_leading_real(text(control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")));
+     },
+     copies_of<vantrel_coeff>(&coef_block::txgain_db, 10), 6},
 };
 
 // The case's description as a test and file name.
@@ -171,12 +372,14 @@ protected:
     }
 
     // Opens the case's editor and gives the newest editor window.
-    wxFrame* open(const notice_case& c)
+    TreeConfigDecorator* open(const notice_case& c)
     {
         start(c.device);
         const std::string category = c.category;
         if (category == "Test-In")
             send_command(frame, ID_TEST_IN_CONFIGURATION);
+        else if (category == "Names")
+            send_command(frame, ID_GENERIC_PRESET_NAMES);
         else if (category.empty())
             activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
         else
@@ -193,12 +396,21 @@ protected:
 TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
 {
     const notice_case& c = GetParam();
-    wxFrame* w = open(c);
+    TreeConfigDecorator* w = open(c);
     ASSERT_NE(w, nullptr);
     c.act(w, dialogs);
     dialogs.messages.clear();
+    const wxWeakRef<wxWindow> window = w;
+    xml_config* const edited = w->GetEditedObject();
     if (c.button)
         click(w, c.button);
+    if (c.button == wxID_OK) {
+        run_idle();
+        ASSERT_TRUE(window) << "OK that replaced a value closed the window";
+        ASSERT_NE(edited, nullptr);
+        EXPECT_EQ(c.shown(w), c.value);
+        EXPECT_EQ(c.stored(edited, false), c.value);
+    }
     // EDITOR_NOTICE_SHOTS names a folder for a picture of each case.
     if (const char* folder = std::getenv("EDITOR_NOTICE_SHOTS"))
         save_shot(w, std::string(folder) + "/" + case_name(c) + ".png", shot_setup::top_left);
@@ -216,6 +428,12 @@ TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
         EXPECT_NE(status(w).find(c.expected), std::string::npos) << status(w);
         break;
     }
+    }
+    if (c.button == wxID_OK) {
+        click(w, wxID_OK);
+        run_idle();
+        EXPECT_FALSE(window) << "the second OK left the window open";
+        EXPECT_EQ(c.stored(edited, true), c.value);
     }
 }
 

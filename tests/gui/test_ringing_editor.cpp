@@ -262,11 +262,18 @@ TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_it
     // The untouched 0.0436 ohm/ft default keeps its precision behind the
     // three-decimal entry.
     EXPECT_EQ(preset->r_wire, 0.0436);
-    // The limit itself is a valid entry; OK on the bad text again is not.
+    // OK on the bad text again shows the limit and the notice and stays
+    // open; the next OK commits the limit, which is a valid entry.
     ring_probe::voltage(window)->SetValue("abc");
     click(window, wxID_OK);
     run_idle();
-    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+    ASSERT_EQ(open_windows<genToolUI>().size(), 1u);
+    EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
+    EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: no number, set to 30");
+    click(window, wxID_OK);
+    run_idle();
+    EXPECT_EQ(preset->amp, 30.0);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
     EXPECT_TRUE(open_windows<genToolUI>().empty());
 }
 

@@ -238,11 +238,16 @@ TEST_F(signal_editor_test, fsk_apply_shows_the_inputs_as_the_preset_bounded_them
         fresh.amp = preset->amp;
         fresh.calc_ram_values();
         EXPECT_EQ(shown(probe::readouts(e)), fsk_words(fresh.working_copy));
-        // A second reading of the bounded entry would be valid: the bad
-        // text is typed again to colour by the bad entry.
+        // OK on the bad text again shows the bounded value and stays open;
+        // the next OK commits it and colours the item by its validity.
         c.entry(e)->ChangeValue(wxString::FromUTF8(c.typed));
         click(e, wxID_OK);
-        EXPECT_EQ(tree->GetItemTextColour(item), c.valid ? *wxBLACK : *wxRED);
+        if (!c.valid) {
+            EXPECT_EQ(open_windows<fskToolUI_ctrl>(closed_windows::pending_delete).size(), 1u);
+            EXPECT_EQ(text(c.entry(e)), c.shown);
+            click(e, wxID_OK);
+        }
+        EXPECT_EQ(tree->GetItemTextColour(item), fresh.valid == 1 ? *wxBLACK : *wxRED);
         EXPECT_TRUE(open_windows<fskToolUI_ctrl>(closed_windows::pending_delete).empty());
         frame->Destroy();
         frame = nullptr;

@@ -162,8 +162,8 @@ TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_shows_it_as_s
         EXPECT_EQ(text(c.field), c.shown);
     }
     // The bounded fields show another value than the one stored: said.
-    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply; "
-                         "SAMPLE INTERVAL (ms): 0 is out of range, set to 1 at the next Apply");
+    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK; "
+                         "SAMPLE INTERVAL (ms): 0 is out of range, set to 1 at the next Apply or OK");
     // A second Apply stores what the bounded fields show.
     click(w, wxID_APPLY);
     EXPECT_EQ(s.ringing_sample_size, 255);
@@ -267,24 +267,33 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     vantrel_tstin_cfgUI_ctrl* w = open();
     ASSERT_NE(w, nullptr);
     probe::dcfeed(w, 0, 0)->ChangeValue("9");    // a minimum above its maximum
-    probe::sample_size(w)->ChangeValue("300"); // committed unclamped
+    probe::sample_size(w)->ChangeValue("300"); // shown as 255
     click(w, wxID_APPLY);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+    // OK with 300 typed again shows the field's end and says so; the next
+    // OK commits what the field shows.
     probe::sample_size(w)->ChangeValue("300");
+    click(w, wxID_OK);
+    run_idle();
+    ASSERT_EQ(open_windows<vantrel_tstin_cfgUI_ctrl>().size(), 1u);
+    EXPECT_EQ(text(probe::sample_size(w)), "255");
+    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK");
+    EXPECT_EQ(limits().saved_copy.vtip_on_min, 1000);
     click(w, wxID_OK);
     run_idle();
     EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
     EXPECT_EQ(limits().saved_copy.vtip_on_min, 9000);
     EXPECT_EQ(limits().saved_copy.vtip_on_max, 5000);
-    EXPECT_EQ(limits().saved_copy.ringing_sample_size, 300);
+    EXPECT_EQ(limits().saved_copy.ringing_sample_size, 255);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
-    // Opening again shows the field's end and says so; the next Apply
-    // stores what the field shows.
+    // A stored size beyond the field's end (as a Test-In file may hold)
+    // opens shown at the end and said; the next Apply stores what it shows.
+    limits().saved_copy.ringing_sample_size = 300;
     w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::sample_size(w)), "255");
     EXPECT_EQ(limits().working_copy.ringing_sample_size, 300);
-    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply");
+    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK");
     click(w, wxID_APPLY);
     EXPECT_EQ(limits().working_copy.ringing_sample_size, 255);
 }

@@ -13,6 +13,8 @@
 
 #include <tinyxml.h>
 
+#include <wx/weakref.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -160,8 +162,11 @@ TEST_P(untouched_ok, the_file_is_the_same_after_open_and_ok)
         if (!open_before.count(w))
             editor = w;
     ASSERT_NE(editor, nullptr);
+    const wxWeakRef<wxWindow> window = editor;
     click(editor, wxID_OK);
     run_idle();
+    // Nothing was replaced, so nothing holds the window open.
+    EXPECT_FALSE(window);
 
     const std::string after = save("after.xml", testin);
     EXPECT_FALSE(before.empty());

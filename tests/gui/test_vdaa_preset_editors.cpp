@@ -343,11 +343,19 @@ TEST_F(vdaa_preset_editor_test, custom_setting_typed_instead_of_chosen_is_replac
     EXPECT_EQ(config->valid, 0);
     EXPECT_EQ(text(probe::setting(w, C::ROW_DCR)), "50 ohms (Default)");
     EXPECT_NE(status(w), "Inputs Valid");
-    // Typed again and committed at once: the preset goes in red.
+    // Typed again and OK: the window shows the first entry and the notice
+    // and stays open; the next OK commits the first entry, a valid one.
     probe::setting(w, C::ROW_DCR)->SetValue("1200 ohms");
+    click(w, wxID_OK);
+    run_idle();
+    ASSERT_EQ(open_windows<C>().size(), 1u);
+    EXPECT_EQ(text(probe::setting(w, C::ROW_DCR)), "50 ohms (Default)");
+    EXPECT_EQ(status(w), "DC TERMINATION: \"1200 ohms\" is not in the list, first entry used");
+    EXPECT_EQ(config->saved_copy.custom_enabled, 0); // not committed yet
     close_with(w, wxID_OK);
+    EXPECT_EQ(config->saved_copy.custom_enabled, 1);
     EXPECT_EQ(config->saved_copy.dcr, 0);
-    EXPECT_EQ(colour_of(country_item), *wxRED);
+    EXPECT_EQ(colour_of(country_item), *wxBLACK);
 }
 
 TEST_F(vdaa_preset_editor_test, use_default_from_custom_mode_selects_usa_and_keeps_hybrid_enable)
@@ -470,6 +478,8 @@ TEST_F(vdaa_preset_editor_test, coarse_stage_switched_to_gain_limits_the_step_at
     EXPECT_EQ(config->working_copy.coarseGainSelect, 12);
     EXPECT_EQ(probe::readouts(w)[0], "15") << "readouts follow on Apply";
     EXPECT_EQ(config->valid, 1);
+    // The step brought down is named.
+    EXPECT_EQ(status(w), "COARSE GAIN: 15 is out of range, set to 12");
 }
 
 TEST_F(vdaa_preset_editor_test, audio_gain_saved_steps_open_as_stored_and_an_unlisted_step_is_limited_and_reported)
@@ -490,24 +500,27 @@ TEST_F(vdaa_preset_editor_test, audio_gain_saved_steps_open_as_stored_and_an_unl
     EXPECT_EQ(config->saved_copy.mute, 1);
     EXPECT_EQ(config->saved_copy.cpEn, 1);
 
-    // A fine step beyond the list, as only a project file can hold.
+    // A fine step beyond the list, as only a project file can hold, is
+    // limited when the window opens, and said; OK commits the limit shown.
     for (bool ok_at_once : {false, true}) {
         SCOPED_TRACE(ok_at_once ? "OK" : "Apply");
         config->saved_copy.fineGainSelect = 16;
+        paint(gain_item, *wxBLUE);
         w = open<Vdaa_Audio_Gain_CfgUI>(gain_item);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(probe::fine(w)->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(config->working_copy.fineGainSelect, 15);
+        EXPECT_EQ(text(probe::fine(w)), "1.5dB");
+        EXPECT_EQ(status(w), "FINE GAIN: 16 is out of range, set to 15");
         if (ok_at_once) {
             close_with(w, wxID_OK);
             EXPECT_EQ(config->saved_copy.fineGainSelect, 15);
-            EXPECT_EQ(colour_of(gain_item), *wxRED);
+            EXPECT_EQ(colour_of(gain_item), *wxBLACK);
         } else {
             click(w, wxID_APPLY);
             EXPECT_EQ(config->working_copy.fineGainSelect, 15);
-            EXPECT_EQ(text(probe::fine(w)), "1.5dB");
-            EXPECT_EQ(config->valid, 0);
-            EXPECT_NE(status(w), "Inputs Valid");
+            EXPECT_EQ(status(w), "Inputs Valid");
             close_with(w, wxID_CANCEL);
+            EXPECT_EQ(config->saved_copy.fineGainSelect, 16);
         }
     }
 }
@@ -704,6 +717,14 @@ TEST_F(vdaa_hybrid_editor_test, ok_without_calculate_commits_only_what_the_line_
     probe::r1(w)->SetValue(1000);
     choose(probe::line_model(w), "CUSTOM");
     paint(hybrid_item, *wxRED);
+    // The R1 not calculated would be dropped: the window shows the stored
+    // 600 and says so; the next OK commits.
+    click(w, wxID_OK);
+    run_idle();
+    ASSERT_EQ(open_windows<Vdaa_Hybrid_CfgUI>().size(), 1u);
+    EXPECT_EQ(probe::r1(w)->GetValue(), 600);
+    EXPECT_EQ(status(w), "R1: 1000 is not used without CALCULATE, 600 kept");
+    EXPECT_EQ(colour_of(hybrid_item), *wxRED);
     close_with(w, wxID_OK);
     EXPECT_EQ(recorded.calls, 0);
     EXPECT_EQ(config->saved_copy.r1_line, 600);
@@ -842,13 +863,19 @@ TEST_F(vdaa_preset_editor_test, ring_maximum_below_minimum_keeps_the_minimum_and
     // A usable range again.
     click(w, wxID_APPLY);
     EXPECT_EQ(status(w), "Inputs Valid");
-    // Committed at once, the mended range goes in red.
+    // OK on a crossed range shows the mended range and the notice and stays
+    // open; the next OK commits it, a valid range.
     probe::fmin(w)->SetValue(40);
     probe::fmax(w)->SetValue(30);
+    click(w, wxID_OK);
+    run_idle();
+    ASSERT_EQ(open_windows<R>().size(), 1u);
+    EXPECT_EQ(probe::fmax(w)->GetValue(), 65);
+    EXPECT_EQ(status(w), "MAXIMUM RING FREQUENCY: below the minimum, set to 65 Hz");
     close_with(w, wxID_OK);
     EXPECT_EQ(config->saved_copy.fMin, 40);
     EXPECT_EQ(config->saved_copy.fMax, 65);
-    EXPECT_EQ(colour_of(ring_item), *wxRED);
+    EXPECT_EQ(colour_of(ring_item), *wxBLACK);
 }
 
 TEST_F(vdaa_preset_editor_test, ring_validation_box_switches_the_status_entries_and_keeps_the_choice)
