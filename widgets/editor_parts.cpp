@@ -1,6 +1,7 @@
 #include "widgets/editor_parts.h"
 
 #include "app/config_tool_tree.h"
+#include "widgets/entry_notice.h"
 #include "widgets/find_tree.h"
 #include "widgets/hex_num.h"
 
@@ -218,6 +219,13 @@ double spin_reading(const wxSpinCtrl* spin)
     if (kept && spin->GetValue() == kept->shown)
         return kept->value;
     return spin->GetValue();
+}
+
+void note_shown_spin(entry_report& report, const std::string& label, const wxSpinCtrl* spin, double value)
+{
+    if (value >= spin->GetMin() && value <= spin->GetMax()) // false for NaN
+        return;
+    report.add(entry_notice::shown_as(label, value, spin_value(value, spin->GetMin(), spin->GetMax())));
 }
 
 const wxColour& item_colour(bool valid) { return valid ? *wxBLACK : *wxRED; }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ConfigToolTree;
+class entry_report;
 class wxItemContainerImmutable;
 class wxFrame;
 class wxHexNum;
@@ -109,6 +110,12 @@ void set_spin(wxSpinCtrl* spin, double value);
 // the end of its range reads 5000), so a value the user did not change is
 // kept; otherwise the spin's own value.
 double spin_reading(const wxSpinCtrl* spin);
+
+// Names in `report` a value of the preset that the spin control shows at an
+// end of its range ("LABEL: 3500 from the preset is shown as 3000"), so that
+// what the window shows and what it keeps never differ unseen. A value within
+// the range, shown without its fraction, is not named.
+void note_shown_spin(entry_report& report, const std::string& label, const wxSpinCtrl* spin, double value);
 
 // The colour of a preset's tree item: "BLACK" when valid, "RED" otherwise.
 const wxColour& item_colour(bool valid);

@@ -36,6 +36,16 @@ std::string text_not_used(const std::string& label, const std::string& typed, do
     return label + ": \"" + typed + "\" is no number and was not used, set to " + number(stored);
 }
 
+std::string shown_as(const std::string& label, double value, double shown)
+{
+    return label + ": " + number(value) + " from the preset is shown as " + number(shown);
+}
+
+std::string taken_as(const std::string& label, double value, double shown)
+{
+    return label + ": " + number(value) + " from the preset is shown and taken as " + number(shown);
+}
+
 std::string not_listed(const std::string& label, const std::string& typed, const std::string& outcome)
 {
     return label + ": \"" + typed + "\" is not in the list, " + outcome;

@@ -27,6 +27,12 @@ std::string no_number(const std::string& label);
 // The entry's text is no number and stays as typed; the setting took
 // `stored` instead: "LABEL: "nan" is no number and was not used, set to 0".
 std::string text_not_used(const std::string& label, const std::string& typed, double stored);
+// A value of the preset that its control cannot show: "LABEL: 3500 from the
+// preset is shown as 3000". Untouched, the control keeps the preset's value.
+std::string shown_as(const std::string& label, double value, double shown);
+// A value of the preset that its control shows as another, which the next
+// reading stores: "LABEL: 2.7 from the preset is shown and taken as 2".
+std::string taken_as(const std::string& label, double value, double shown);
 // The text typed into a list names none of its entries; `outcome` says what
 // was used instead ("first entry used").
 std::string not_listed(const std::string& label, const std::string& typed, const std::string& outcome);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <tuple>
 
 using editor_parts::select_clamped;
 using editor_parts::set_spin;
@@ -117,6 +118,17 @@ void ringToolUI_ctrl::PresetToControls()
     select_clamped(ren_list, preset->max_ren - 1.0);
     set_spin(cpe_resistance, preset->r_cpe_max);
     set_spin(prot_resistance, preset->r_prot);
+    shown_clamped = entry_report();
+    // The ringer count is read back from its list: a fraction goes.
+    const double ren_shown = ren_list->GetSelection() + 1.0;
+    if (ren_shown != preset->max_ren)
+        shown_clamped.add(entry_notice::taken_as(editor_parts::label_text(ren_label), preset->max_ren, ren_shown));
+    for (const auto& [spin, label, value] :
+         std::initializer_list<std::tuple<wxSpinCtrl*, wxStaticText*, double>>{
+             {source_impedance, source_label, preset->r_ring},
+             {cpe_resistance, cpe_label, preset->r_cpe_max},
+             {prot_resistance, prot_label, preset->r_prot}})
+        editor_parts::note_shown_spin(shown_clamped, editor_parts::label_text(label), spin, value);
     feet_box->SetValue(preset->loop_units == 0);
     metre_box->SetValue(preset->loop_units != 0);
     ShowUnits();
@@ -204,9 +216,11 @@ void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
         vbatr_app_unit->SetLabel("v (clamped)");
         vbatr_app_unit->SetForegroundColour(wxColour(255, 0, 0));
     }
-    // Every input the calculation replaced is a warning too.
-    for (const std::string& notice : replaced.notices())
-        messages += wxString::FromUTF8(notice) + "\n";
+    // Every input the calculation replaced is a warning too, and so is a
+    // value a control shows at an end of its range.
+    for (const entry_report* report : {&replaced, &shown_clamped})
+        for (const std::string& notice : report->notices())
+            messages += wxString::FromUTF8(notice) + "\n";
     warning_flags->SetValue(flags);
     warnings_box->SetValue(messages);
 
@@ -249,12 +263,15 @@ void ringToolUI_ctrl::ShowRegisters(const ring_regs& regs)
 
 void ringToolUI_ctrl::ShowStatus()
 {
-    if (preset->valid == 1 && replaced.empty())
+    entry_report notices = replaced;
+    for (const std::string& notice : shown_clamped.notices())
+        notices.add(notice);
+    if (preset->valid == 1 && notices.empty())
         SetStatusText("Inputs Valid");
     else if (preset->valid == 1)
-        SetStatusText(wxString::FromUTF8("Inputs Valid: " + replaced.joined()));
-    else if (!replaced.empty())
-        SetStatusText(wxString::FromUTF8("Inputs Invalid: " + replaced.joined()));
+        SetStatusText(wxString::FromUTF8("Inputs Valid: " + notices.joined()));
+    else if (!notices.empty())
+        SetStatusText(wxString::FromUTF8("Inputs Invalid: " + notices.joined()));
     else
         SetStatusText("Inputs Invalid: see WARNINGS");
 }
@@ -307,8 +324,8 @@ void ringToolUI_ctrl::OnApply(wxCommandEvent&)
     ControlsToPreset();
     ring_regs regs;
     Calculate(regs);
-    ShowResults(regs);
     PresetToControls();
+    ShowResults(regs);
     ShowStatus();
 }
 

@@ -36,6 +36,8 @@ private:
     void OnUnits(wxCommandEvent& event);
 
     void ControlsToPreset();
+    // Fills the controls from the preset and names each value they can only
+    // show at an end of their range.
     void PresetToControls();
     // The preset's calculation; notes every input it replaced.
     void Calculate(ring_regs& regs);
@@ -58,6 +60,9 @@ private:
     // no number when the controls were last read.
     entry_report replaced;
     std::vector<double vantrel_ring::*> no_number;
+    // The preset's values that the controls show otherwise: at an end of
+    // their range, or a ringer count without its fraction.
+    entry_report shown_clamped;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -6,7 +6,12 @@
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
 
+#include <string>
+
+using editor_parts::label_text;
 using editor_parts::select_checked;
 using editor_parts::selection_or;
 
@@ -33,8 +38,16 @@ pcmToolUI_ctrl::pcmToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& 
     SetEditedObject(preset);
     // The window opens on the working copy as it is (an earlier Apply that
     // was never committed included).
+    const int32_t format = m_preset->working_copy.format;
     select_from_preset();
     apply();
+    // The unsupported format 2 (from a project file) has no entry: the window
+    // has no status line, so the log says what it became.
+    if (format != m_preset->working_copy.format)
+        wxLogMessage("%s", wxString::FromUTF8(title.utf8_string() + ": " + label_text(format_label) + " " +
+                                              std::to_string(format) + " has no entry, set to " +
+                                              std::to_string(m_preset->working_copy.format) + " (" +
+                                              format_list->GetString(linear_entry).utf8_string() + ")"));
 }
 
 void pcmToolUI_ctrl::select_from_preset()

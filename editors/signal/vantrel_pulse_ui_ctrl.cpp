@@ -99,11 +99,15 @@ bool vantrelPulseUI_ctrl::calculate()
     m_preset->calc_ram_values();
     entry_report report;
     report.compare(editor_parts::label_text(amp_label), amp, w.amp_mv);
-    wxString status = "Inputs Valid";
-    if (m_preset->valid != 1)
-        status = report.empty() ? wxString("Inputs Invalid") : wxString::FromUTF8("Inputs Invalid: " + report.joined());
-    SetStatusText(status);
-    return !report.empty();
+    const bool replaced = !report.empty();
+    // A project file may hold times beyond the spin controls' range.
+    editor_parts::note_shown_spin(report, editor_parts::label_text(active_label), active_spin, w.active_time);
+    editor_parts::note_shown_spin(report, editor_parts::label_text(inactive_label), inactive_spin, w.inactive_time);
+    std::string status = m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid";
+    if (!report.empty())
+        status += ": " + report.joined();
+    SetStatusText(wxString::FromUTF8(status));
+    return replaced;
 }
 
 bool vantrelPulseUI_ctrl::apply()

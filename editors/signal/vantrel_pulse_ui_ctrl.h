@@ -31,7 +31,8 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnChoice(wxCommandEvent& event);
     // The preset's calculation, and the status line that says what it
-    // replaced. True when it replaced an input.
+    // replaced and which values the controls show at an end of their range.
+    // True when it replaced an input.
     bool calculate();
     bool apply();
 

@@ -3,12 +3,17 @@
 #include "app/app_icons.h"
 #include "model/tone.h"
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <iterator>
+
+using editor_parts::label_text;
 using editor_parts::select_checked;
 using editor_parts::selection_or;
 using editor_parts::set_spin;
@@ -82,17 +87,36 @@ void vantrelToneGenUI_ctrl::UpdateControls()
 }
 
 // The status line says whether the last calculation accepted the inputs
-// and, when not, why (the model names the oscillator and the rule).
+// and, when not, why (the model names the oscillator and the rule), and
+// names the values that a spin control shows at an end of its range.
 void vantrelToneGenUI_ctrl::show_validity()
 {
-    wxString status = "Inputs Valid";
+    entry_report report;
     if (m_preset->valid != 1) {
-        status = "Inputs Invalid";
         const std::string reason = m_preset->invalid_reason();
         if (!reason.empty())
-            status += ": " + wxString::FromUTF8(reason);
+            report.add(reason);
     }
-    status_line->SetStatusText(status, 0);
+    const tone_settings& w = m_preset->working_copy;
+    const struct {
+        wxSpinCtrl* spin;
+        const wxStaticText* label;
+        double value;
+    } spins[] = {
+        {amp_spin[0], amp_label, w.amp_1},          {amp_spin[1], amp_label, w.amp_2},
+        {freq_spin[0], freq_label, w.freq_1},       {freq_spin[1], freq_label, w.freq_2},
+        {time_on_spin[0], time_on_label, double(w.ta_1)},   {time_on_spin[1], time_on_label, double(w.ta_2)},
+        {time_off_spin[0], time_off_label, double(w.ti_1)}, {time_off_spin[1], time_off_label, double(w.ti_2)},
+    };
+    for (std::size_t i = 0; i < std::size(spins); ++i) {
+        const wxStaticText* header = i % 2 == 0 ? osc1_header : osc2_header;
+        editor_parts::note_shown_spin(report, label_text(header) + " " + label_text(spins[i].label), spins[i].spin,
+                                      spins[i].value);
+    }
+    std::string status = m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid";
+    if (!report.empty())
+        status += ": " + report.joined();
+    status_line->SetStatusText(wxString::FromUTF8(status), 0);
 }
 
 void vantrelToneGenUI_ctrl::apply()

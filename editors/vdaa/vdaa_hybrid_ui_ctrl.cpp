@@ -54,6 +54,14 @@ Vdaa_Hybrid_CfgUI::Vdaa_Hybrid_CfgUI(wxWindow* parent, wxWindowID id, const wxSt
     RefreshControls();
     wxCommandEvent none;
     OnLineModel(none);
+    // A project file may hold values beyond the spin controls' ranges; the
+    // next CALCULATE takes what they show.
+    entry_report report;
+    for (const spin_input& input : SpinInputs())
+        if (!(input.spin == eia_spin && input.value == custom_line_model))
+            note_shown_spin(report, label_text(input.label), input.spin, input.value);
+    if (!report.empty())
+        SetStatusText(wxString::FromUTF8(report.joined()));
 }
 
 std::vector<Vdaa_Hybrid_CfgUI::spin_input> Vdaa_Hybrid_CfgUI::SpinInputs() const
@@ -113,6 +121,8 @@ void Vdaa_Hybrid_CfgUI::OnLineModel(wxCommandEvent&)
 void Vdaa_Hybrid_CfgUI::OnCalculate(wxCommandEvent&)
 {
     vdaa_hybrid_settings& s = preset->working_copy;
+    // A value beyond its spin control's range is replaced by what it shows.
+    const std::vector<spin_input> before = SpinInputs();
     preset->valid = 1;
     s.acim = spin_byte(acim_spin);
     s.r1_line = spin_word(r1_spin);
@@ -129,7 +139,15 @@ void Vdaa_Hybrid_CfgUI::OnCalculate(wxCommandEvent&)
     SetStatusText("*** GENERATING HYBRID COEFFICIENTS ***");
     preset->calc_hybrid_coefs();
     // The calculation clears `valid` when it could not compute the taps.
-    SetStatusText(preset->valid == 1 ? "DONE" : "COEFFICIENTS NOT COMPUTED: line model out of range");
+    entry_report replaced;
+    for (const spin_input& input : before)
+        if (!(input.spin == eia_spin && input.value == custom_line_model) &&
+            input.value != std::clamp(input.value, input.spin->GetMin(), input.spin->GetMax()))
+            replaced.compare(label_text(input.label), input.value, input.spin->GetValue());
+    std::string status = preset->valid == 1 ? "DONE" : "COEFFICIENTS NOT COMPUTED: line model out of range";
+    if (!replaced.empty())
+        status += ": " + replaced.joined();
+    SetStatusText(wxString::FromUTF8(status));
     RefreshControls();
     SetTreeItemValid(preset->valid);
 }

@@ -389,8 +389,11 @@ TEST_F(ringing_test, a_metric_preset_opens_in_metres_and_a_fractional_ren_is_tru
     EXPECT_FALSE(ring_probe::feet(windows[0])->GetValue());
     EXPECT_EQ(ring_probe::wire_unit(windows[0])->GetLabel(), "ohms/m");
     EXPECT_EQ(ring_probe::ren(windows[0])->GetSelection(), 1);
+    EXPECT_NE(status(windows[0]).find("MAX REN LOAD: 2.7 from the preset is shown and taken as 2"), std::string::npos)
+        << status(windows[0]);
     click(windows[0], wxID_APPLY);
     EXPECT_EQ(preset->max_ren, 2.0);
+    EXPECT_EQ(status(windows[0]).find("MAX REN LOAD"), std::string::npos) << status(windows[0]);
 }
 
 // ---- Cancel -------------------------------------------------------------------------

@@ -379,11 +379,17 @@ TEST_F(signal_editor_test, pcm_linear_format_keeps_code_3_and_a_file_code_2_beco
         ASSERT_NE(preset, nullptr);
         preset->working_copy.format = stored;
         preset->saved_copy.format = stored;
+        frame->GetLog()->Clear();
         activate(item);
         auto windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
         ASSERT_EQ(windows.size(), 1u);
         EXPECT_EQ(probe::lists(windows[0])[2]->GetValue(), "Linear 16-bit");
         EXPECT_EQ(preset->working_copy.format, 3);
+        // The window has no status line: the log names the code it replaced.
+        const std::string log = frame->GetLog()->GetValue().utf8_string();
+        EXPECT_EQ(log.find("DEFAULT_PCM: PCM DATA FORMAT 2 has no entry, set to 3 (Linear 16-bit)") != std::string::npos,
+                  stored == 2)
+            << log;
         tree->SetItemTextColour(item, *wxRED);
         click(windows[0], wxID_OK);
         EXPECT_EQ(preset->saved_copy.format, 3);

@@ -1,8 +1,10 @@
 // Opening an editor and pressing OK changes nothing the window did not show
 // changed. For every editor: a preset loaded from a project file with values
 // that the window's entries cannot show exactly (more decimals than "%.3f",
-// more than a float holds, a fraction in a whole-number spin), opened, OK,
-// saved: the file is byte for byte the one saved before.
+// more than a float holds, a fraction in a whole-number spin, beyond a spin
+// control's range), opened, OK, saved: the file is byte for byte the one
+// saved before. A value shown at an end of its control's range is named in
+// the status line at opening.
 #include "gui_support.h"
 
 #include "app/command_ids.h"
@@ -60,6 +62,8 @@ struct untouched_case {
     const char* section; // file section; the tree's top item for tree_item
     const char* preset;  // "" for a general item
     std::vector<std::pair<const char*, const char*>> attributes;
+    // What the status line says at opening about a value shown otherwise.
+    const char* opening_notice = nullptr;
 };
 
 const std::vector<untouched_case>& cases()
@@ -103,6 +107,15 @@ const std::vector<untouched_case>& cases()
          {{"fMin", "17"}, {"tOn", "1234"}}},
         {"voice-DAA PCM", 1, opener::tree_item, "Vdaa_PCM", "DEFAULT_VDAA_PCM", {}},
         {"voice-DAA hybrid", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID", {{"r1_line", "123"}}},
+        // Values the files may hold beyond the spin controls' ranges.
+        {"ringing CPE below its spin", 1, opener::tree_item, "Ringing", "DEFAULT_RINGING", {{"r_cpe_max", "100"}},
+         "CPE RESISTANCE: 100 from the preset is shown as 200"},
+        {"tone time beyond its spin", 2, opener::tree_item, "Tone", "DEFAULT_TONE", {{"ti_2", "8100"}},
+         "OSCILLATOR 2 TIME OFF (ms): 8100 from the preset is shown as 8000"},
+        {"pulse time beyond its spin", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+         {{"active_time", "5000"}}, "CADENCE ACTIVE TIME: 5000 from the preset is shown as 2500"},
+        {"hybrid capacitor beyond its spin", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+         {{"c_line", "8000"}}, "C: 8000 from the preset is shown as 5000"},
     };
     return all;
 }
@@ -162,6 +175,9 @@ TEST_P(untouched_ok, the_file_is_the_same_after_open_and_ok)
         if (!open_before.count(w))
             editor = w;
     ASSERT_NE(editor, nullptr);
+    if (c.opening_notice) {
+        EXPECT_NE(status(editor).find(c.opening_notice), std::string::npos) << status(editor);
+    }
     const wxWeakRef<wxWindow> window = editor;
     click(editor, wxID_OK);
     run_idle();

@@ -712,6 +712,25 @@ TEST_F(vdaa_hybrid_editor_test, typed_entries_are_read_within_their_ranges)
     EXPECT_EQ(config->working_copy.eian, 7);
 }
 
+TEST_F(vdaa_hybrid_editor_test, a_stored_value_beyond_its_spin_is_named_at_opening_and_when_calculated)
+{
+    // A project file may hold C up to 10000 nF; the spin control stops at 5000.
+    close_with(w, wxID_CANCEL);
+    config->saved_copy.c_line = 8000;
+    w = open<Vdaa_Hybrid_CfgUI>(hybrid_item);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(probe::c(w)->GetValue(), 5000);
+    EXPECT_EQ(status(w), "C: 8000 from the preset is shown as 5000");
+    // Untouched, OK keeps the stored value.
+    close_with(w, wxID_OK);
+    EXPECT_EQ(config->saved_copy.c_line, 8000);
+    w = open<Vdaa_Hybrid_CfgUI>(hybrid_item);
+    ASSERT_NE(w, nullptr);
+    click(w, wxID_APPLY);
+    EXPECT_EQ(config->working_copy.c_line, 5000);
+    EXPECT_EQ(status(w), "DONE: C: 8000 is out of range, set to 5000");
+}
+
 TEST_F(vdaa_hybrid_editor_test, ok_without_calculate_commits_only_what_the_line_model_list_stored)
 {
     probe::r1(w)->SetValue(1000);
