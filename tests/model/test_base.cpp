@@ -119,8 +119,7 @@ TEST(xml_writers, reals_round_trip_and_ignore_the_locale)
     EXPECT_EQ(xml_read_real(&e, "b"), 137.36);
     EXPECT_EQ(strfmt("%0.2f", 2.5), "2.50");
     std::setlocale(LC_NUMERIC, saved.c_str());
-    if (!german)
-        GTEST_LOG_(INFO) << "de_DE locale not installed; checked under the default locale";
+    EXPECT_TRUE(german) << "the de_DE.UTF-8 locale is not installed (tools/test.sh builds it)";
 }
 
 TEST(num_util, round_by_first_decimal)
