@@ -211,7 +211,7 @@ bool stage(const target& t, const std::string& contents, staged_file& staged, st
     }
 
     if (!write_all(fd, contents) || ::fsync(fd) != 0)
-        return fail(error, "cannot write " + staged.temporary, errno);
+        return fail(error, "cannot write " + t.given, errno);
     return true;
 }
 

@@ -117,6 +117,39 @@ TEST_F(file_util_test, failure_leaves_target_untouched_and_no_temporary)
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
+// A write that fails midway (here the file size limit; a full disk alike)
+// names the file, keeps the old one and leaves no temporary.
+TEST_F(file_util_test, a_failed_write_names_the_file_and_keeps_the_old_one)
+{
+    const fs::path target = dir_ / "out.xml";
+    ASSERT_TRUE(write_file_whole(target.string(), "old", nullptr));
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string error;
+        const bool written = write_file_whole(target.string(), std::string(100000, 'x'), &error);
+        const std::string report = (written ? "written" : "refused: ") + error;
+        const bool sent = ::write(pipe_ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipe_ends[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(report, "refused: cannot write " + target.string() + ": File too large");
+    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(names_in(dir_), std::set<std::string>{"out.xml"});
+}
+
 // A header and its source: when one cannot be written, neither old file
 // changes and no temporary is left.
 TEST_F(file_util_test, files_that_go_together_are_written_all_or_none)
