@@ -5,6 +5,7 @@
 #include "app/editor_dispatch.h"
 #include "app/my_app.h"
 #include "model/gen_preset_names.h"
+#include "model/source_gen.h"
 #include "model/tstin_config.h"
 #include "model/vdaa_general.h"
 #include "widgets/find_tree.h"
@@ -349,14 +350,36 @@ void ConfigToolTree::OnEndLabelEdit(wxTreeEvent& event)
     if (event.IsEditCancelled())
         return;
     const std::string label = event.GetLabel().utf8_string();
-    // The name becomes a C enumerator and an XML element name.
-    if (!is_c_identifier(label)) {
+    // The name becomes a C enumerator of the project's one header and an XML
+    // element name: a C identifier, no keyword, used by no other preset.
+    const std::string refusal = preset_name_refusal(label, NamesInUse(event.GetItem()));
+    if (!refusal.empty()) {
         event.Veto();
-        message_after(this, "Label Must Follow C Variable Name Conventions");
+        message_after(this, wxString::FromUTF8(refusal));
         return;
     }
     if (ConfigToolItemData* data = GetConfigData(event.GetItem()))
         data->SetName(label);
+}
+
+std::vector<std::string> ConfigToolTree::NamesInUse(const wxTreeItemId& except) const
+{
+    // Only the names matter here: the presets are described without objects.
+    project_description project;
+    project.preset_names = names.get();
+    project_category presets;
+    const wxTreeItemId root = GetRootItem();
+    wxTreeItemIdValue top_cookie;
+    for (wxTreeItemId top = root.IsOk() ? GetFirstChild(root, top_cookie) : wxTreeItemId(); top.IsOk();
+         top = GetNextChild(root, top_cookie)) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = GetFirstChild(top, cookie); item.IsOk(); item = GetNextChild(top, cookie))
+            if (item != except)
+                if (const ConfigToolItemData* data = GetConfigData(item))
+                    presets.presets.push_back({data->GetName(), false, nullptr, nullptr});
+    }
+    project.categories.push_back(std::move(presets));
+    return used_preset_names(project);
 }
 
 void ConfigToolTree::OnDeleteItem(wxTreeEvent& event)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class wxMenu;
 class xml_config;
@@ -77,6 +78,10 @@ public:
     void EditPreset(const wxTreeItemId& item);
     void EditGeneral();
     void EditVdaaGeneral();
+
+    // The names a new or renamed preset must not take: those of every preset
+    // but `except`, and the generic names the header enumerates.
+    std::vector<std::string> NamesInUse(const wxTreeItemId& except = wxTreeItemId()) const;
 
     // Deletes a preset item, first closing every editor open on its object.
     void DeletePreset(const wxTreeItemId& item);

@@ -7,8 +7,10 @@
 #include "app/config_tool_tree.h"
 #include "app/editor_dispatch.h"
 #include "app/project_commands.h"
+#include "model/gen_preset_names.h"
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
+#include "widgets/find_tree.h"
 
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -167,6 +169,21 @@ void vantrel_api_tool_frame::RefreshStatus()
     SetStatusText(status_text, 0);
 }
 
+void log_from_window(wxWindow* window, const wxString& text)
+{
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    auto* frame = dynamic_cast<vantrel_api_tool_frame*>(top);
+    if (!frame) {
+        // An editor is a frame of its own: its tree's frame holds the log.
+        ConfigToolTree* tree = find_config_tree(window);
+        frame = tree ? dynamic_cast<vantrel_api_tool_frame*>(wxGetTopLevelParent(tree)) : nullptr;
+    }
+    if (frame)
+        frame->LogMessage(text);
+    else
+        wxLogMessage("%s", text);
+}
+
 void vantrel_api_tool_frame::LogMessage(const wxString& text)
 {
     if (!log_text)
@@ -244,7 +261,8 @@ void vantrel_api_tool_frame::OnInsertNewPreset(wxCommandEvent&)
         return;
     }
     wxTreeItemId category = tree->IsCategory(selection) ? selection : tree->GetItemParent(selection);
-    AddPreset("NEW_CONFIG", category, false);
+    // A name the project does not use yet: each becomes an enumerator of one header.
+    AddPreset(wxString::FromUTF8(unused_preset_name("NEW_CONFIG", tree->NamesInUse())), category, false);
 }
 
 void vantrel_api_tool_frame::OnDeletePreset(wxCommandEvent&)

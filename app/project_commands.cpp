@@ -25,6 +25,7 @@ const char load_success_text[] = "Done.  XML File Load Successful";
 const char load_failed_text[] = "Done.  XML File Load Failed - ";
 const char check_red_text[] = "check settings in red";
 const char invalid_settings_text[] = "One or more XML settings are invalid - some settings now have default values";
+const char invalid_as_read_text[] = "One or more XML settings are invalid - check settings in red";
 const char no_general_text[] = "No general parameters in the file: the general settings were kept";
 const char save_success_text[] = "Done.  XML File Save Successful";
 
@@ -139,15 +140,18 @@ void report_load_error(vantrel_api_tool_frame& frame, const std::string& reason,
 }
 
 // The end of a load that changed the project. `problem` names what was read
-// invalid (empty: nothing); only then does the user hear of default values.
-void report_load_outcome(vantrel_api_tool_frame& frame, const wxString& problem)
+// invalid (empty: nothing); the user hears of default values only when some
+// value of the file was replaced.
+void report_load_outcome(vantrel_api_tool_frame& frame, const wxString& problem, bool values_replaced)
 {
     if (problem.empty()) {
         frame.LogMessage(wxString(load_success_text));
         return;
     }
     frame.LogMessage(load_failed_text + problem);
-    wxMessageDialog(&frame, invalid_settings_text, "ERROR", wxOK | wxICON_ERROR).ShowModal();
+    wxMessageDialog(&frame, values_replaced ? invalid_settings_text : invalid_as_read_text, "ERROR",
+                    wxOK | wxICON_ERROR)
+        .ShowModal();
 }
 
 // What of a loaded project was read invalid, as the log names it: red tree
@@ -212,7 +216,14 @@ void save_config_command(vantrel_api_tool_frame& frame)
     if (!tree)
         return;
     const wxString path = choose_save_file(frame, "Choose output file", "api_config.xml", "*.xml");
-    if (path.empty())
+    if (!path.empty())
+        save_config_file(frame, path);
+}
+
+void save_config_file(vantrel_api_tool_frame& frame, const wxString& path)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree)
         return;
     frame.LogMessage("Saving XML File ... \r\n     " + path);
     std::string text;
@@ -231,7 +242,14 @@ void load_config_command(vantrel_api_tool_frame& frame)
     if (!tree)
         return;
     const wxString path = choose_open_file(frame, "api_config.xml");
-    if (path.empty())
+    if (!path.empty())
+        load_config_file(frame, path);
+}
+
+void load_config_file(vantrel_api_tool_frame& frame, const wxString& path)
+{
+    ConfigToolTree* tree = frame.GetTree();
+    if (!tree)
         return;
     frame.LogMessage("Loading XML File ... \r\n     " + path);
 
@@ -255,13 +273,16 @@ void load_config_command(vantrel_api_tool_frame& frame)
     if (result.vdaa_device_mismatch)
         wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
     replace_presets(frame, *tree, result);
+    // What the load lowered to a limit or chose (which database file), by preset.
+    for (const std::string& note : result.notes)
+        frame.LogMessage(wxString::FromUTF8(note));
     const wxString problem = load_problem(result);
     if (result.general_missing) {
         frame.LogMessage(wxString(no_general_text));
         if (problem.empty())
             wxMessageBox(wxString(no_general_text) + ".", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
     }
-    report_load_outcome(frame, problem);
+    report_load_outcome(frame, problem, result.values_replaced);
 }
 
 void generate_source_command(vantrel_api_tool_frame& frame)
@@ -275,6 +296,23 @@ void generate_source_command(vantrel_api_tool_frame& frame)
         const wxString text = "The preset name \"" + wxString::FromUTF8(name) + "\" in " + wxString::FromUTF8(category) +
                               " is no C name; rename it (letters, digits and \"_\", not starting with a digit) and "
                               "generate again.";
+        frame.LogMessage("Failed.  " + text);
+        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
+        return;
+    }
+    const std::vector<repeated_name> repeated = find_repeated_names(project);
+    if (!repeated.empty()) {
+        wxString list;
+        for (const repeated_name& r : repeated) {
+            wxString places;
+            for (const std::string& place : r.places)
+                places += (places.empty() ? "" : ", ") + wxString::FromUTF8(place);
+            list += (list.empty() ? "" : "; ") + ("\"" + wxString::FromUTF8(r.name) + "\" (" + places + ")");
+        }
+        const wxString text = (repeated.size() == 1 ? "This name is given more than once: "
+                                                    : "These names are given more than once: ") +
+                              list + ". Each becomes an enumerator of one header; give each preset its own name "
+                                     "and generate again.";
         frame.LogMessage("Failed.  " + text);
         wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
         return;
@@ -349,8 +387,10 @@ void load_testin_command(vantrel_api_tool_frame& frame)
         report_load_error(frame, reason, "The Test-In limits were kept.");
         return;
     case testin_load_status::loaded:
-        // The limits have no tree item to show red.
-        report_load_outcome(frame, limits.valid != 0 ? "" : "limits out of range now have their default values");
+        // The limits have no tree item to show red; the file's values out
+        // of range were replaced.
+        report_load_outcome(frame, limits.valid != 0 ? "" : "limits out of range now have their default values",
+                            true);
         return;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class vantrel_api_tool_frame;
+class wxString;
 
 void save_config_command(vantrel_api_tool_frame& frame);           // "&Save Config (xml)"
 void load_config_command(vantrel_api_tool_frame& frame);           // "&Load Config (xml)"
@@ -10,3 +11,7 @@ void generate_source_command(vantrel_api_tool_frame& frame);       // "&Generate
 void save_testin_command(vantrel_api_tool_frame& frame);           // "&Save Test-In Config (xml)"
 void load_testin_command(vantrel_api_tool_frame& frame);           // "&Load Test-In Config (xml)"
 void generate_testin_source_command(vantrel_api_tool_frame& frame); // "&Generate Test-In Source Code"
+
+// The project commands' work once the user has named the file.
+void save_config_file(vantrel_api_tool_frame& frame, const wxString& path);
+void load_config_file(vantrel_api_tool_frame& frame, const wxString& path);

@@ -5,7 +5,7 @@
 //
 // The second argument picks the mix: 1 spreads the presets over every
 // category; 0 leaves out the voice-DAA hybrid presets, whose loading
-// recomputes their echo coefficients and would hide everything else.
+// recomputes their echo coefficients.
 //
 // Last, the load of 50 MB files of the worst shapes a loader can meet, each
 // refused or loaded, beside TinyXML's parse of the same bytes.
@@ -14,6 +14,7 @@
 #include "model/project_xml.h"
 #include "model/source_gen.h"
 #include "model/vdaa_general.h"
+#include "model/vdaa_hybrid.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
@@ -151,6 +152,37 @@ void source_generation(benchmark::State& state)
     set_counters(state);
 }
 
+// The project of project_load with hybrids, each hybrid preset on a custom
+// line of its own, so that no two of them ask the line model the same.
+void project_load_distinct_hybrids(benchmark::State& state)
+{
+    bench_project project(static_cast<std::size_t>(state.range(0)), true);
+    int k = 0;
+    for (preset_objects& objects : project.objects)
+        if (auto* hybrid = dynamic_cast<vdaa_hyb_config*>(objects.vdaa.get())) {
+            vdaa_hybrid_settings& s = hybrid->saved_copy;
+            s.custom_sel = 1;
+            s.acim = static_cast<uint8_t>(k % 16);
+            s.r1_line = static_cast<uint16_t>(100 + k * 37 % 9900);
+            s.r2_line = static_cast<uint16_t>(k * 53 % 10001);
+            s.c_line = static_cast<uint16_t>(k * 71 % 10001);
+            s.length = static_cast<uint16_t>(k * 97 % 20001);
+            s.gauge_sel = static_cast<uint8_t>(k % 3);
+            s.units_sel = static_cast<uint8_t>(k / 3 % 2);
+            ++k;
+        }
+    const std::string text = project.text();
+    const preset_maker make = factory_for(bench_device);
+    for (auto _ : state) {
+        project_load_result result = load_project_text(text, project.description, make);
+        if (!result.all_valid)
+            state.SkipWithError("a preset loaded invalid");
+        benchmark::DoNotOptimize(result.categories.data());
+    }
+    set_counters(state);
+    state.counters["hybrids"] = k;
+}
+
 // ---- 50 MB files of the worst shapes ----------------------------------------
 
 constexpr std::size_t large_file_bytes = 50u << 20;
@@ -262,6 +294,7 @@ BENCHMARK(tinyxml_print)->PRESET_COUNTS;
 BENCHMARK(preset_attributes)->PRESET_COUNTS;
 BENCHMARK(project_load)->PRESET_COUNTS;
 BENCHMARK(tinyxml_parse)->PRESET_COUNTS;
+BENCHMARK(project_load_distinct_hybrids)->ArgsProduct({{100, 1000, 10000}, {1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(source_generation)->PRESET_COUNTS;
 
 BENCHMARK(large_file_load)

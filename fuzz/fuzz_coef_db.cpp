@@ -7,6 +7,7 @@
 #include "model/num_util.h"
 #include "model/preset_factory.h"
 #include "model/vantrel_tables.h"
+#include "tests/model/cwdb_nested_lists.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -161,6 +162,22 @@ void check_listed(cwfe_util& db, const coef_filter& base, const std::vector<std:
     }
 }
 
+// The one-pass lists hold what one query per list and the nested Zref
+// queries give, in the same order, and count the same records.
+void check_against_nested_queries(const std::string& path, cwfe_util& db, const coef_filter& filter,
+                                  const impedance_lists* lists)
+{
+    const nested_lists expected = nested_reference_lists(path, db.build_where_clause(&filter), &filter);
+    FUZZ_CHECK((lists != nullptr) == expected.ok, "the lists fail where the nested queries do not, or not where they do");
+    if (!lists)
+        return;
+    FUZZ_CHECK(lists->zref_values == expected.zref, "the Zref list differs from the nested queries'");
+    FUZZ_CHECK(lists->rprot_values == expected.rprot && lists->rfuse_values == expected.rfuse &&
+                   lists->cemi_values == expected.cemi,
+               "a value list differs from its distinct query's");
+    FUZZ_CHECK(lists->record_count == expected.records, "the lists count other records than count(*)");
+}
+
 void check_database(const std::string& path, device_type device)
 {
     const std::string family = device_names[device];
@@ -181,6 +198,7 @@ void check_database(const std::string& path, device_type device)
         coef_filter filter;
         filter.is_wideband = wideband;
         const impedance_lists* found = db.querry_impedances(&filter);
+        check_against_nested_queries(path, db, filter, found);
         if (!found)
             continue;
         const impedance_lists lists = *found;
@@ -205,6 +223,7 @@ void check_database(const std::string& path, device_type device)
         filter.rfuse = lists.rfuse_values[0];
         filter.cemi = lists.cemi_values[0];
         const impedance_lists* narrowed = db.querry_impedances(&filter);
+        check_against_nested_queries(path, db, filter, narrowed);
         if (narrowed)
             FUZZ_CHECK(narrowed->total_count == narrowed->zref_count + narrowed->rprot_count +
                                                     narrowed->rfuse_count + narrowed->cemi_count,

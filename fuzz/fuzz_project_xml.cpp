@@ -113,6 +113,11 @@ void check_device(const std::string& path, device_type device)
         return;
     }
 
+    // The save prints what TinyXML prints for the project's document.
+    TiXmlDocument doc;
+    FUZZ_CHECK(build_project_document(described, doc, nullptr) && document_text(doc) == saved,
+               "the saved text is not the printed document");
+
     // Saved and loaded again, it is the same project: same file, same C.
     new_project second(device);
     const project_load_result reloaded = load_project_text(saved, second.description, factory_for(device));

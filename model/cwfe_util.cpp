@@ -3,6 +3,7 @@
 #include "model/file_util.h"
 #include "model/num_util.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace {
 
@@ -53,7 +55,15 @@ public:
                                  SQLITE_TRANSIENT) == SQLITE_OK;
     }
 
-    bool row() { return sqlite3_step(stmt_) == SQLITE_ROW; }
+    bool row()
+    {
+        last_ = sqlite3_step(stmt_);
+        return last_ == SQLITE_ROW;
+    }
+    // After row() gave false: true when the rows ran out, false on an error.
+    bool finished() const { return last_ == SQLITE_DONE; }
+    int type(int column) const { return sqlite3_column_type(stmt_, column); }
+    int64_t integer64(int column) const { return sqlite3_column_int64(stmt_, column); }
     int columns() const { return sqlite3_column_count(stmt_); }
     bool is_real(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_FLOAT; }
     bool is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
@@ -72,6 +82,7 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
     bool ok_ = false;
+    int last_ = SQLITE_OK;
 };
 
 void diagnostic(const std::string& message, const std::string& query)
@@ -196,6 +207,100 @@ std::string zref_part(double value)
     return value >= open_circuit_ohms ? std::string("INF") : db_value_text(value);
 }
 
+// A number as the database tells numbers apart in "select distinct" and
+// "=": a real by its value (-0 is 0), an integer by the real it equals
+// exactly, or by itself when no real equals it. Texts, blobs and NULLs
+// equal no number, so they have no key.
+struct number_key {
+    double value = 0.0;
+    int64_t whole = 0;
+    bool is_whole = false; // an integer no real equals
+
+    bool operator==(const number_key& other) const
+    {
+        return is_whole == other.is_whole && (is_whole ? whole == other.whole : value == other.value);
+    }
+};
+
+// A value under a parent group: 0 for a list of its own, else the index of
+// the group the record belongs to one level up.
+struct group_key {
+    std::size_t parent;
+    number_key number;
+
+    bool operator==(const group_key& other) const { return parent == other.parent && number == other.number; }
+};
+
+struct group_key_hash {
+    std::size_t operator()(const group_key& k) const
+    {
+        const std::size_t h = k.number.is_whole ? std::hash<int64_t>()(k.number.whole)
+                                                : std::hash<double>()(k.number.value);
+        return h ^ (k.parent * 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+    }
+};
+
+// One cell read for grouping: false for a text, blob or NULL.
+bool cell_number(const statement& st, int column, number_key& key, bool& is_real, double& value)
+{
+    switch (st.type(column)) {
+    case SQLITE_FLOAT:
+        value = st.real(column);
+        key = number_key{value == 0.0 ? 0.0 : value, 0, false};
+        is_real = true;
+        return true;
+    case SQLITE_INTEGER: {
+        const int64_t whole = st.integer64(column);
+        const double near = static_cast<double>(whole);
+        // 2^63 itself is no int64, so only values below it are cast back.
+        if (near >= -9223372036854775808.0 && near < 9223372036854775808.0 &&
+            static_cast<int64_t>(near) == whole)
+            key = number_key{near == 0.0 ? 0.0 : near, 0, false};
+        else
+            key = number_key{0.0, whole, true};
+        is_real = false;
+        value = 0.0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The groups of one level in the order their first record came. A group's
+// value is listed only when that first record held it as a real, as
+// "select distinct" gives the first record's value and the lists take reals
+// only.
+class first_seen {
+public:
+    struct group {
+        bool is_real;
+        double value;
+    };
+
+    // The index of the record's group, made when it is new.
+    std::size_t find(std::size_t parent, const number_key& key, bool is_real, double value)
+    {
+        const auto found = index_.try_emplace(group_key{parent, key}, groups_.size());
+        if (found.second)
+            groups_.push_back(group{is_real, value});
+        return found.first->second;
+    }
+    const group& operator[](std::size_t i) const { return groups_[i]; }
+    std::size_t size() const { return groups_.size(); }
+
+private:
+    std::unordered_map<group_key, std::size_t, group_key_hash> index_;
+    std::vector<group> groups_;
+};
+
+void list_reals(const first_seen& seen, std::vector<std::string>& values)
+{
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (seen[i].is_real)
+            values.push_back(db_value_text(seen[i].value));
+}
+
 } // namespace
 
 std::string number_text(int32_t value) { return strfmt("%d", value); }
@@ -220,8 +325,9 @@ std::string cwfe_util::inf_text(const std::string& text)
     return used > 0 && value >= open_circuit_ohms ? std::string("INF") : text;
 }
 
-cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path)
-    : device_name_(device_name), db_path_(db_path)
+cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path,
+                     std::function<void()> progress)
+    : device_name_(device_name), db_path_(db_path), progress_(std::move(progress))
 {
     // A name beginning with "file:" would be read as a URI with options;
     // keep it a plain file name.
@@ -237,6 +343,9 @@ cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path)
         status_ = cwdb_locked;
         return;
     }
+
+    if (progress_)
+        sqlite3_progress_handler(db_, progress_steps, &cwfe_util::on_progress, this);
 
     // The counting queries prove that the tables and columns exist.
     status_ = cwdb_ok;
@@ -257,6 +366,12 @@ cwfe_util::~cwfe_util()
     sqlite3_close(db_);
     db_ = nullptr;
     status_ = cwdb_no_version;
+}
+
+int cwfe_util::on_progress(void* self)
+{
+    static_cast<cwfe_util*>(self)->progress_();
+    return 0; // go on
 }
 
 bool cwfe_util::is_usable() const { return status_ == cwdb_ok || status_ == cwdb_patch_differs; }
@@ -345,81 +460,94 @@ int32_t cwfe_util::get_coef_data(const std::string& head, const coef_filter* fil
     return 0;
 }
 
-bool cwfe_util::collect_zrefs(const where_clause& where, const coef_filter& filter)
-{
-    lists_.zref_values.clear();
-    auto failed = [](const std::string& query) {
-        diagnostic("Error in  cwfe_util::querry_impedances!", query);
-        return false;
-    };
-
-    if (!filter.zref.empty()) {
-        std::string query = "select r1,r2,c1 from coef_wiz_coefs " + where.text;
-        statement st(db_, query);
-        if (!st.ok() || !st.bind(&where))
-            return failed(query);
-        // The first record with all three values; an empty cell is skipped.
-        while (st.row()) {
-            if (st.is_real(0) && st.is_real(1) && st.is_real(2)) {
-                lists_.zref_values.push_back(zref_part(st.real(0)) + "_" +
-                                             zref_part(st.real(1)) + "_" +
-                                             db_value_text(st.real(2)));
-                break;
-            }
-        }
-        return true;
-    }
-
-    std::string r1_query = "select distinct r1 from coef_wiz_coefs " + where.text;
-    statement r1s(db_, r1_query);
-    if (!r1s.ok() || !r1s.bind(&where))
-        return failed(r1_query);
-    while (r1s.row()) {
-        if (!r1s.is_real(0))
-            continue;
-        double r1 = r1s.real(0);
-        // The values found are bound back as they were read, so the next
-        // level selects exactly the records of the entry shown.
-        std::string r2_query = "select distinct r2 from coef_wiz_coefs " + where.text + " and r1=?";
-        statement r2s(db_, r2_query);
-        if (!r2s.ok() || !r2s.bind(&where, {r1}))
-            return failed(r2_query);
-        while (r2s.row()) {
-            if (!r2s.is_real(0))
-                continue;
-            double r2 = r2s.real(0);
-            std::string c1_query =
-                "select distinct c1 from coef_wiz_coefs " + where.text + " and r1=? and r2=?";
-            statement c1s(db_, c1_query);
-            if (!c1s.ok() || !c1s.bind(&where, {r1, r2}))
-                return failed(c1_query);
-            while (c1s.row())
-                if (c1s.is_real(0))
-                    lists_.zref_values.push_back(zref_part(r1) + "_" + zref_part(r2) + "_" +
-                                                 db_value_text(c1s.real(0)));
-        }
-    }
-    return true;
-}
-
 const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
 {
     if (!is_usable())
         return nullptr;
     lists_ = impedance_lists();
-    if (get_coef_data("select distinct rfuse from coef_wiz_coefs ", filter, lists_.rfuse_values) != 0 ||
-        get_coef_data("select distinct rsurge from coef_wiz_coefs ", filter, lists_.rprot_values) != 0 ||
-        get_coef_data("select distinct emi_cap from coef_wiz_coefs ", filter, lists_.cemi_values) != 0)
+    const where_clause where = build_where_clause(filter);
+    // One pass over the selected records gives every list, each in the order
+    // of the record where a value first came: the order "select distinct"
+    // gives, and for the Zref list the order of nested queries for the R1
+    // values, then the R2 values of each, then the C1 values of each pair.
+    const std::string query = "select r1,r2,c1,rsurge,rfuse,emi_cap from coef_wiz_coefs " + where.text;
+    statement st(db_, query);
+    if (!where.ok || !st.ok() || !st.bind(&where)) {
+        diagnostic("Error in  cwfe_util::querry_impedances!", query);
         return nullptr;
-    where_clause where = build_where_clause(filter);
-    coef_filter none;
-    if (!collect_zrefs(where, filter ? *filter : none))
+    }
+    const bool zref_chosen = filter && !filter->zref.empty();
+    first_seen r1s, r2s, c1s, rprots, rfuses, cemis;
+    std::vector<std::size_t> r2_parent, c1_parent;
+    int64_t records = 0;
+    number_key key;
+    bool is_real = false;
+    double value = 0.0;
+    while (st.row()) {
+        ++records;
+        if (cell_number(st, 3, key, is_real, value))
+            rprots.find(0, key, is_real, value);
+        if (cell_number(st, 4, key, is_real, value))
+            rfuses.find(0, key, is_real, value);
+        if (cell_number(st, 5, key, is_real, value))
+            cemis.find(0, key, is_real, value);
+        if (zref_chosen) {
+            // The first record with all three values; an empty cell is skipped.
+            if (lists_.zref_values.empty() && st.is_real(0) && st.is_real(1) && st.is_real(2))
+                lists_.zref_values.push_back(zref_part(st.real(0)) + "_" + zref_part(st.real(1)) + "_" +
+                                             db_value_text(st.real(2)));
+            continue;
+        }
+        // A value only reaches the next level under a listed value.
+        if (!cell_number(st, 0, key, is_real, value))
+            continue;
+        const std::size_t g1 = r1s.find(0, key, is_real, value);
+        if (!r1s[g1].is_real || !cell_number(st, 1, key, is_real, value))
+            continue;
+        const std::size_t g2 = r2s.find(g1, key, is_real, value);
+        if (g2 == r2_parent.size())
+            r2_parent.push_back(g1);
+        if (!r2s[g2].is_real || !cell_number(st, 2, key, is_real, value))
+            continue;
+        if (c1s.find(g2, key, is_real, value) == c1_parent.size())
+            c1_parent.push_back(g2);
+    }
+    // A read error midway must not pass for a shorter list.
+    if (!st.finished()) {
+        diagnostic("Error in  cwfe_util::querry_impedances!", query);
+        lists_ = impedance_lists();
         return nullptr;
+    }
+
+    if (!zref_chosen) {
+        std::vector<std::vector<std::size_t>> r2_of(r1s.size()), c1_of(r2s.size());
+        for (std::size_t g2 = 0; g2 < r2_parent.size(); ++g2)
+            r2_of[r2_parent[g2]].push_back(g2);
+        for (std::size_t g3 = 0; g3 < c1_parent.size(); ++g3)
+            c1_of[c1_parent[g3]].push_back(g3);
+        for (std::size_t g1 = 0; g1 < r1s.size(); ++g1) {
+            if (!r1s[g1].is_real)
+                continue;
+            const std::string r1_text = zref_part(r1s[g1].value) + "_";
+            for (std::size_t g2 : r2_of[g1]) {
+                if (!r2s[g2].is_real)
+                    continue;
+                const std::string r1_r2_text = r1_text + zref_part(r2s[g2].value) + "_";
+                for (std::size_t g3 : c1_of[g2])
+                    if (c1s[g3].is_real)
+                        lists_.zref_values.push_back(r1_r2_text + db_value_text(c1s[g3].value));
+            }
+        }
+    }
+    list_reals(rprots, lists_.rprot_values);
+    list_reals(rfuses, lists_.rfuse_values);
+    list_reals(cemis, lists_.cemi_values);
     lists_.zref_count = static_cast<int32_t>(lists_.zref_values.size());
     lists_.rprot_count = static_cast<int32_t>(lists_.rprot_values.size());
     lists_.rfuse_count = static_cast<int32_t>(lists_.rfuse_values.size());
     lists_.cemi_count = static_cast<int32_t>(lists_.cemi_values.size());
     lists_.total_count = lists_.zref_count + lists_.rprot_count + lists_.rfuse_count + lists_.cemi_count;
+    lists_.record_count = static_cast<int32_t>(std::min<int64_t>(records, INT32_MAX));
     return &lists_;
 }
 

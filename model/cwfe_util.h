@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct impedance_lists {
     std::vector<std::string> cemi_values;
     int32_t cemi_count = 0;
     int32_t total_count = 0;
+    // The records the filter selects, as get_element_count(where, "*").
+    int32_t record_count = 0;
 };
 
 // The first row of coef_wiz_info, by column.
@@ -89,7 +92,11 @@ public:
     // status(); a missing file gives cwdb_open_failed and is not created. A
     // database another program holds locked is waited for a moment, then
     // gives cwdb_locked.
-    cwfe_util(const std::string& device_name, const std::string& db_path);
+    // `progress`, when given, is called every few thousand steps of any query
+    // of this object, from within the query: a window can keep itself painted
+    // and show that work goes on. It must not use this object.
+    cwfe_util(const std::string& device_name, const std::string& db_path,
+              std::function<void()> progress = nullptr);
     ~cwfe_util();
     cwfe_util(const cwfe_util&) = delete;
     cwfe_util& operator=(const cwfe_util&) = delete;
@@ -107,8 +114,9 @@ public:
     // for none.
     where_clause build_where_clause(const coef_filter* filter) const;
 
-    // Refills and returns the value lists; null when not usable or when a
-    // query fails. The result stays valid until the next call.
+    // Refills and returns the value lists, read in one pass over the records
+    // the filter selects (all records for none); null when not usable or when
+    // the query fails. The result stays valid until the next call.
     const impedance_lists* querry_impedances(const coef_filter* filter);
 
     // Runs `head` ("select distinct rfuse from coef_wiz_coefs ") with the
@@ -152,8 +160,12 @@ private:
     std::string device_name_;
     std::string db_path_;
     db_info info_;
+    std::function<void()> progress_;
 
-    bool collect_zrefs(const where_clause& where, const coef_filter& filter);
+    // Steps of SQLite's virtual machine between two calls of progress_: a
+    // few hundred records of a scan.
+    static constexpr int progress_steps = 4096;
+    static int on_progress(void* self);
 };
 
 // "version: " + version + " build date: " + build date of an open database;

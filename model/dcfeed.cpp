@@ -93,6 +93,36 @@ double secondgen_dcfeed::min_vov_gnd_for(device_type device)
     return device_minimum(min_vov_gnd_table, device);
 }
 
+bool secondgen_dcfeed::raise_vov_gnd_to_minimum(device_type device, double& raised_from)
+{
+    const double minimum = min_vov_gnd_for(device);
+    if (vov_gnd >= minimum)
+        return false;
+    raised_from = vov_gnd;
+    vov_gnd = minimum;
+    return true;
+}
+
+namespace {
+
+// A voltage as the log shows it: its shortest exact text, with at least one
+// decimal ("2.0", "3.99").
+std::string volts_text(double volts)
+{
+    std::string text = real_to_text(volts);
+    if (std::isfinite(volts) && text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+} // namespace
+
+std::string secondgen_dcfeed::vov_gnd_raised_note(const std::string& preset_name, double from, double to)
+{
+    return "DC_Feed " + preset_name + ": VOV_GND raised from " + volts_text(from) + " to " + volts_text(to) +
+           " V, the device minimum";
+}
+
 secondgen_dcfeed::secondgen_dcfeed()
     : vov_bat(5.0), v_vlim(48.0), v_rfeed(43.0), v_ilim(34.0), i_vlim(0.0), i_rfeed(15.0),
       i_ilim(20.0), v_scale(68.1), i_scale(55.0176), kdc(4903.0), vov_gnd(4.0), vcm_oh(27.0),

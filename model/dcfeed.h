@@ -126,6 +126,14 @@ public:
     // word fit, or the word is made from several settings).
     const char* unfit_word = "";
     double secondgen_dcfeed::*unfit_setting = nullptr;
+    // The re-check of the Lv6462x general parameters: a vov_gnd below the
+    // device's minimum (or not a number) is raised to it, one at or above it
+    // is left as the user set it. True when it was raised; `raised_from` then
+    // holds the value it had.
+    bool raise_vov_gnd_to_minimum(device_type device, double& raised_from);
+    // The log line of a raise: "DC_Feed NAME: VOV_GND raised from 2.0 to
+    // 3.99 V, the device minimum".
+    static std::string vov_gnd_raised_note(const std::string& preset_name, double from, double to);
 
     // Least vov_bat and vov_gnd of a device; an index outside 0..2 gets the
     // strictest value of the known devices.

@@ -3,6 +3,8 @@
 #include "model/num_util.h"
 #include "model/xml_attr.h"
 
+#include <algorithm>
+
 namespace {
 
 // A keyword cannot name an enumerator; the header would not compile.
@@ -17,6 +19,14 @@ const char* const c_keywords[] = {
 
 } // namespace
 
+bool is_c_keyword(const std::string& name)
+{
+    for (const char* keyword : c_keywords)
+        if (name == keyword)
+            return true;
+    return false;
+}
+
 bool is_c_identifier(const std::string& name)
 {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
@@ -27,10 +37,38 @@ bool is_c_identifier(const std::string& name)
         if (!ok)
             return false;
     }
-    for (const char* keyword : c_keywords)
-        if (name == keyword)
-            return false;
-    return true;
+    return !is_c_keyword(name);
+}
+
+namespace {
+
+bool holds(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
+std::string preset_name_refusal(const std::string& name, const std::vector<std::string>& used)
+{
+    if (is_c_keyword(name))
+        return "\"" + name + "\" is a C keyword and cannot name a preset";
+    if (!is_c_identifier(name))
+        return "Label Must Follow C Variable Name Conventions";
+    if (holds(used, name))
+        return "\"" + name + "\" is already the name of a preset: each name can be used once in a project";
+    return std::string();
+}
+
+std::string unused_preset_name(const std::string& base, const std::vector<std::string>& used)
+{
+    if (!holds(used, base))
+        return base;
+    for (std::size_t number = 2;; ++number) {
+        const std::string name = base + "_" + std::to_string(number);
+        if (!holds(used, name))
+            return name;
+    }
 }
 
 gen_preset_config::gen_preset_config() {}

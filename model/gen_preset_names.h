@@ -10,6 +10,17 @@
 // Letters, digits and "_", not starting with a digit, not empty, and no C
 // keyword.
 bool is_c_identifier(const std::string& name);
+bool is_c_keyword(const std::string& name);
+
+// Preset names become enumerators of one header, so a project uses each
+// name once. Why `name` cannot be a preset's new name while the project's
+// other presets (and the generic names the header enumerates) use `used`:
+// the real reason (a C keyword, a name already used, else the naming rule),
+// or "" when it can.
+std::string preset_name_refusal(const std::string& name, const std::vector<std::string>& used);
+
+// The first of `base`, `base_2`, `base_3`, ... that `used` does not hold.
+std::string unused_preset_name(const std::string& base, const std::vector<std::string>& used);
 
 struct gen_preset_settings {
     std::vector<std::string> preset_names; // empty entries are unused rows

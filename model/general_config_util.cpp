@@ -1,5 +1,6 @@
 #include "model/general_config_util.h"
 
+#include "model/load_context.h"
 #include "model/num_util.h"
 #include "model/secondgen_config.h"
 #include "model/xml_attr.h"
@@ -15,6 +16,25 @@ bool limit_battery_voltage(double max_vbatr, double& requested, double& out)
     out = max_vbatr;
     requested = max_vbatr;
     return true;
+}
+
+namespace {
+
+void note_lowered(const char* field, double requested, double used)
+{
+    if (!(used < requested))
+        return;
+    load_note(std::string(field) + " " + real_to_text(requested) + " V lowered to " + real_to_text(used) +
+              " V, the most that the part and converter allow; the project keeps " + real_to_text(requested) +
+              " V");
+}
+
+} // namespace
+
+void note_lowered_batteries(double vbatr_requested, double vbatr_used, double vbath_requested, double vbath_used)
+{
+    note_lowered("MAX VBAT DURING RINGING", vbatr_requested, vbatr_used);
+    note_lowered("MAX VBAT ONHOOK", vbath_requested, vbath_used);
 }
 
 int32_t battery_word(double volts, uint8_t& valid)

@@ -18,6 +18,11 @@ constexpr double battery_volts_per_step = 9.31323e-7;
 // Returns true when the request was lowered.
 bool limit_battery_voltage(double max_vbatr, double& requested, double& out);
 
+// After a load's calculation: a log note for each requested battery voltage
+// that the calculation lowered to the device's limit. The project keeps the
+// request (saved copy); the calculations use the limit (working copy).
+void note_lowered_batteries(double vbatr_requested, double vbatr_used, double vbath_requested, double vbath_used);
+
 // The battery voltage word of `volts`; a value the word cannot hold gives 0
 // and clears `valid`.
 int32_t battery_word(double volts, uint8_t& valid);

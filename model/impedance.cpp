@@ -1,5 +1,6 @@
 #include "model/impedance.h"
 
+#include "model/load_context.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
 #include "model/secondgen_config.h"
@@ -7,6 +8,7 @@
 #include "model/xml_attr.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -42,9 +44,49 @@ std::string file_name_only(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int16_t read_gain(TiXmlElement* element, const char* name, bool& ok)
+bool regular_file_at(const std::filesystem::path& path)
 {
-    return static_cast<int16_t>(xml_read_checked(element, name, INT16_MIN, INT16_MAX, 0, ok));
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// Where a project's database of this name is: beside the project file being
+// loaded, else in the working folder; "" when neither holds it.
+std::string find_database(const std::string& name)
+{
+    if (name.empty())
+        return std::string();
+    const std::string& folder = load_project_folder();
+    if (!folder.empty()) {
+        const std::filesystem::path beside = std::filesystem::path(folder) / name;
+        if (regular_file_at(beside))
+            return beside.string();
+    }
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::absolute(name, error);
+    return !error && regular_file_at(here) ? here.string() : std::string();
+}
+
+// Why a database could not be used, for the log.
+std::string database_problem(int32_t status)
+{
+    switch (status) {
+    case cwdb_incompatible: return "it was made for another version of the tool";
+    case cwdb_open_failed: return "it cannot be opened";
+    default: return "it is no coefficient database (status " + number_text(status) + ")";
+    }
+}
+
+// A gain from a file, in tenths of a dB: one the window cannot show (outside
+// -30..6 dB) is out of range and gets the default, 0 dB, with a note.
+int16_t read_gain(TiXmlElement* element, const char* name, const char* field, bool& ok)
+{
+    const long long tenths = xml_read_integer(element, name);
+    if (in_range(tenths, static_cast<long long>(min_path_gain_db * 10), static_cast<long long>(max_path_gain_db * 10)))
+        return static_cast<int16_t>(tenths);
+    ok = false;
+    load_note(std::string(field) + " " + std::to_string(tenths) + " tenths of a dB is outside -30 to 6 dB: set to 0 dB");
+    return 0;
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
@@ -152,6 +194,25 @@ bool operator==(const coef_block& a, const coef_block& b)
            a.TXACGAIN == b.TXACGAIN && a.RXACGAIN == b.RXACGAIN &&
            a.RXACGAIN_SAVE == b.RXACGAIN_SAVE && a.RA == b.RA && a.txgain_db == b.txgain_db &&
            a.rxgain_db == b.rxgain_db && a.hi_res == b.hi_res;
+}
+
+int16_t path_gain_tenths(double db, bool hi_res, bool& limited)
+{
+    limited = false;
+    if (!std::isfinite(db)) {
+        limited = true;
+        return 0;
+    }
+    const double low = min_path_gain_db * 10, high = max_path_gain_db * 10;
+    double tenths = hi_res ? std::trunc(db * 10.0) : std::trunc(db) * 10.0;
+    if (tenths < low) {
+        tenths = low;
+        limited = true;
+    } else if (tenths > high) {
+        tenths = high;
+        limited = true;
+    }
+    return static_cast<int16_t>(tenths);
 }
 
 const char* preset_device_name(const vantrel_config& preset)
@@ -319,9 +380,10 @@ void vantrel_coeff::save_xml(TiXmlElement* element, const std::string&)
 {
     xml_write_text(element, "file", file);
     xml_write_flag(element, "is_db", is_db);
-    xml_write_integer(element, "txgain_db", working_copy.txgain_db);
-    xml_write_integer(element, "rxgain_db", working_copy.rxgain_db);
-    xml_write_integer(element, "hi_res", working_copy.hi_res);
+    // The project keeps the gains the user committed, not an uncommitted Apply.
+    xml_write_integer(element, "txgain_db", saved_copy.txgain_db);
+    xml_write_integer(element, "rxgain_db", saved_copy.rxgain_db);
+    xml_write_integer(element, "hi_res", saved_copy.hi_res);
     if (is_db) {
         xml_write_text(element, "zref", filter.zref);
         xml_write_text(element, "rprot", filter.rprot);
@@ -344,8 +406,8 @@ void vantrel_coeff::load_xml(TiXmlElement* element, unsigned xml_version)
         working_copy.txgain_db = 0;
         working_copy.rxgain_db = 0;
     } else {
-        working_copy.txgain_db = read_gain(element, "txgain_db", gains_ok);
-        working_copy.rxgain_db = read_gain(element, "rxgain_db", gains_ok);
+        working_copy.txgain_db = read_gain(element, "txgain_db", "Desired TX Path Gain", gains_ok);
+        working_copy.rxgain_db = read_gain(element, "rxgain_db", "Desired RX Path Gain", gains_ok);
     }
     if (xml_version >= 4)
         working_copy.hi_res = read_byte_attr(element, "hi_res", 0, hi_res_ok);
@@ -361,11 +423,20 @@ void vantrel_coeff::load_xml(TiXmlElement* element, unsigned xml_version)
             filter.is_wideband = xml_read_integer(element, "is_wideband") != 0;
             filter.cemi = xml_read_text(element, "emi_cap");
         }
-        // The database is looked for by name in the current folder, also
-        // when the project was saved with a folder of another platform.
+        // The database is looked for by name, also when the project was
+        // saved with a folder of another platform: beside the project file
+        // first, then in the working folder.
         file = file_name_only(file);
+        const std::string path = find_database(file);
+        if (path.empty()) {
+            load_note("coefficient database \"" + file + "\" found neither beside the project file nor in the "
+                      "working folder; the preset keeps the default coefficients");
+        }
 
-        cwfe_util db(table_at(device_names, current_device), file);
+        cwfe_util db(table_at(device_names, current_device), path);
+        if (!path.empty() && !db.is_usable())
+            load_note("coefficient database " + path + " cannot be used: " + database_problem(db.status()) +
+                      "; the preset keeps the default coefficients");
         if (db.is_usable()) {
             valid = 1;
             if (filter.zref.empty() || filter.rprot.empty() || filter.rfuse.empty())
@@ -379,8 +450,12 @@ void vantrel_coeff::load_xml(TiXmlElement* element, unsigned xml_version)
                 for (const regmap_entry& e : entries)
                     set_coef_value(working_copy, e.address, e.is_ram, e.value);
                 db_about = db_about_text(db);
+                load_note("coefficients read from database " + path);
             } else {
                 valid = 0;
+                load_note(std::string(where.ok ? "database " + path + " holds no single record for the saved choice"
+                                               : "the saved choice is no number") +
+                          "; the preset keeps the default coefficients");
             }
         }
     } else if (file.empty()) {
@@ -390,6 +465,8 @@ void vantrel_coeff::load_xml(TiXmlElement* element, unsigned xml_version)
     }
     if (!gains_ok || !hi_res_ok)
         valid = 0;
+    // What was read is what the project holds until an editor commits.
+    saved_copy = working_copy;
 }
 
 namespace {
@@ -483,6 +560,7 @@ lv6430_coeff::lv6430_coeff()
     default_name = "Lv6430_600_0_0_30_0";
     file.clear();
     lv6430_defaults(working_copy);
+    saved_copy = working_copy;
 }
 
 lv6451x_coeff::lv6451x_coeff()
@@ -491,6 +569,7 @@ lv6451x_coeff::lv6451x_coeff()
     default_name = "Lv6451x_600_0_0_30_0";
     file.clear();
     secondgen_defaults(working_copy);
+    saved_copy = working_copy;
 }
 
 lv6462x_coeff::lv6462x_coeff()
@@ -499,4 +578,5 @@ lv6462x_coeff::lv6462x_coeff()
     default_name = "Lv6462x_600_0_0_30_0";
     file.clear();
     secondgen_defaults(working_copy);
+    saved_copy = working_copy;
 }

@@ -55,6 +55,16 @@ struct coef_block {
 bool operator==(const coef_block& a, const coef_block& b);
 inline bool operator!=(const coef_block& a, const coef_block& b) { return !(a == b); }
 
+// The path gains the impedance window offers, in dB.
+inline constexpr double min_path_gain_db = -30.0;
+inline constexpr double max_path_gain_db = 6.0;
+
+// A path gain typed in dB as the preset holds it, in tenths of a dB: whole
+// dB (without hi_res) or tenths, truncated toward zero, then brought into
+// -30..6 dB. `limited` is set when the entry lay outside (not a number
+// gives 0 dB and sets it too).
+int16_t path_gain_tenths(double db, bool hi_res, bool& limited);
+
 // "Lv6430", "Lv6451x" or "Lv6462x" by the preset's device, else "Unknown":
 // the prefix of the preset array declarations.
 const char* preset_device_name(const vantrel_config& preset);

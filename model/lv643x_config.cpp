@@ -229,6 +229,10 @@ void lv6430_config::save_xml(TiXmlElement* element, const std::string&)
     xml_write_integer(element, "PowerCoeff", power_coeff);
     xml_write_integer(element, "lowPowerEnable", w.lowPowerEnable);
     write_gpio_attrs(element, w.gpio, w.gpioCfg1, w.gpioCfg2, w.gpioCfg3);
+    // Not among the original attributes: without them the part choice and
+    // the coarse-sensor box were lost on every save and load.
+    xml_write_integer(element, "part_num", w.part_num);
+    xml_write_integer(element, "coarse_sensor_ckbx", w.coarse_sensor_ckbx);
 }
 
 void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
@@ -263,13 +267,26 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
         converter = converter == 0 ? 0 : converter == 2 ? 1 : -1;
     }
 
+    // Read when present (files of earlier versions of the tool lack them).
+    if (element->Attribute("part_num")) {
+        const long long part = xml_read_integer(element, "part_num");
+        w.part_num = checked_choice(table_has(lv643x_part_names, part), part, defaults.part_num, valid);
+    }
+    if (element->Attribute("coarse_sensor_ckbx")) {
+        const long long coarse = xml_read_integer(element, "coarse_sensor_ckbx");
+        w.coarse_sensor_ckbx = checked_choice(coarse == 0 || coarse == 1, coarse, defaults.coarse_sensor_ckbx, valid);
+    }
+
     w.dcdcBomOpt = checked_choice(in_range(converter, 0LL, 1LL), converter, 0, valid);
     w.hvicOpt = checked_choice(in_range(hvic, 0LL, 1LL), hvic, 0, valid);
     // The range must name an input range of the converter.
     w.vdc_range_opt = checked_choice(table_has2(lv643x_vdc_range_names, w.dcdcBomOpt, range), range, 0, valid);
 
     saved_copy = working_copy;
-    if (valid)
+    if (valid) {
         calc_params();
+        note_lowered_batteries(saved_copy.vbatr_requested, working_copy.vbatr_requested,
+                               saved_copy.vbath_requested, working_copy.vbath_requested);
+    }
     publish_settings();
 }

@@ -61,7 +61,7 @@ struct lv6430_settings {
     lv6430_registers regs;
 
     // Inputs.
-    int32_t part_num = 0;      // lv643x_part_names; not stored in the project
+    int32_t part_num = 0;      // lv643x_part_names
     int32_t dcdcBomOpt = 0;    // lv643x_dcdc_bom_names
     int32_t vdc_range_opt = 0; // column in the converter's row of lv643x_vdc_range_names
     double vbatr_requested = 0.0;
@@ -72,7 +72,7 @@ struct lv6430_settings {
     int32_t lowPowerEnable = 0;
     // GPIO pins n = 1..3 as the editor packs them: bit 4 + n and bit n.
     uint8_t gpio = 0, gpioCfg1 = 0, gpioCfg2 = 0, gpioCfg3 = 0;
-    int32_t coarse_sensor_ckbx = 0; // not stored in the project
+    int32_t coarse_sensor_ckbx = 0; // 0/1: the GPIO pins are the coarse voltage sensors
     int32_t hvicOpt = 0;            // lv647x_part_names_upper
 
     // Results of calc_params.

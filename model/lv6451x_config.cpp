@@ -307,7 +307,7 @@ void lv6451x_config::gen_header_defs(std::string& text)
 void lv6451x_config::save_xml(TiXmlElement* element, const std::string& name)
 {
     vantrel_secondgen_config::save_xml(element, name);
-    const lv6451x_settings& s = working_copy;
+    const lv6451x_settings& s = saved_copy;
     xml_write_integer(element, "daaEnabled", s.daaEnabled);
     xml_write_integer(element, "vdc_range_opt", s.vdc_range_opt);
     xml_write_integer(element, "gate_drive", s.gate_drive);
@@ -367,9 +367,15 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
         s.zcal_en_opt = 1;
     }
 
-    if (valid)
-        calc_params();
-    else
-        publish_settings();
+    // The project keeps what the file asked for; the calculation's limits
+    // reach only the working copy and the published settings.
     saved_copy = working_copy;
+    if (valid) {
+        calc_params();
+        const secondgen_common& asked = saved_copy.common;
+        note_lowered_batteries(asked.vbatr_requested, c.vbatr_requested, asked.vbath_requested,
+                               c.vbath_requested);
+    } else {
+        publish_settings();
+    }
 }

@@ -91,6 +91,7 @@ public:
 
 protected:
     secondgen_common& common() override { return working_copy.common; }
+    const secondgen_common& committed_common() const override { return saved_copy.common; }
 
 private:
     void fill_registers();

@@ -341,8 +341,8 @@ void lv6462x_config::gen_header_defs(std::string& text)
 void lv6462x_config::save_xml(TiXmlElement* element, const std::string& name)
 {
     vantrel_secondgen_config::save_xml(element, name);
-    xml_write_integer(element, "pulsedial_enabled", working_copy.pulsedial_enabled ? 1 : 0);
-    xml_write_integer(element, "vdc_range_opt", working_copy.vdc_range_opt);
+    xml_write_integer(element, "pulsedial_enabled", saved_copy.pulsedial_enabled ? 1 : 0);
+    xml_write_integer(element, "vdc_range_opt", saved_copy.vdc_range_opt);
 }
 
 void lv6462x_config::load_xml(TiXmlElement* element, unsigned xml_version)
@@ -373,7 +373,11 @@ void lv6462x_config::load_xml(TiXmlElement* element, unsigned xml_version)
     w.vdc_range_opt = checked_choice(range_has_name(c.batt_type, c.dcdcBomOpt, range), range, 0, valid);
 
     saved_copy = working_copy;
-    if (valid)
+    if (valid) {
         calc_params();
+        const secondgen_common& asked = saved_copy.common;
+        note_lowered_batteries(asked.vbatr_requested, c.vbatr_requested, asked.vbath_requested,
+                               c.vbath_requested);
+    }
     publish_settings();
 }

@@ -99,4 +99,5 @@ public:
 
 protected:
     secondgen_common& common() override { return working_copy.common; }
+    const secondgen_common& committed_common() const override { return saved_copy.common; }
 };

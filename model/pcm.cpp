@@ -70,7 +70,8 @@ void vantrel_pcm_config::gen_c_body(std::string& text)
 
 void vantrel_pcm_config::save_xml(TiXmlElement* element, const std::string&)
 {
-    const pcm_settings& s = working_copy;
+    // The project keeps what the user committed, not an uncommitted Apply.
+    const pcm_settings& s = saved_copy;
     xml_write_real(element, "format", s.format);
     xml_write_real(element, "alaw", s.alaw);
     xml_write_flag(element, "tristate", s.tristate != 0);

@@ -2,6 +2,7 @@
 
 #include "model/file_util.h"
 #include "model/gen_preset_names.h"
+#include "model/load_context.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
 #include "model/vantrel_tables.h"
@@ -11,12 +12,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <tinyxml.h>
 
 namespace {
+
+// The folder that holds `path`, absolute, so that it does not depend on the
+// working folder later; "" when there is none to name.
+std::string project_folder_of(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? std::string() : absolute.parent_path().string();
+}
 
 constexpr const char old_general_section[] = "GENERAL";
 constexpr const char defaults_section[] = "DEFAULTS";
@@ -193,6 +205,35 @@ bool has_project_section(const TiXmlElement* root)
     return false;
 }
 
+// Two attribute texts that say the same: the same text, or the same finite
+// number ("48" and "48.0").
+bool same_attribute_value(const char* a, const char* b)
+{
+    if (std::strcmp(a, b) == 0)
+        return true;
+    std::size_t used_a = 0, used_b = 0;
+    const double x = parse_real(a, &used_a);
+    const double y = parse_real(b, &used_b);
+    return used_a > 0 && a[used_a] == '\0' && used_b > 0 && b[used_b] == '\0' && std::isfinite(x) && x == y;
+}
+
+// True when the object, written back as `write` does, holds another value
+// than `element` gave it for one of the attributes both have: it replaced
+// what the file said. An object that is invalid by its rules alone writes
+// back what it read. Attributes only one side has are left out (older files
+// lack some).
+bool replaced_file_values(const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write)
+{
+    TiXmlElement back(element->Value());
+    write(&back);
+    for (const TiXmlAttribute* attribute = back.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        const char* in_file = element->Attribute(attribute->Name());
+        if (in_file && !same_attribute_value(in_file, attribute->Value()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool is_vdaa_category(const std::string& name) { return name.find("Vdaa_") != std::string::npos; }
@@ -209,13 +250,17 @@ bool is_element_name(const std::string& name)
 
 // ---- Saving ----------------------------------------------------------------
 
-bool build_project_document(const project_description& project, TiXmlDocument& doc, std::string* error)
+namespace {
+
+// The device's element name, or "" with `error` set when the project cannot
+// be stored.
+std::string storable_device_name(const project_description& project, std::string* error)
 {
     const std::string device_name = table_at(device_names, project.device);
     if (device_name.empty()) {
         if (error)
             *error = "Unknown device";
-        return false;
+        return device_name;
     }
     for (const project_category& category : project.categories)
         for (const project_preset& preset : category.presets) {
@@ -225,16 +270,136 @@ bool build_project_document(const project_description& project, TiXmlDocument& d
                     *error = "A preset name in " + category.name + " is longer than " +
                              std::to_string(longest_element_name) + " characters (\"" + preset.name.substr(0, 32) +
                              "...\"); shorten it and save again.";
-                return false;
+                return std::string();
             }
             if (!is_element_name(preset.name)) {
                 if (error)
                     *error = "The preset name \"" + preset.name + "\" in " + category.name +
                              " cannot be stored; rename it (letters, digits and \"_\", not starting "
                              "with a digit) and save again.";
-                return false;
+                return std::string();
             }
         }
+    return device_name;
+}
+
+// What goes into one section of the project file, in the order
+// build_project_document links it.
+struct section_entry {
+    enum kind_type { general, vdaa_general, line_preset, vdaa_preset, default_entry } kind;
+    const project_preset* preset = nullptr;
+    const std::string* category = nullptr; // of a default entry
+};
+
+// A childless element at depth 2 as TinyXML's printer prints it, its
+// attributes written by `fill` straight into the text. False when the
+// stream could not print them as TinyXML would.
+template <typename Fill>
+bool print_leaf(std::string& text, const std::string& name, Fill fill)
+{
+    TiXmlElement element(name);
+    text += "        <";
+    text += name;
+    bool faithful = false;
+    {
+        xml_attribute_stream stream(&element, text);
+        fill(&element);
+        faithful = stream.faithful();
+    }
+    text += " />\n";
+    return faithful && !element.FirstAttribute() && element.NoChildren();
+}
+
+// The text of build_project_document's document as document_text prints
+// it, made without building the document. False when a preset wrote what
+// only the document can show (a name twice, or anything but attributes of
+// its own element).
+bool print_project(const project_description& project, const std::string& device_name, std::string& text)
+{
+    constexpr std::size_t section_count = table_count(project_sections);
+    std::vector<section_entry> sections[section_count];
+    auto section_named = [&](const std::string& name) -> std::vector<section_entry>* {
+        for (std::size_t i = 0; i < section_count; ++i)
+            if (name == project_sections[i])
+                return &sections[i];
+        return nullptr;
+    };
+    section_named(general_item_name)->push_back({section_entry::general});
+    if (project.vdaa_general)
+        section_named(vdaa_general_item_name)->push_back({section_entry::vdaa_general});
+    std::vector<section_entry>* defaults = section_named(defaults_section);
+    for (const project_category& category : project.categories) {
+        std::vector<section_entry>* section = section_named(category.name);
+        const bool vdaa_category = is_vdaa_category(category.name);
+        for (const project_preset& preset : category.presets) {
+            const bool line_preset = preset.config && !vdaa_category;
+            const bool vdaa_preset = !line_preset && preset.vdaa && vdaa_category;
+            if ((!line_preset && !vdaa_preset) || !section)
+                continue;
+            section->push_back({line_preset ? section_entry::line_preset : section_entry::vdaa_preset, &preset});
+            if (preset.is_default)
+                defaults->push_back({section_entry::default_entry, &preset, &category.name});
+        }
+    }
+
+    text.clear();
+    text += "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"";
+    text += project_generator;
+    text += "\" ToolVersion=\"";
+    text += project_tool_version;
+    text += "\" XML_VERSION=\"" + std::to_string(project_xml_version) + "\">\n";
+    bool faithful = true;
+    for (std::size_t i = 0; i < section_count; ++i) {
+        text += "    <";
+        text += project_sections[i];
+        if (sections[i].empty()) {
+            text += " />\n";
+            continue;
+        }
+        text += ">\n";
+        for (const section_entry& entry : sections[i]) {
+            switch (entry.kind) {
+            case section_entry::general:
+                faithful &= print_leaf(text, device_name, [&](TiXmlElement* e) {
+                    if (project.general_config)
+                        project.general_config->save_xml(e, "unknown");
+                    if (project.preset_names)
+                        project.preset_names->save_xml(e, "untitled");
+                });
+                break;
+            case section_entry::vdaa_general:
+                faithful &= print_leaf(text, device_name, [&](TiXmlElement* e) { project.vdaa_general->save_xml(e); });
+                break;
+            case section_entry::line_preset:
+                faithful &= print_leaf(text, entry.preset->name,
+                                       [&](TiXmlElement* e) { entry.preset->config->save_xml(e, "unknown"); });
+                break;
+            case section_entry::vdaa_preset:
+                faithful &= print_leaf(text, entry.preset->name, [&](TiXmlElement* e) { entry.preset->vdaa->save_xml(e); });
+                break;
+            case section_entry::default_entry:
+                faithful &= print_leaf(text, *entry.category,
+                                       [&](TiXmlElement* e) { xml_write_text(e, "default", entry.preset->name); });
+                break;
+            }
+            if (!faithful)
+                return false;
+        }
+        text += "    </";
+        text += project_sections[i];
+        text += ">\n";
+    }
+    text += "</PROJECT>\n";
+    return true;
+}
+
+} // namespace
+
+bool build_project_document(const project_description& project, TiXmlDocument& doc, std::string* error)
+{
+    const std::string device_name = storable_device_name(project, error);
+    if (device_name.empty())
+        return false;
 
     doc.Clear();
     TiXmlElement* root = start_document(doc);
@@ -300,10 +465,17 @@ std::string document_text(const TiXmlDocument& doc)
 
 bool project_to_text(const project_description& project, std::string& text, std::string* error)
 {
-    TiXmlDocument doc;
-    if (!build_project_document(project, doc, error))
+    const std::string device_name = storable_device_name(project, error);
+    if (device_name.empty())
         return false;
-    text = document_text(doc);
+    // Building the document only to print it costs as much as the printing,
+    // so the text is made directly; the document stays the reference.
+    if (!print_project(project, device_name, text)) {
+        TiXmlDocument doc;
+        if (!build_project_document(project, doc, error))
+            return false;
+        text = document_text(doc);
+    }
     // The tool never writes a file its loader would refuse (in practice: a
     // project of nearly 100,000 presets).
     const std::string problem = shape_problem(text);
@@ -360,7 +532,7 @@ unsigned project_file_version(const TiXmlElement* root)
 }
 
 project_load_result load_project_document(TiXmlDocument& doc, project_description& target,
-                                          const preset_maker& make)
+                                          const preset_maker& make, const std::string& project_folder)
 {
     project_load_result result;
     TiXmlElement* root = doc.RootElement();
@@ -395,21 +567,38 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
 
     result.status = project_load_status::loaded;
     result.all_valid = true;
+    load_scope scope(result.notes, project_folder);
+    // An invalid object read from `element`: did it replace a value of the
+    // file? Files of older versions are converted as they are read, so their
+    // objects are taken to have replaced some.
+    auto note_invalid = [&](const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write_back) {
+        if (result.xml_version != project_xml_version || replaced_file_values(element, write_back))
+            result.values_replaced = true;
+    };
     if (general) {
+        scope.set_subject("General parameters");
         if (target.general_config)
             target.general_config->load_xml(general, result.xml_version);
         if (target.preset_names)
             target.preset_names->load_xml(general, result.xml_version);
         if (target.preset_names && !target.preset_names->valid)
-            result.preset_names_invalid = true;
-        if (target.general_config && !target.general_config->valid)
+            result.preset_names_invalid = result.values_replaced = true;
+        if (target.general_config && !target.general_config->valid) {
             result.all_valid = false;
+            vantrel_config* object = target.general_config;
+            note_invalid(general, [object](TiXmlElement* back) { object->save_xml(back, "unknown"); });
+        }
     } else {
         result.general_missing = true;
         result.all_valid = false;
     }
-    if (vdaa_general)
-        target.vdaa_general->load_xml(vdaa_general);
+    if (vdaa_general) {
+        scope.set_subject("Voice-DAA general settings");
+        vdaa_config* object = target.vdaa_general;
+        object->load_xml(vdaa_general);
+        if (!object->valid)
+            note_invalid(vdaa_general, [object](TiXmlElement* back) { object->save_xml(back); });
+    }
 
     TiXmlElement* defaults = root->FirstChildElement(defaults_section);
     for (const project_category& category : target.categories) {
@@ -427,12 +616,19 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
             preset.name = element->Value();
             preset.is_default = default_name && preset.name == default_name;
             preset.objects = make(category.name);
+            scope.set_subject(category.name + " " + preset.name);
             if (vdaa_category && preset.objects.vdaa) {
-                preset.objects.vdaa->load_xml(element);
-                preset.valid = preset.objects.vdaa->valid != 0;
+                vdaa_config* object = preset.objects.vdaa.get();
+                object->load_xml(element);
+                preset.valid = object->valid != 0;
+                if (!preset.valid)
+                    note_invalid(element, [object](TiXmlElement* back) { object->save_xml(back); });
             } else if (!vdaa_category && preset.objects.config) {
-                preset.objects.config->load_xml(element, result.xml_version);
-                preset.valid = preset.objects.config->valid != 0;
+                vantrel_config* object = preset.objects.config.get();
+                object->load_xml(element, result.xml_version);
+                preset.valid = object->valid != 0;
+                if (!preset.valid)
+                    note_invalid(element, [object](TiXmlElement* back) { object->save_xml(back, "unknown"); });
             }
             if (!preset.valid)
                 loaded.all_valid = result.all_valid = false;
@@ -450,13 +646,13 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
 }
 
 project_load_result load_project_text(const std::string& text, project_description& target,
-                                      const preset_maker& make)
+                                      const preset_maker& make, const std::string& project_folder)
 {
     TiXmlDocument doc;
     project_load_result refused;
     if (!parse_document(doc, text, &refused.reason))
         return refused;
-    return load_project_document(doc, target, make);
+    return load_project_document(doc, target, make, project_folder);
 }
 
 project_load_result load_project_file(const std::string& path, project_description& target,
@@ -466,7 +662,7 @@ project_load_result load_project_file(const std::string& path, project_descripti
     project_load_result refused;
     if (!load_document_file(doc, path, &refused.reason))
         return refused;
-    return load_project_document(doc, target, make);
+    return load_project_document(doc, target, make, project_folder_of(path));
 }
 
 project_description describe_loaded(const project_description& general, const project_load_result& loaded)

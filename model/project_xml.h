@@ -116,7 +116,7 @@ preset_maker factory_for(device_type device);
 struct loaded_preset {
     std::string name;
     bool is_default = false;
-    bool valid = true; // false: the object read a value out of range
+    bool valid = true; // false: a value out of range, or the settings break a rule
     preset_objects objects;
 };
 
@@ -152,18 +152,28 @@ struct project_load_result {
     // The generic preset names read from the general element were refused
     // (they have no tree item to show it).
     bool preset_names_invalid = false;
+    // An object read invalid holds a value other than the file gave it
+    // (a default or a limit in place of what it could not take), or the
+    // generic preset names were cleared. An object that is invalid only by
+    // its rules, with every value as the file gave it, sets nothing.
+    bool values_replaced = false;
     // The target's categories in its order (general items excluded), each
     // with the presets of the file's section of that name.
     std::vector<loaded_category> categories;
+    // What the load changed or chose for the user's log, each line naming
+    // its preset (see load_context.h).
+    std::vector<std::string> notes;
 };
 
 // Reads a project into `target`: its general objects are read in place and
 // its categories say which sections are read; the presets come back as new
 // objects from `make`. On any status but `loaded` nothing was changed.
+// `project_folder` is the folder of the file the document came from, where
+// impedance presets look for their database first ("" for none).
 project_load_result load_project_document(TiXmlDocument& doc, project_description& target,
-                                          const preset_maker& make);
+                                          const preset_maker& make, const std::string& project_folder = "");
 project_load_result load_project_text(const std::string& text, project_description& target,
-                                      const preset_maker& make);
+                                      const preset_maker& make, const std::string& project_folder = "");
 project_load_result load_project_file(const std::string& path, project_description& target,
                                       const preset_maker& make);
 

@@ -130,7 +130,8 @@ void vantrel_pulse_config::gen_c_body(std::string& text)
 
 void vantrel_pulse_config::save_xml(TiXmlElement* element, const std::string&)
 {
-    const pulse_settings& s = working_copy;
+    // The project keeps what the user committed, not an uncommitted Apply.
+    const pulse_settings& s = saved_copy;
     xml_write_integer(element, "freq", s.freq);
     xml_write_real(element, "amp", s.amp);
     xml_write_integer(element, "cal", s.cal);

@@ -438,30 +438,36 @@ void vantrel_ring::load_xml(TiXmlElement* element, unsigned xml_version)
     ring_type = static_cast<int32_t>(xml_read_checked(element, "ring_type", 0, highest_type, 0, valid));
     ring_waveshape = static_cast<int32_t>(xml_read_checked(element, "ring_waveshape", 0, 1, 0, valid));
 
-    crest_factor = xml_read_real(element, "crest_factor");
-    amp = xml_read_real(element, "amp");
-    offset = xml_read_real(element, "offset");
-    freq = xml_read_real(element, "freq");
-    r_ring = xml_read_real(element, "r_ring");
-    time_on = xml_read_real(element, "time_on");
-    time_off = xml_read_real(element, "time_off");
+    // A value that is not finite gets its default and marks the preset
+    // invalid, so that a load which skips the calculation (a refused type,
+    // waveform or ringer count) never saves "nan" back.
+    auto read_real = [&](const char* name, double fallback) {
+        return xml_read_finite(element, name, fallback, valid);
+    };
+    crest_factor = read_real("crest_factor", default_crest_factor);
+    amp = read_real("amp", default_amp);
+    offset = read_real("offset", default_offset);
+    freq = read_real("freq", default_freq);
+    r_ring = read_real("r_ring", default_r_ring);
+    time_on = read_real("time_on", default_time_on);
+    time_off = read_real("time_off", default_time_off);
     ta_en = xml_read_flag(element, "ta_en");
     ti_en = xml_read_flag(element, "ti_en");
     cadstate = xml_read_flag(element, "cadstate") ? 1 : 0;
-    l_loop = xml_read_real(element, "l_loop");
-    r_wire = xml_read_real(element, "r_wire");
+    l_loop = read_real("l_loop", default_l_loop);
+    r_wire = read_real("r_wire", default_r_wire);
     // Files before version 5 were always in feet.
     loop_units = xml_version >= 5 && xml_read_integer(element, "loop_units") != 0 ? 1 : 0;
     // The stored values are in the stored unit; check them against its bounds.
     set_unit_bounds();
 
-    max_ren = xml_read_real(element, "max_ren");
+    max_ren = read_real("max_ren", default_max_ren);
     if (!in_range(max_ren, 1.0, 5.0)) {
-        max_ren = 5.0;
+        max_ren = default_max_ren;
         valid = 0;
     }
-    r_cpe_max = xml_read_real(element, "r_cpe_max");
-    r_prot = xml_read_real(element, "r_prot");
+    r_cpe_max = read_real("r_cpe_max", default_r_cpe_max);
+    r_prot = read_real("r_prot", default_r_prot);
 
     if (valid) {
         ring_regs scratch;

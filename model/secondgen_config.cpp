@@ -22,7 +22,7 @@ void vantrel_secondgen_config::gen_script_text(std::string&) {}
 
 void vantrel_secondgen_config::save_xml(TiXmlElement* element, const std::string&)
 {
-    const secondgen_common& c = common();
+    const secondgen_common& c = committed_common();
     xml_write_integer(element, "part_num", c.part_num);
     xml_write_integer(element, "dcdcBomOpt", c.dcdcBomOpt);
     xml_write_integer(element, "batt_type", c.batt_type);

@@ -34,8 +34,12 @@ public:
     void load_xml(TiXmlElement* element, unsigned xml_version) override;
 
 protected:
-    // The working copy's common block, which save_xml and load_xml use.
+    // The working copy's common block, which load_xml reads into.
     virtual secondgen_common& common() = 0;
+    // The saved copy's common block, which save_xml writes: the project
+    // keeps what the user committed, not a calculation's limits or an
+    // uncommitted Apply.
+    virtual const secondgen_common& committed_common() const = 0;
 
     // Reads the common block into `block`. Attributes wider than their field
     // are narrowed only after `narrow_byte`'s range check: a byte stored as

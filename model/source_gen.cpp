@@ -6,6 +6,9 @@
 
 #include "model/gen_preset_names.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
 constexpr const char tool_title[] = "Vantrel API Configuration Tool";
@@ -101,6 +104,65 @@ bool find_non_identifier_name(const project_description& project, std::string& c
                 return true;
             }
     return false;
+}
+
+namespace {
+
+// The generic names the header enumerates: only with the enumeration on,
+// and only those it writes.
+std::vector<std::string> enumerated_generic_names(const project_description& project)
+{
+    std::vector<std::string> names;
+    if (project.preset_names && project.preset_names->saved_copy.enable_preset_enum != 0)
+        for (const std::string& name : project.preset_names->saved_copy.preset_names)
+            if (is_c_identifier(name))
+                names.push_back(name);
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> used_preset_names(const project_description& project)
+{
+    std::vector<std::string> names;
+    for (const project_category& c : project.categories)
+        for (const project_preset& preset : c.presets)
+            names.push_back(preset.name);
+    for (const std::string& name : enumerated_generic_names(project))
+        names.push_back(name);
+    return names;
+}
+
+std::vector<repeated_name> find_repeated_names(const project_description& project)
+{
+    // Each declaration with where it comes from, in the order the headers
+    // are written.
+    std::vector<std::pair<std::string, std::string>> declared;
+    for (const project_category& c : project.categories)
+        for (const project_preset& preset : c.presets)
+            declared.emplace_back(preset.name, c.name);
+    for (const std::string& name : enumerated_generic_names(project))
+        declared.emplace_back(name, "generic preset names");
+
+    std::unordered_map<std::string, std::size_t> count;
+    for (const auto& d : declared)
+        ++count[d.first];
+    std::vector<repeated_name> repeated;
+    std::unordered_map<std::string, std::size_t> entry_of; // index into `repeated`
+    for (const auto& d : declared) {
+        if (count[d.first] < 2)
+            continue;
+        auto found = entry_of.find(d.first);
+        if (found == entry_of.end()) {
+            entry_of.emplace(d.first, repeated.size());
+            repeated.push_back({d.first, {d.second}});
+            continue;
+        }
+        std::vector<std::string>& places = repeated[found->second].places;
+        if (std::find(places.begin(), places.end(), d.second) == places.end())
+            places.push_back(d.second);
+    }
+    return repeated;
 }
 
 bool all_presets_valid(const project_description& project)

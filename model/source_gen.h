@@ -7,6 +7,7 @@
 #include "model/project_xml.h"
 
 #include <string>
+#include <vector>
 
 // ---- The banner's date and time ---------------------------------------
 
@@ -51,6 +52,24 @@ bool all_presets_valid(const project_description& project);
 // cannot be an enumerator of the header: false when there is none. Only a
 // project file can bring in such a name ("R-2.b"); the tree refuses it.
 bool find_non_identifier_name(const project_description& project, std::string& category, std::string& name);
+
+// A name that the generated headers would declare more than once, and
+// where: the categories of its presets in tree order (once each), then
+// "generic preset names" when the generic enumeration holds it as well.
+struct repeated_name {
+    std::string name;
+    std::vector<std::string> places;
+};
+
+// Every enumerator name the project's headers would declare more than once
+// (two presets of one name in one category or in two; a preset and a
+// generic name; a generic name twice), in tree order. A header with any of
+// them does not compile.
+std::vector<repeated_name> find_repeated_names(const project_description& project);
+
+// The names the project's presets use, with the generic names that the
+// header enumerates: what a new or renamed preset must not be called.
+std::vector<std::string> used_preset_names(const project_description& project);
 
 struct generated_source {
     std::string header;

@@ -144,6 +144,10 @@ int vantrel_tone_config::calc_ram_values()
     if (!oscillator_in_range(s.routing_1, s.freq_1, s.amp_1) ||
         !oscillator_in_range(s.routing_2, s.freq_2, s.amp_2))
         valid = 0;
+    // Below 29 Hz the quantised cosine is 1 and the amplitude word 0: a
+    // connected oscillator would be silent although its level asks for a tone.
+    if ((s.routing_1 != 0 && r.OSC1AMP == 0) || (s.routing_2 != 0 && r.OSC2AMP == 0))
+        valid = 0;
     // Words that could not be formed are 0 and must not pass as valid.
     if (!coefs_1 || !coefs_2)
         valid = 0;
@@ -152,6 +156,37 @@ int vantrel_tone_config::calc_ram_values()
         !time_in_range(s.ti_2))
         valid = 0;
     return 0;
+}
+
+std::string vantrel_tone_config::invalid_reason() const
+{
+    const tone_settings& s = working_copy;
+    struct oscillator {
+        int32_t routing;
+        double freq, dbm;
+        uint32_t amp_word;
+        int32_t on, off;
+    };
+    const oscillator oscillators[2] = {
+        {s.routing_1, s.freq_1, s.amp_1, s.tone_regs.OSC1AMP, s.ta_1, s.ti_1},
+        {s.routing_2, s.freq_2, s.amp_2, s.tone_regs.OSC2AMP, s.ta_2, s.ti_2},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const oscillator& o = oscillators[i];
+        const int number = i + 1;
+        int16_t freq_word = 0, amp_word = 0;
+        if (o.routing != 0 && o.freq == 0.0)
+            return strfmt("oscillator %d is routed but its frequency is 0 Hz", number);
+        if (o.routing != 0 && !in_range(o.dbm, -30.0, 3.0))
+            return strfmt("oscillator %d level %g dBm is outside -30 to 3 dBm", number, o.dbm);
+        if (!tone_osc_coefs(o.freq, std::sqrt(2.0) * dbm_to_vrms(o.dbm), &freq_word, &amp_word))
+            return strfmt("oscillator %d at %g Hz has no oscillator words", number, o.freq);
+        if (o.routing != 0 && o.amp_word == 0)
+            return strfmt("oscillator %d at %g Hz gives amplitude word 0, a silent tone", number, o.freq);
+        if (!time_in_range(o.on) || !time_in_range(o.off))
+            return strfmt("oscillator %d cadence is beyond %d ms", number, static_cast<int>(max_time));
+    }
+    return std::string();
 }
 
 int vantrel_tone_config::copy_results()
@@ -196,7 +231,8 @@ void vantrel_tone_config::gen_c_body(std::string& text)
 
 void vantrel_tone_config::save_xml(TiXmlElement* element, const std::string&)
 {
-    const tone_settings& s = working_copy;
+    // The project keeps what the user committed, not an uncommitted Apply.
+    const tone_settings& s = saved_copy;
     xml_write_real(element, "amp_1", s.amp_1);
     xml_write_real(element, "amp_2", s.amp_2);
     xml_write_real(element, "freq_1", s.freq_1);

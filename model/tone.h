@@ -4,6 +4,7 @@
 #include "model/vantrel_config.h"
 
 #include <cstdint>
+#include <string>
 
 // Register and RAM words of one tone.
 struct tone_registers {
@@ -60,6 +61,10 @@ public:
     // Computes the words of working_copy from its inputs and sets valid;
     // always 0.
     int calc_ram_values();
+    // Why the working copy's last calculation was invalid, for the tone
+    // window's status line ("oscillator 1 at 20 Hz gives amplitude word 0, a
+    // silent tone"); "" when nothing is wrong.
+    std::string invalid_reason() const;
     int copy_results();
     // Attribute readers of files before XML version 2 and from it on. Each
     // replaces a value out of range by its default (a routing or turn-off

@@ -210,8 +210,9 @@ void tstin_config::gen_c_body(std::string& text)
 
 void tstin_config::save_xml(TiXmlElement* element)
 {
+    // The file keeps what the user committed, not an uncommitted Apply.
     for (const tstin_attribute& a : attributes)
-        xml_write_integer(element, a.name, working_copy.*a.member);
+        xml_write_integer(element, a.name, saved_copy.*a.member);
 }
 
 void tstin_config::load_xml(TiXmlElement* element)

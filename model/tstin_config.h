@@ -62,7 +62,7 @@ public:
     // Commits working_copy to saved_copy, then writes the five test
     // structures from it.
     void gen_c_body(std::string& text) override;
-    // Writes working_copy.
+    // Writes saved_copy: what the user committed.
     void save_xml(TiXmlElement* element) override;
     // Reads into working_copy and commits it. An option outside its table or
     // a number outside the signed 32-bit range is replaced by its default and

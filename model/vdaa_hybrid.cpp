@@ -4,7 +4,7 @@
 #include "model/num_util.h"
 #include "model/xml_attr.h"
 
-#include <vector>
+#include <memory>
 
 vdaa_hyb_config::vdaa_hyb_config()
 {
@@ -19,12 +19,12 @@ void vdaa_hyb_config::calc_hybrid_coefs()
     if (s.gauge_sel < sizeof vdaa_awg_table) {
         s.awg = vdaa_awg_table[s.gauge_sel];
         const double length_kft = s.units_sel == 0 ? s.length / 1000.0 : s.length / 304.8;
-        // About 384 KiB of scratch space, only for the call.
-        std::vector<double> work1(echomod_work_size), work2(echomod_work_size),
-            work3(echomod_work_size);
+        // About 384 KiB of scratch space, only for the call; left uninitialised,
+        // since filling it would cost more than the calculation.
+        const std::unique_ptr<double[]> work(new double[3 * echomod_work_size]);
         result = echomod_calc_hook(s.acim, s.r1_line, s.r2_line, s.c_line * 1e-9, s.eian,
-                                   length_kft, s.awg, taps, work1.data(), work2.data(),
-                                   work3.data(), 0.0);
+                                   length_kft, s.awg, taps, work.get(), work.get() + echomod_work_size,
+                                   work.get() + 2 * echomod_work_size, 0.0);
     }
     if (result != echomod_ok) {
         for (uint8_t& h : s.hyb)

@@ -61,7 +61,10 @@ bool repair_frequencies(vdaa_ring_validation_settings& s)
 
 vdaa_ringval_config::vdaa_ringval_config()
 {
-    valid = 1;
+    // The derived registers come from the default inputs, so a new preset
+    // prints what the same preset prints after a save and a reload.
+    derive_ring_validation();
+    saved_copy = working_copy;
 }
 
 void vdaa_ringval_config::derive_ring_validation()

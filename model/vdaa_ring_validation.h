@@ -14,7 +14,7 @@ struct vdaa_ring_validation_settings {
     uint8_t rdly = 2;    // index into vdaa_rdly_names (256 ms steps)
     uint8_t rt_hi = 0;   // derived: set for the highest threshold only
     uint8_t rt_lo = 0;   // derived: set for the two higher thresholds
-    uint8_t rmx = 14;    // derived
+    uint8_t rmx = 12;    // derived
     uint8_t rto = 15;    // derived, index into vdaa_rto_names (1..15)
     uint8_t rcc = 7;     // derived, index into vdaa_rcc_names
     uint8_t rngv = 0;    // ring validation, index into vdaa_rngv_names

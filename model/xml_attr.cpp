@@ -2,12 +2,14 @@
 
 #include "model/num_util.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <tinyxml.h>
+#include <vector>
 
 double xml_read_real(const TiXmlElement* element, const char* name)
 {
@@ -50,12 +52,138 @@ std::string xml_read_text(const TiXmlElement* element, const char* name)
     return text ? std::string(text) : std::string();
 }
 
+namespace {
+
+thread_local xml_attribute_stream* open_stream = nullptr;
+
+// Stores the attribute, or prints it when the element has an open stream.
+void store(TiXmlElement* element, const char* name, const char* value)
+{
+    if (xml_attribute_stream* stream = xml_attribute_stream::of(element))
+        stream->append(name, value);
+    else
+        element->SetAttribute(name, value);
+}
+
+// Bytes TinyXML's encoder writes as an entity or a character reference.
+bool needs_encoding(const char* text)
+{
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c)
+        if (*c < 32 || *c == '&' || *c == '<' || *c == '>' || *c == '"' || *c == '\'')
+            return true;
+    return false;
+}
+
+// Names seen in the element of the open stream, by a 64-bit hash: equal
+// names always collide, so no repeat goes unseen; a chance collision of two
+// different names only costs the slower way. One table serves every stream
+// of a thread: a slot counts only when it carries the current round.
+class seen_names {
+public:
+    void start()
+    {
+        ++round_;
+        used_ = 0;
+    }
+    // False when the name was seen in this round.
+    bool add(const char* name)
+    {
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        const uint64_t hash = hash_of(name);
+        for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            slot& s = slots_[i];
+            if (s.round != round_) {
+                s = slot{hash, round_};
+                ++used_;
+                return true;
+            }
+            if (s.hash == hash)
+                return false;
+        }
+    }
+
+private:
+    struct slot {
+        uint64_t hash = 0;
+        uint64_t round = 0;
+    };
+
+    static uint64_t hash_of(const char* name)
+    {
+        uint64_t h = 14695981039346656037ull; // FNV-1a
+        for (const unsigned char* c = reinterpret_cast<const unsigned char*>(name); *c; ++c)
+            h = (h ^ *c) * 1099511628211ull;
+        return h;
+    }
+    void grow()
+    {
+        std::vector<slot> old(std::max<std::size_t>(256, slots_.size() * 2));
+        old.swap(slots_);
+        used_ = 0;
+        for (const slot& s : old)
+            if (s.round == round_) {
+                std::size_t i = s.hash & (slots_.size() - 1);
+                while (slots_[i].round == round_)
+                    i = (i + 1) & (slots_.size() - 1);
+                slots_[i] = s;
+                ++used_;
+            }
+    }
+
+    std::vector<slot> slots_;
+    uint64_t round_ = 0;
+    std::size_t used_ = 0;
+};
+
+thread_local seen_names stream_names;
+
+} // namespace
+
+xml_attribute_stream::xml_attribute_stream(const TiXmlElement* element, std::string& text)
+    : element_(element), text_(text), interrupted_(open_stream)
+{
+    open_stream = this;
+    stream_names.start();
+}
+
+xml_attribute_stream::~xml_attribute_stream()
+{
+    open_stream = interrupted_;
+    // The interrupted stream's names were lost with the table's round.
+    if (interrupted_)
+        interrupted_->faithful_ = false;
+}
+
+xml_attribute_stream* xml_attribute_stream::of(const TiXmlElement* element)
+{
+    return open_stream && open_stream->element_ == element ? open_stream : nullptr;
+}
+
+void xml_attribute_stream::append(const char* name, const char* value)
+{
+    if (!stream_names.add(name))
+        faithful_ = false;
+    if (needs_encoding(name) || needs_encoding(value)) {
+        // TinyXML's own printing of an attribute, entities and quotes alike.
+        const TiXmlAttribute attribute(name, value);
+        text_ += ' ';
+        attribute.Print(nullptr, 0, &text_);
+        return;
+    }
+    text_ += ' ';
+    text_ += name;
+    text_ += "=\"";
+    text_ += value;
+    text_ += '"';
+}
+
 void xml_write_integer(TiXmlElement* element, const char* name, long long value)
 {
     char buffer[24];
     std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
     *result.ptr = '\0';
-    element->SetAttribute(name, buffer);
+    store(element, name, buffer);
 }
 
 std::string real_to_text(double value)
@@ -75,17 +203,17 @@ std::string real_to_text(double value)
 
 void xml_write_real(TiXmlElement* element, const char* name, double value)
 {
-    element->SetAttribute(name, real_to_text(value).c_str());
+    store(element, name, real_to_text(value).c_str());
 }
 
 void xml_write_flag(TiXmlElement* element, const char* name, bool value)
 {
-    element->SetAttribute(name, value ? "y" : "n");
+    store(element, name, value ? "y" : "n");
 }
 
 void xml_write_text(TiXmlElement* element, const char* name, const std::string& value)
 {
-    element->SetAttribute(name, value.c_str());
+    store(element, name, value.c_str());
 }
 
 long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,

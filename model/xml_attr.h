@@ -37,3 +37,37 @@ void xml_write_text(TiXmlElement* element, const char* name, const std::string& 
 // The shortest text of `value` that parses back to it: "136", "137.36",
 // "1e-07".
 std::string real_to_text(double value);
+
+// Printing while writing. While a stream is open on an element, the writers
+// above do not store that element's attributes: they append each to the
+// stream's text as TinyXML's printer prints it (" name=\"value\"", encoded
+// as TinyXML encodes). The project save prints its presets this way instead
+// of building and then printing the whole document.
+//   (1) The text appended equals what TinyXML prints for the attributes the
+//       element would hold, in the same order, unless faithful() is false.
+//   (2) Writes to any other element are stored as usual, also to the
+//       element of a stream that a newer one interrupted.
+//   (3) Closing a stream reopens the one it interrupted, which is then no
+//       longer faithful.
+class xml_attribute_stream {
+public:
+    xml_attribute_stream(const TiXmlElement* element, std::string& text);
+    ~xml_attribute_stream();
+    xml_attribute_stream(const xml_attribute_stream&) = delete;
+    xml_attribute_stream& operator=(const xml_attribute_stream&) = delete;
+
+    // False once a name came twice (or seemed to): TinyXML would keep one
+    // attribute with the last value, which the text does not show.
+    bool faithful() const { return faithful_; }
+
+    // The open (newest) stream when it is `element`'s, or null.
+    static xml_attribute_stream* of(const TiXmlElement* element);
+    // `value` ends at its first NUL, as TinyXML's attribute value does.
+    void append(const char* name, const char* value);
+
+private:
+    const TiXmlElement* element_;
+    std::string& text_;
+    xml_attribute_stream* interrupted_;
+    bool faithful_ = true;
+};

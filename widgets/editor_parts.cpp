@@ -195,7 +195,30 @@ int spin_value(double value, int min, int max)
     return static_cast<int>(std::trunc(value));
 }
 
-void set_spin(wxSpinCtrl* spin, double value) { spin->SetValue(spin_value(value, spin->GetMin(), spin->GetMax())); }
+namespace {
+
+// What set_spin gave a spin control and what it showed for it.
+struct kept_spin_value : wxClientData {
+    kept_spin_value(double given, int shown_value) : value(given), shown(shown_value) {}
+    double value;
+    int shown;
+};
+
+} // namespace
+
+void set_spin(wxSpinCtrl* spin, double value)
+{
+    spin->SetValue(spin_value(value, spin->GetMin(), spin->GetMax()));
+    spin->SetClientObject(new kept_spin_value(value, spin->GetValue()));
+}
+
+double spin_reading(const wxSpinCtrl* spin)
+{
+    const auto* kept = dynamic_cast<const kept_spin_value*>(spin->GetClientObject());
+    if (kept && spin->GetValue() == kept->shown)
+        return kept->value;
+    return spin->GetValue();
+}
 
 const wxColour& item_colour(bool valid) { return valid ? *wxBLACK : *wxRED; }
 

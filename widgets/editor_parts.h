@@ -101,8 +101,14 @@ uint8_t selected_entry(const wxItemContainerImmutable* list, uint8_t current);
 // The value a spin control can show for `value`: truncated toward zero and
 // brought into the control's range (NaN gives the minimum).
 int spin_value(double value, int min, int max);
-// Sets the spin control to spin_value of `value` within its own range.
+// Sets the spin control to spin_value of `value` within its own range, and
+// remembers `value`.
 void set_spin(wxSpinCtrl* spin, double value);
+// What the spin control holds: while it still shows what set_spin gave it,
+// that value at full precision (35.7 shown as 35 reads 35.7, 5000 shown at
+// the end of its range reads 5000), so a value the user did not change is
+// kept; otherwise the spin's own value.
+double spin_reading(const wxSpinCtrl* spin);
 
 // The colour of a preset's tree item: "BLACK" when valid, "RED" otherwise.
 const wxColour& item_colour(bool valid);

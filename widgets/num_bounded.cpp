@@ -38,35 +38,59 @@ wxNumBounded::~wxNumBounded() = default;
 
 double wxNumBounded::GetDoubleValue()
 {
+    if (!IsEdited())
+        return kept_value;
     return entry_leading_real(GetValue().utf8_string());
 }
 
 int32_t wxNumBounded::GetLongValue()
 {
+    if (!IsEdited()) {
+        int32_t whole = 0;
+        if (!checked_int32(std::trunc(kept_value), whole) && kept_value == kept_value)
+            whole = kept_value < 0 ? INT32_MIN : INT32_MAX;
+        return whole;
+    }
     return entry_leading_integer(GetValue().utf8_string());
 }
 
-void wxNumBounded::SetDoubleValue(double value)
+void wxNumBounded::ShowValue(double value, const wxString& text)
 {
-    SetValue(wxString::FromUTF8(strfmt("%.3f", to_single(value))));
+    SetValue(text);
+    // SetValue may pass through the toolkit: compare with what it holds.
+    shown_text = GetValue();
+    kept_value = value;
+    has_kept = true;
 }
 
+bool wxNumBounded::IsEdited() const { return !has_kept || GetValue() != shown_text; }
+
+void wxNumBounded::SetDoubleValue(double value) { SetDoubleValue(value, value); }
+
+void wxNumBounded::SetDoubleValue(double value, double shown)
+{
+    ShowValue(value, wxString::FromUTF8(strfmt("%.3f", to_single(shown))));
+}
+
+// The clamps are the display's: the entry keeps the value it was given.
 void wxNumBounded::SetClampedValue(double value, const char* format)
 {
-    if (value > max_int)
-        value = max_int;
-    if (value < min_int)
-        value = min_int;
-    SetValue(wxString::FromUTF8(strfmt(format, to_single(value))));
+    double shown = value;
+    if (shown > max_int)
+        shown = max_int;
+    if (shown < min_int)
+        shown = min_int;
+    ShowValue(value, wxString::FromUTF8(strfmt(format, to_single(shown))));
 }
 
 void wxNumBounded::SetIntValue(int32_t value)
 {
-    if (value > max_int)
-        value = max_int;
-    if (value < min_int)
-        value = min_int;
-    SetValue(wxString::FromUTF8(strfmt("%d", value)));
+    int32_t shown = value;
+    if (shown > max_int)
+        shown = max_int;
+    if (shown < min_int)
+        shown = min_int;
+    ShowValue(value, wxString::FromUTF8(strfmt("%d", shown)));
 }
 
 bool wxNumBounded::CheckRange()

@@ -1,4 +1,9 @@
 // Text control for a number with lower and upper bounds.
+//
+// Invariant: an entry the user did not edit reads back the value it was
+// given, at full precision, not the text it shows ("%.3f", a float, a
+// clamped or truncated display). So opening an editor and pressing OK
+// changes no value the window did not show changed.
 #pragma once
 
 #include <wx/textctrl.h>
@@ -21,9 +26,11 @@ public:
     void SetMinInt(int32_t value) { min_int = value; }
     void SetMaxInt(int32_t value) { max_int = value; }
 
-    // The leading number of the text (0 when there is none); no bound applied.
+    // The leading number of the text (0 when there is none); no bound
+    // applied. Unedited: the value the entry was given.
     double GetDoubleValue();
-    // The leading base-10 integer of the text, limited to 32 bits.
+    // The leading base-10 integer of the text, limited to 32 bits. Unedited:
+    // the value the entry was given, truncated and limited likewise.
     int32_t GetLongValue();
     // "%.3f" of the value rounded to single precision.
     void SetDoubleValue(double value);
@@ -33,12 +40,26 @@ public:
     void SetClampedValue(double value, const char* format);
     // Clamps like SetClampedValue and shows "%d".
     void SetIntValue(int32_t value);
+    // Shows "%.3f" of `shown` (a display of the caller's own, such as whole
+    // feet) and reads back `value` until it is edited.
+    void SetDoubleValue(double value, double shown);
+    // True when the text differs from what the entry was last given to show:
+    // the user (or CheckRange) changed it.
+    bool IsEdited() const;
     // True when the text is one number within the real bounds. Otherwise the
     // entry is replaced by the violated bound ("%.3f"), or by "0.000" when it
     // is no number, and the result is false.
     bool CheckRange();
 
 private:
+    // Shows `text` and reads back `value` until the text is edited.
+    void ShowValue(double value, const wxString& text);
+
+    // The value behind the text last shown by a Set call, and that text.
+    double kept_value = 0.0;
+    wxString shown_text;
+    bool has_kept = false;
+
     // Bounds no constructor sets start as wide as their type, so nothing is
     // clamped before the caller sets them.
     double min_value = -DBL_MAX;

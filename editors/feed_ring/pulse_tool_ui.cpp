@@ -57,6 +57,8 @@ pulseToolUI::pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title,
     ready = 1;
     busy = 1;
     level_entry->SetValue(three_decimals(preset->level));
+    shown_level = preset->level;
+    shown_level_text = level_entry->GetValue();
     editor_parts::select_clamped(freq_list, preset->freq);
     editor_parts::select_clamped(cal_list, preset->cal);
     editor_parts::select_clamped(ramp_list, preset->ramp);
@@ -70,7 +72,8 @@ pulseToolUI::~pulseToolUI() = default;
 
 void pulseToolUI::ComputeAndShow()
 {
-    preset->level = entry_leading_real(level_entry->GetValue().utf8_string());
+    const wxString text = level_entry->GetValue();
+    preset->level = text == shown_level_text ? shown_level : entry_leading_real(text.utf8_string());
     preset->freq = freq_list->GetSelection();
     preset->cal = cal_list->GetSelection();
     preset->ramp = ramp_list->GetSelection();

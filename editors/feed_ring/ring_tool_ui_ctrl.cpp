@@ -19,6 +19,7 @@
 
 using editor_parts::select_clamped;
 using editor_parts::set_spin;
+using editor_parts::spin_reading;
 
 wxBEGIN_EVENT_TABLE(ringToolUI_ctrl, ringToolUI_iface)
     EVT_BUTTON(wxID_OK, ringToolUI_ctrl::OnOK)
@@ -80,17 +81,17 @@ void ringToolUI_ctrl::ControlsToPreset()
     preset->amp = ring_voltage->GetDoubleValue();
     preset->offset = dc_offset->GetDoubleValue();
     preset->freq = frequency->GetDoubleValue();
-    preset->r_ring = source_impedance->GetValue();
+    preset->r_ring = spin_reading(source_impedance);
     preset->ta_en = ta_box->GetValue();
     preset->ti_en = ti_box->GetValue();
     preset->time_on = time_on->GetDoubleValue();
     preset->time_off = time_off->GetDoubleValue();
     preset->cadstate = cadstate_list->GetSelection();
-    preset->l_loop = LoopLengthEntry();
+    preset->l_loop = loop_length->GetDoubleValue();
     preset->r_wire = wire_resistance->GetDoubleValue();
     preset->max_ren = ren_list->GetSelection() + 1.0;
-    preset->r_cpe_max = cpe_resistance->GetValue();
-    preset->r_prot = prot_resistance->GetValue();
+    preset->r_cpe_max = spin_reading(cpe_resistance);
+    preset->r_prot = spin_reading(prot_resistance);
 }
 
 void ringToolUI_ctrl::PresetToControls()
@@ -119,18 +120,9 @@ void ringToolUI_ctrl::PresetToControls()
     ShowUnits();
 }
 
-double ringToolUI_ctrl::LoopLengthEntry() const
-{
-    if (loop_length->GetValue() == loop_length_text)
-        return loop_length_value;
-    return loop_length->GetDoubleValue();
-}
-
 void ringToolUI_ctrl::ShowLoopLength(double shown)
 {
-    loop_length->SetDoubleValue(shown);
-    loop_length_text = loop_length->GetValue();
-    loop_length_value = preset->l_loop;
+    loop_length->SetDoubleValue(preset->l_loop, shown);
 }
 
 void ringToolUI_ctrl::Calculate(ring_regs& regs)
@@ -269,7 +261,7 @@ void ringToolUI_ctrl::OnUnits(wxCommandEvent&)
 {
     if (!preset)
         return;
-    preset->l_loop = LoopLengthEntry();
+    preset->l_loop = loop_length->GetDoubleValue();
     preset->r_wire = wire_resistance->GetDoubleValue();
     // The two boxes act as a pair of radio buttons: exactly one stays ticked.
     bool converted = false;

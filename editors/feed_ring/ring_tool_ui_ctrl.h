@@ -45,9 +45,8 @@ private:
     // valid, and names what it replaced.
     void ShowStatus();
     void ShowUnits();
-    // The loop length as the preset takes it: its full value while the entry
-    // shows what the window last wrote there, else the typed number.
-    double LoopLengthEntry() const;
+    // Shows `shown` in the loop length entry, which reads back the preset's
+    // full loop length until the user types another.
     void ShowLoopLength(double shown);
     // Greys the computed results after a unit change, until the next
     // calculation.
@@ -59,9 +58,6 @@ private:
     // no number when the controls were last read.
     entry_report replaced;
     std::vector<double vantrel_ring::*> no_number;
-    // The loop length behind the entry's text, and that text.
-    double loop_length_value = 0;
-    wxString loop_length_text;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -2,6 +2,7 @@
 
 #include "app/app_icons.h"
 #include "app/config_tool_tree.h"
+#include "app/main_frame.h"
 #include "editors/general/general_editor_parts.h"
 #include "model/dcfeed.h"
 #include "model/lv6462x_config.h"
@@ -47,15 +48,6 @@ const gpio_bit_place gpio_row_bits[lv6462x_gpio_rows] = {
 
 // GPIO bytes with the pins used as the coarse voltage sensors: both analog.
 const uint8_t coarse_sensor_gpio[4] = {0x00, 0x60, 0x00, 0x00};
-
-// The VOV_GND that the DC feed re-check applies, by device index.
-const double recheck_vov_gnd[] = {3.99, 3.99, 3.99, 3.99};
-
-double recheck_vov_gnd_for(device_type device)
-{
-    const long long count = sizeof recheck_vov_gnd / sizeof recheck_vov_gnd[0];
-    return device >= 0 && device < count ? recheck_vov_gnd[device] : recheck_vov_gnd[0];
-}
 
 uint8_t* gpio_bytes(secondgen_common& settings, int index)
 {
@@ -292,7 +284,12 @@ void Lv6462xGeneralParametersUI_ctrl::RecheckDcFeedPresets()
         auto* feed = dynamic_cast<secondgen_dcfeed*>(data ? data->GetConfig() : nullptr);
         if (!feed)
             continue;
-        feed->vov_gnd = recheck_vov_gnd_for(current_device);
+        // Only a VOV_GND below the device minimum is raised, and the log says
+        // so; the user's higher value stays.
+        double raised_from = 0.0;
+        if (feed->raise_vov_gnd_to_minimum(current_device, raised_from))
+            log_from_window(this, wxString::FromUTF8(secondgen_dcfeed::vov_gnd_raised_note(
+                                      tree->GetItemText(item).utf8_string(), raised_from, feed->vov_gnd)));
         dcfeed_ram_values ram;
         const bool passed = feed->calc_ram_values(ram) == dcfeed_ok;
         tree->SetItemTextColour(item, editor_parts::item_colour(passed));

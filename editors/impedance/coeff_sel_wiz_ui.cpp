@@ -9,6 +9,7 @@
 #include "model/vantrel_tables.h"
 
 #include "widgets/editor_parts.h"
+#include "widgets/slow_work_progress.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -254,9 +255,26 @@ void coeffSelWizUI::do_layout()
     SetSizer(column);
 }
 
+template <typename Work>
+void coeffSelWizUI::with_progress(Work work)
+{
+    // Before the wizard is shown the dialog sits over the window it was opened from.
+    slow_work_progress progress(IsShown() ? this : GetParent(), "Coefficient Database",
+                                "Reading the coefficient database ...");
+    m_progress = &progress;
+    work();
+    m_progress = nullptr;
+}
+
 std::unique_ptr<cwfe_util> coeffSelWizUI::open_database(const std::string& name)
 {
-    auto db = std::make_unique<cwfe_util>(device_name(), database_path(name));
+    std::unique_ptr<cwfe_util> db;
+    with_progress([&] {
+        db = std::make_unique<cwfe_util>(device_name(), database_path(name), [this] {
+            if (m_progress)
+                m_progress->tick();
+        });
+    });
     if (db->is_usable())
         return db;
     wxString text;
@@ -313,7 +331,8 @@ void coeffSelWizUI::refresh()
     m_filter.is_wideband = m_wideband != 0;
     if (!m_db)
         return;
-    const impedance_lists* lists = m_db->querry_impedances(&m_filter);
+    const impedance_lists* lists = nullptr;
+    with_progress([&] { lists = m_db->querry_impedances(&m_filter); });
     if (!lists)
         return;
     show_values(list_zref, lists->zref_values, lists->zref_count);
@@ -323,8 +342,8 @@ void coeffSelWizUI::refresh()
     ok_button->Enable(lists->zref_count == 1 && lists->rprot_count == 1 && lists->rfuse_count == 1 &&
                       lists->cemi_count == 1);
 
-    const where_clause where = m_db->build_where_clause(&m_filter);
-    m_count = std::max<int32_t>(0, m_db->get_element_count(&where, "*"));
+    // The lists come from one pass over the matching records, which counts them too.
+    m_count = lists->record_count;
     count_label->SetLabel(from_utf8(number_text(m_count)));
     const std::string info = db_about_text(*m_db);
     info_label->SetLabel(info.empty() ? wxString("Unknown") : from_utf8(info));
@@ -351,7 +370,9 @@ void coeffSelWizUI::OnOK(wxCommandEvent&)
     for (int i = 0; i < list_count; ++i)
         *filter_text(chosen, i) = list[i]->GetValue().utf8_string();
     std::vector<regmap_entry> entries;
-    if (!m_db->querry_prompts(&chosen, entries)) {
+    bool read = false;
+    with_progress([&] { read = m_db->querry_prompts(&chosen, entries); });
+    if (!read) {
         // Closing would report the old values as the chosen set.
         wxMessageDialog box(this, "CANNOT READ THE COEFFICIENTS OF THE SELECTED RECORD", "ERROR",
                             wxOK | wxICON_ERROR);

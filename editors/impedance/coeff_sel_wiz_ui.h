@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class slow_work_progress;
 class vantrel_coeff;
 class wxButton;
 class wxCheckBox;
@@ -63,6 +64,10 @@ private:
     // when it cannot be used.
     std::unique_ptr<cwfe_util> open_database(const std::string& name);
     void refresh();
+    // Runs `work` (database queries) with a progress indication that shows
+    // when it takes longer than a moment.
+    template <typename Work>
+    void with_progress(Work work);
     void show_values(int list, const std::vector<std::string>& values, int32_t count);
     void show_value_labels(int list, const std::string& value);
     void end_with(int result);
@@ -75,6 +80,7 @@ private:
     uint8_t m_wideband = 0;
     uint8_t m_restore = 0;
     int32_t m_count = 0;
+    slow_work_progress* m_progress = nullptr; // while queries run
 
     wxStaticText* title_text = nullptr;
     wxStaticLine* title_line = nullptr;

@@ -31,19 +31,24 @@ void block_values(const coef_block& b, uint32_t (&values)[coeff_value_count])
     std::copy(std::begin(all), std::end(all), std::begin(values));
 }
 
-// A gain in tenths of a dB as the preset holds it. Out-of-range gains are
-// kept as typed; only what a 16-bit field cannot hold is limited, so that a
-// huge entry does not wrap round to a gain of the other sign.
-int16_t gain_tenths(double tenths)
+// What one gain entry holds, in tenths of a dB: the preset's value while the
+// entry is untouched (a stored 3.5 dB shows as "3" under whole dB), else what
+// was typed, brought into -30..6 dB as the entry shows it. Names the field in
+// `notice` when the typed gain had to be brought in.
+int16_t read_gain(wxNumBounded* entry, int16_t stored, bool hi_res, const char* field, wxString& notice)
 {
-    if (!(tenths == tenths))
-        return 0;
-    tenths = std::trunc(tenths);
-    if (tenths > std::numeric_limits<int16_t>::max())
-        return std::numeric_limits<int16_t>::max();
-    if (tenths < std::numeric_limits<int16_t>::min())
-        return std::numeric_limits<int16_t>::min();
-    return static_cast<int16_t>(tenths);
+    if (!entry->IsEdited())
+        return stored;
+    const double typed = hi_res ? entry->GetDoubleValue() : static_cast<double>(entry->GetLongValue());
+    bool limited = false;
+    const int16_t tenths = path_gain_tenths(typed, hi_res, limited);
+    if (limited) {
+        if (!notice.empty())
+            notice += ", ";
+        notice += wxString::FromUTF8(strfmt("%s %s dB set to %s dB", field, entry->GetValue().utf8_string().c_str(),
+                                            strfmt(hi_res ? "%.1f" : "%.0f", tenths / 10.0).c_str()));
+    }
+    return tenths;
 }
 
 // "name.txt, line 3: RAM 999 names no coefficient".
@@ -72,6 +77,7 @@ vantrel_coeffUI_ctrl::vantrel_coeffUI_ctrl(wxWindow* parent, wxWindowID id, cons
     // Until the first OK the saved copy is only what the editor opened with.
     if (m_preset->saved_valid == 0)
         m_preset->saved_copy = m_preset->working_copy;
+    opened_source = {m_preset->is_db, m_preset->db_about, m_preset->filter, m_preset->file, m_preset->valid};
     refresh();
     // A preset whose script failed when the project was loaded says why.
     vantrel_coeff::script_fault fault;
@@ -79,7 +85,9 @@ vantrel_coeffUI_ctrl::vantrel_coeffUI_ctrl(wxWindow* parent, wxWindowID id, cons
         coef_block scratch = m_preset->working_copy;
         vantrel_coeff::load_coef_script(scratch, m_preset->file, &fault);
     }
-    show_status(fault.reason.empty() ? std::string() : script_fault_text(m_preset->file, fault));
+    if (!fault.reason.empty())
+        script_fault = script_fault_text(m_preset->file, fault);
+    show_status();
 }
 
 vantrel_coeffUI_ctrl::~vantrel_coeffUI_ctrl()
@@ -108,24 +116,28 @@ void vantrel_coeffUI_ctrl::refresh()
         value_box[i]->SetHexValue(values[i]);
 }
 
-void vantrel_coeffUI_ctrl::show_status(const std::string& fault)
+void vantrel_coeffUI_ctrl::show_status()
 {
     if (m_preset->valid == 1)
         SetStatusText("Inputs Valid");
     else
-        SetStatusText(wxString::FromUTF8(fault.empty() ? std::string("Inputs Invalid") : "Inputs Invalid: " + fault));
+        SetStatusText(wxString::FromUTF8(script_fault.empty() ? std::string("Inputs Invalid")
+                                                              : "Inputs Invalid: " + script_fault));
 }
 
-void vantrel_coeffUI_ctrl::read_gains()
+bool vantrel_coeffUI_ctrl::read_gains()
 {
     coef_block& w = m_preset->working_copy;
-    if (w.hi_res != 0) {
-        w.txgain_db = gain_tenths(tx_gain_entry->GetDoubleValue() * 10.0);
-        w.rxgain_db = gain_tenths(rx_gain_entry->GetDoubleValue() * 10.0);
-    } else {
-        w.txgain_db = gain_tenths(tx_gain_entry->GetLongValue() * 10.0);
-        w.rxgain_db = gain_tenths(rx_gain_entry->GetLongValue() * 10.0);
+    const bool hi_res = w.hi_res != 0;
+    wxString notice;
+    w.txgain_db = read_gain(tx_gain_entry, w.txgain_db, hi_res, "TX Path Gain", notice);
+    w.rxgain_db = read_gain(rx_gain_entry, w.rxgain_db, hi_res, "RX Path Gain", notice);
+    if (notice.empty()) {
+        show_status();
+        return true;
     }
+    SetStatusText(notice + " (the range is -30 to 6 dB)");
+    return false;
 }
 
 void vantrel_coeffUI_ctrl::OnApply(wxCommandEvent&)
@@ -136,7 +148,12 @@ void vantrel_coeffUI_ctrl::OnApply(wxCommandEvent&)
 
 void vantrel_coeffUI_ctrl::OnOK(wxCommandEvent&)
 {
-    read_gains();
+    // A gain brought into range stays on screen with its notice, to be
+    // committed by the next OK, rather than stored unseen.
+    if (!read_gains()) {
+        refresh();
+        return;
+    }
     m_preset->saved_copy = m_preset->working_copy;
     m_preset->saved_valid = 1;
     SetTreeItemValid(m_preset->valid);
@@ -147,6 +164,11 @@ void vantrel_coeffUI_ctrl::OnOK(wxCommandEvent&)
 void vantrel_coeffUI_ctrl::OnCancel(wxCommandEvent&)
 {
     m_preset->working_copy = m_preset->saved_copy;
+    m_preset->is_db = opened_source.is_db;
+    m_preset->db_about = opened_source.db_about;
+    m_preset->filter = opened_source.filter;
+    m_preset->file = opened_source.file;
+    m_preset->valid = opened_source.valid;
     refresh();
     Close();
 }
@@ -191,14 +213,13 @@ void vantrel_coeffUI_ctrl::OnLoadFile(wxCommandEvent&)
     m_preset->valid = vantrel_coeff::load_coef_script(m_preset->working_copy, path, &fault) ? 1 : 0;
     m_preset->file = path;
     m_preset->is_db = false;
+    script_fault = m_preset->valid == 0 ? script_fault_text(path, fault) : std::string();
     refresh();
+    show_status();
     if (m_preset->valid == 0) {
-        show_status(script_fault_text(path, fault));
         wxMessageDialog box(this, wxString::FromUTF8("File may be invalid\n\n" + path + "\n" + fault.text()), "ERROR",
                             wxOK | wxICON_ERROR);
         box.ShowModal();
-    } else {
-        show_status();
     }
 }
 
@@ -214,6 +235,7 @@ void vantrel_coeffUI_ctrl::OnSearchDatabase(wxCommandEvent&)
             m_preset->db_about = wizard.GetDatabaseInfo();
             m_preset->filter = wizard.GetFilter();
             m_preset->valid = 1;
+            script_fault.clear();
         }
     }
     m_preset->file = name;

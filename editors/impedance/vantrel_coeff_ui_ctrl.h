@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
+#include "model/cwfe_util.h"
 
 #include <cstdint>
 #include <string>
@@ -29,14 +30,31 @@ private:
     void OnResolution(wxCommandEvent& event);
 
     void refresh();
-    // "Inputs Valid", or why the coefficients are not (`fault`, when the last
-    // script read was refused).
-    void show_status(const std::string& fault = std::string());
-    void read_gains();
+    // "Inputs Valid", or why the coefficients are not (the refused script's
+    // fault, when the last script read was refused).
+    void show_status();
+    // The gain entries into the working copy; false (the status line says
+    // which and why) when a typed gain was brought into -30..6 dB.
+    bool read_gains();
     wxString script_folder() const;
+
+    // Why the last script read was refused ("" when it was not).
+    std::string script_fault;
 
     vantrel_coeff* m_preset;
     wxWindow* m_parent;
+
+    // Where the values came from when the window opened: Cancel restores it
+    // with the values, so a cancelled script or database choice does not
+    // reach the project file, whose load would read that source again.
+    struct source_state {
+        bool is_db = false;
+        std::string db_about;
+        coef_filter filter;
+        std::string file;
+        uint8_t valid = 0;
+    };
+    source_state opened_source;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -52,7 +52,7 @@ void fskToolUI_ctrl::UpdateControls()
 void fskToolUI_ctrl::UpdateConfig()
 {
     // The spin control keeps its value within 1..8.
-    m_preset->depth = static_cast<uint8_t>(depth_spin->GetValue() - 1);
+    m_preset->depth = static_cast<uint8_t>(editor_parts::spin_reading(depth_spin) - 1);
     m_preset->space_freq = space_entry->GetDoubleValue();
     m_preset->mark_freq = mark_entry->GetDoubleValue();
     m_preset->amp = amp_entry->GetDoubleValue();

@@ -15,6 +15,7 @@
 using editor_parts::select_checked;
 using editor_parts::selection_or;
 using editor_parts::set_spin;
+using editor_parts::spin_reading;
 
 namespace {
 
@@ -63,11 +64,11 @@ void vantrelPulseUI_ctrl::FillRampChoices()
 void vantrelPulseUI_ctrl::UpdateConfig()
 {
     pulse_settings& w = m_preset->working_copy;
-    w.amp_mv = amp_spin->GetValue();
+    w.amp_mv = static_cast<int32_t>(spin_reading(amp_spin));
     w.freq = index_of(freq_list, w.freq);
     w.PM_AUTO = index_of(auto_list, w.PM_AUTO);
-    w.active_time = active_spin->GetValue();
-    w.inactive_time = inactive_spin->GetValue();
+    w.active_time = static_cast<int32_t>(spin_reading(active_spin));
+    w.inactive_time = static_cast<int32_t>(spin_reading(inactive_spin));
     w.ramp = index_of(ramp_list, w.ramp);
     w.cal = index_of(cal_list, w.cal);
     w.power = index_of(power_list, w.power);
@@ -76,8 +77,8 @@ void vantrelPulseUI_ctrl::UpdateConfig()
 void vantrelPulseUI_ctrl::UpdateControls()
 {
     const pulse_settings& w = m_preset->working_copy;
-    // A project file may hold times up to 65536 ms: they show, and are read
-    // back, at the spin control's end.
+    // A project file may hold times up to 65536 ms: they show at the spin
+    // control's end and, untouched, keep their value.
     set_spin(amp_spin, w.amp_mv);
     select_checked(freq_list, w.freq);
     select_checked(auto_list, w.PM_AUTO);

@@ -12,6 +12,7 @@
 using editor_parts::select_checked;
 using editor_parts::selection_or;
 using editor_parts::set_spin;
+using editor_parts::spin_reading;
 
 wxBEGIN_EVENT_TABLE(vantrelToneGenUI_ctrl, vantrelToneGenUI_iface)
     EVT_BUTTON(wxID_APPLY, vantrelToneGenUI_ctrl::OnApply)
@@ -35,14 +36,16 @@ vantrelToneGenUI_ctrl::vantrelToneGenUI_ctrl(wxWindow* parent, wxWindowID id, co
 void vantrelToneGenUI_ctrl::UpdateConfig()
 {
     tone_settings& w = m_preset->working_copy;
-    w.amp_1 = amp_spin[0]->GetValue();
-    w.amp_2 = amp_spin[1]->GetValue();
-    w.freq_1 = freq_spin[0]->GetValue();
-    w.freq_2 = freq_spin[1]->GetValue();
-    w.ta_1 = time_on_spin[0]->GetValue();
-    w.ta_2 = time_on_spin[1]->GetValue();
-    w.ti_1 = time_off_spin[0]->GetValue();
-    w.ti_2 = time_off_spin[1]->GetValue();
+    // A value the user did not change keeps the preset's (a level of
+    // -12.5 dBm shows as -12 in the whole-number spin).
+    w.amp_1 = spin_reading(amp_spin[0]);
+    w.amp_2 = spin_reading(amp_spin[1]);
+    w.freq_1 = spin_reading(freq_spin[0]);
+    w.freq_2 = spin_reading(freq_spin[1]);
+    w.ta_1 = static_cast<int32_t>(spin_reading(time_on_spin[0]));
+    w.ta_2 = static_cast<int32_t>(spin_reading(time_on_spin[1]));
+    w.ti_1 = static_cast<int32_t>(spin_reading(time_off_spin[0]));
+    w.ti_2 = static_cast<int32_t>(spin_reading(time_off_spin[1]));
     w.routing_1 = selection_or(routing_list[0], w.routing_1);
     w.routing_2 = selection_or(routing_list[1], w.routing_2);
     w.zero_1 = selection_or(turn_off_list[0], w.zero_1);
@@ -78,19 +81,16 @@ void vantrelToneGenUI_ctrl::UpdateControls()
         readout[i]->SetHexValue(values[i]);
 }
 
-// The status line says whether the last calculation accepted the inputs,
-// and names a routed oscillator left at 0 Hz, the one rule the controls let
-// the user break.
+// The status line says whether the last calculation accepted the inputs
+// and, when not, why (the model names the oscillator and the rule).
 void vantrelToneGenUI_ctrl::show_validity()
 {
     wxString status = "Inputs Valid";
     if (m_preset->valid != 1) {
         status = "Inputs Invalid";
-        for (int osc = 0; osc < 2; ++osc)
-            if (routing_list[osc]->GetSelection() > 0 && freq_spin[osc]->GetValue() == 0) {
-                status += wxString::Format(": oscillator %d is routed but its frequency is 0 Hz", osc + 1);
-                break;
-            }
+        const std::string reason = m_preset->invalid_reason();
+        if (!reason.empty())
+            status += ": " + wxString::FromUTF8(reason);
     }
     status_line->SetStatusText(status, 0);
 }

@@ -1,5 +1,7 @@
 #include "editors/testin/tstin_cfg_ui_ctrl.h"
 
+#include "model/num_entry.h"
+
 #include "model/num_util.h"
 #include "widgets/editor_parts.h"
 #include "widgets/num_bounded.h"
@@ -147,11 +149,13 @@ void vantrel_tstin_cfgUI_ctrl::UpdateControls(entry_report& report)
         case field_kind::limit: b.field->SetDoubleValue(value / 1000.0); break;
         case field_kind::bounded_whole: {
             b.field->SetIntValue(value);
-            // The field shows its nearer bound; the setting takes it only at
-            // the next Apply, so the user is told.
-            const int32_t shown = b.field->GetLongValue();
-            if (shown != value)
+            // The field shows its nearer bound and reads it back: the setting
+            // takes it at the next Apply, so the user is told.
+            const int32_t shown = entry_leading_integer(b.field->GetValue().utf8_string());
+            if (shown != value) {
+                b.field->SetIntValue(shown);
                 report.add(entry_notice::replaced(b.name, value, shown) + " at the next Apply");
+            }
             break;
         }
         case field_kind::whole: b.field->SetDoubleValue(value); break;

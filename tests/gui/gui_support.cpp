@@ -18,6 +18,8 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 file_dialog_answerer::file_dialog_answerer(int question_answer) : question_answer(question_answer)
 {
@@ -128,6 +130,14 @@ int label_place(const std::vector<wxWindow*>& windows, const std::string& label)
             return static_cast<int>(i);
     ADD_FAILURE() << "no label \"" << label << "\"";
     return -1;
+}
+
+std::string read_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
 std::vector<std::string> entries(const wxComboBox* list)

@@ -134,6 +134,8 @@ C* control_before(wxWindow* root, const std::string& label)
     return nullptr;
 }
 
+// The whole content of a file ("" when it cannot be read).
+std::string read_text(const std::string& path);
 // The entries of a list, in order.
 std::vector<std::string> entries(const wxComboBox* list);
 // The first field of the window's status bar.

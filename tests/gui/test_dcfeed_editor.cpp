@@ -716,7 +716,7 @@ TEST_F(dcfeed_editor_test, cancel_restores_the_preset_as_it_was_opened_and_the_c
     const secondgen_dcfeed before = *preset;
     editor = new dcfeedToolUI(tree, wxID_ANY, "DEFAULT_DCFEED", preset);
     EXPECT_EQ(shown(DCF_VCM_OH), "25.500");
-    EXPECT_DOUBLE_EQ(preset->v_rfeed, 43.0); // the opening check read the entries back
+    EXPECT_EQ(preset->v_rfeed, 43.00012345); // an entry the user did not edit keeps the preset's value
     type(DCF_VOV_GND, "3");
     click(editor, wxID_APPLY);
     EXPECT_EQ(preset->valid, 0);

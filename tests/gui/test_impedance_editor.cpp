@@ -10,8 +10,10 @@
 #include "model/impedance.h"
 #include "model/vantrel_config.h"
 #include "tests/model/cwdb_fixture.h"
+#include "tests/model/cwdb_generator.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/slow_work_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +22,12 @@
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/weakref.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -178,7 +183,9 @@ TEST_F(impedance_editor_test, opens_from_the_tree_with_the_defaults_of_each_devi
 
 // ---- gains ------------------------------------------------------------------------
 
-TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_shows_them_clamped)
+// A gain typed outside -30..6 dB is stored as the window shows it, and the
+// status line says which entry was brought in and to what.
+TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_stores_them_as_shown)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
@@ -187,12 +194,12 @@ TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_shows_
         const char* typed;
         int stored;
         const char* shown;
+        const char* to; // the limit, when the entry was brought in
     } cases[] = {
-        {0, "10", 100, "6"},      {0, "6", 60, "6"},          {0, "2.7", 20, "2"},   {0, "abc", 0, "0"},
-        {0, "-45", -450, "-30"},  {1, "1.15", 11, "1.1"},      {1, "-12.34", -123, "-12.3"},
-        {1, "7.25", 72, "6.0"},   // only the display clamps
-        {0, "99999", 32767, "6"}, // a 16-bit gain cannot wrap round to the other sign
-        {0, "-99999", -32768, "-30"},
+        {0, "10", 60, "6", "6"},         {0, "6", 60, "6", nullptr},    {0, "2.7", 20, "2", nullptr},
+        {0, "abc", 0, "0", nullptr},     {0, "-45", -300, "-30", "-30"}, {1, "1.15", 11, "1.1", nullptr},
+        {1, "-12.34", -123, "-12.3", nullptr}, {1, "7.25", 60, "6.0", "6.0"},
+        {0, "99999", 60, "6", "6"},      {0, "-99999", -300, "-30", "-30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -206,20 +213,48 @@ TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_shows_
         EXPECT_EQ(text(ed::tx(e)), c.shown);
         EXPECT_EQ(text(ed::rx(e)), c.shown);
         EXPECT_EQ(preset->valid, 0); // Apply calculates nothing
+        const std::string typed = c.typed;
+        EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
+                  c.to ? "TX Path Gain " + typed + " dB set to " + c.to + " dB, RX Path Gain " + typed +
+                             " dB set to " + c.to + " dB (the range is -30 to 6 dB)"
+                       : std::string("Inputs Invalid")); // as the preset is
     }
 }
 
-TEST_F(impedance_editor_test, a_gain_shown_in_whole_db_is_stored_as_shown_and_resolution_takes_effect_at_once)
+// OK with a gain to bring in stores it as shown and stays open with the
+// notice; the next OK commits.
+TEST_F(impedance_editor_test, ok_with_a_gain_out_of_range_shows_the_notice_before_committing)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
+    wxWeakRef<wxWindow> window = e;
+    ed::tx(e)->ChangeValue("10");
+    click(e, wxID_OK);
+    run_idle();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(preset->working_copy.txgain_db, 60);
+    EXPECT_EQ(preset->saved_copy.txgain_db, 0);
+    EXPECT_EQ(e->GetStatusBar()->GetStatusText(0), "TX Path Gain 10 dB set to 6 dB (the range is -30 to 6 dB)");
+    click(e, wxID_OK);
+    run_idle();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(preset->saved_copy.txgain_db, 60);
+}
+
+// A gain the user does not touch keeps the preset's tenths (3.5 dB shows as
+// "3" under whole dB); the resolution takes effect at once.
+TEST_F(impedance_editor_test, an_untouched_gain_keeps_its_tenths_and_resolution_takes_effect_at_once)
+{
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    close_windows<TreeConfigDecorator>();
     preset->working_copy.txgain_db = 35;
-    click(e, wxID_APPLY); // reads "0" first: put the stored gain back
-    preset->working_copy.txgain_db = 35;
-    ed::tx(e)->SetIntValue(preset->working_copy.txgain_db / 10);
+    activate(item);
+    e = open_windows<vantrel_coeffUI_ctrl>().at(0);
     EXPECT_EQ(text(ed::tx(e)), "3");
     click(e, wxID_APPLY);
-    EXPECT_EQ(preset->working_copy.txgain_db, 30);
+    EXPECT_EQ(preset->working_copy.txgain_db, 35);
+    EXPECT_EQ(text(ed::tx(e)), "3");
 
     ed::tx(e)->ChangeValue("1.15");
     choose(ed::resolution(e), 1);
@@ -273,7 +308,9 @@ TEST_F(impedance_editor_test, ok_commits_and_colours_the_selected_item_by_valid_
 
 // ---- script files -----------------------------------------------------------------
 
-TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restores_the_values_only)
+// Cancel restores the values and where they came from, so a cancelled
+// script never reaches the project file (whose load reads the source again).
+TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restores_values_and_source)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
@@ -301,7 +338,7 @@ TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restore
 
     click(e, wxID_CANCEL);
     EXPECT_TRUE(preset->working_copy == before);
-    EXPECT_EQ(preset->file, script("lv6451x_coefs.txt"));
+    EXPECT_EQ(preset->file, "");
     EXPECT_FALSE(preset->is_db);
     EXPECT_EQ(preset->valid, 1);
 }
@@ -656,6 +693,72 @@ TEST_F(impedance_editor_test, a_database_locked_by_another_program_is_named_and_
     sqlite3_close(other);
 }
 
+// ---- progress on a large database -------------------------------------------------
+
+// Records the progress dialogs shown while it exists.
+class progress_dialogs_seen : public wxEventFilter {
+public:
+    std::vector<std::string> messages;
+    progress_dialogs_seen() { wxEvtHandler::AddFilter(this); }
+    ~progress_dialogs_seen() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+            if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject()))
+                messages.push_back(dialog->GetTitle().utf8_string() + ": " + dialog->GetMessage().utf8_string());
+        return Event_Skip;
+    }
+};
+
+// A database of 2,000 records, enough for the queries to report progress.
+void make_larger_db(const std::string& path)
+{
+    generated_cwdb_shape shape;
+    shape.r1 = {600, 270, 900, 1200, 1500};
+    shape.r2 = {0, 750, 820, 1000};
+    shape.c1 = {0, 150, 30, 10, 47};
+    shape.rsurge = {20, 50};
+    shape.rfuse = {0, 20};
+    shape.emi_cap = {10, 22};
+    shape.both_bands = true;
+    ASSERT_TRUE(make_generated_cwdb(path, shape));
+}
+
+// Work that outlasts the moment shows the progress dialog while the wizard
+// opens the database and while it fills its lists; quicker work shows none.
+TEST_F(impedance_editor_test, reading_a_database_for_longer_than_a_moment_shows_a_progress_dialog)
+{
+    fs::create_directories(coef_db_directory);
+    make_larger_db(coef_db_directory + "/cwdb.db");
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    const std::chrono::milliseconds moment = slow_work_progress::a_moment;
+    int zrefs = 0;
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        zrefs = static_cast<int>(entries(wiz::list(w, 0)).size()) - 1;
+        EXPECT_EQ(text(wiz::count(w)), "800");
+        return int(coeffSelWizUI::result_cancel);
+    };
+    for (std::chrono::milliseconds wait : {std::chrono::milliseconds(0), std::chrono::milliseconds(3600000)}) {
+        SCOPED_TRACE(wait.count());
+        slow_work_progress::a_moment = wait;
+        progress_dialogs_seen seen;
+        click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+        run_idle();
+        EXPECT_EQ(zrefs, 100);
+        if (wait.count() == 0) {
+            // At least once while opening and once for the lists.
+            ASSERT_GE(seen.messages.size(), 2u);
+            for (const std::string& m : seen.messages)
+                EXPECT_EQ(m, "Coefficient Database: Reading the coefficient database ...");
+        } else {
+            EXPECT_TRUE(seen.messages.empty());
+        }
+        EXPECT_TRUE(open_windows<wxGenericProgressDialog>(closed_windows::pending_delete).empty());
+    }
+    slow_work_progress::a_moment = moment;
+}
+
 // ---- pictures ---------------------------------------------------------------------
 
 // Saves the editor, the wizard and its help window as PNG files into the
@@ -677,10 +780,29 @@ TEST_F(impedance_editor_test, pictures)
             save_shot(h, std::string(folder) + "/help.png", shot_setup::top_left_and_shown);
         };
         click(w, 5009);
+        {
+            slow_work_progress progress(w, "Coefficient Database", "Reading the coefficient database ...",
+                                        std::chrono::milliseconds(0));
+            for (int i = 0; i < 5; ++i) {
+                progress.tick();
+                wxMilliSleep(120);
+            }
+            // The wizard's part of the screen, the dialog on top as the user sees it.
+            const wxRect r = w->GetScreenRect();
+            const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                        std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
+                                        std::to_string(r.y) + " " + folder + "/wizard_progress.png";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        }
         w->Hide();
         return int(coeffSelWizUI::result_cancel);
     };
     click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    // A gain typed beyond the range, brought in and named on the status line.
+    ed::tx(e)->ChangeValue("10");
+    ed::rx(e)->ChangeValue("-45");
+    click(e, wxID_APPLY);
+    save_shot(e, std::string(folder) + "/gain_brought_in.png", shot_setup::top_left_and_shown);
 }
 
 } // namespace

@@ -345,9 +345,15 @@ TEST_P(lv6462x_ok, a_failing_dc_feed_preset_turns_red_and_is_reported)
     good->vov_gnd = 2.0;    // raised to 3.99 by the re-check: passes
     second->i_ilim = 60.0;  // above the 55 mA total: fails
     editor->entry_vbath->SetValue("70");
+    frame->GetLog()->Clear();
     ok();
     EXPECT_DOUBLE_EQ(good->vov_gnd, 3.99);
-    EXPECT_DOUBLE_EQ(second->vov_gnd, 3.99);
+    EXPECT_DOUBLE_EQ(second->vov_gnd, 4.0); // at or above the minimum: left as set
+    const std::string log = frame->GetLog()->GetValue().utf8_string();
+    EXPECT_NE(log.find(":  DC_Feed DEFAULT_DCFEED: VOV_GND raised from 2.0 to 3.99 V, the device minimum\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("SECOND_FEED"), std::string::npos) << log;
     EXPECT_EQ(colour("DEFAULT_DCFEED"), *wxBLACK);
     EXPECT_EQ(colour("SECOND_FEED"), *wxRED);
     EXPECT_TRUE(tree->IsExpanded(top_item(tree, "DC_Feed")));
@@ -366,9 +372,14 @@ TEST_P(lv6462x_ok, all_dc_feed_presets_passing_turn_black_without_a_message)
     const wxTreeItemId category = top_item(tree, "DC_Feed");
     for (const char* label : {"DEFAULT_DCFEED", "SECOND_FEED"})
         tree->SetItemTextColour(child_named(tree, category, label), *wxRED);
+    second->vov_gnd = 6.5; // the user's value above the minimum survives the re-check
+    frame->GetLog()->Clear();
     ok();
     EXPECT_EQ(colour("DEFAULT_DCFEED"), *wxBLACK);
     EXPECT_EQ(colour("SECOND_FEED"), *wxBLACK);
+    EXPECT_DOUBLE_EQ(second->vov_gnd, 6.5);
+    EXPECT_DOUBLE_EQ(good->vov_gnd, 4.0);
+    EXPECT_EQ(frame->GetLog()->GetValue().utf8_string().find("VOV_GND"), std::string::npos);
     EXPECT_TRUE(answerer().messages.empty());
     EXPECT_FALSE(closed);
 }

@@ -5,7 +5,9 @@
 #include "app/app_clock.h"
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
+#include "model/impedance.h"
 #include "model/tstin_config.h"
+#include "tests/model/cwdb_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_text(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void write_text(const std::string& path, const std::string& text)
 {
@@ -195,7 +189,7 @@ TEST_F(project_commands, a_refused_file_says_why_and_leaves_the_tree_alone)
 }
 
 // The end of a load names what is wrong: red items only when some are red,
-// default values only when some were replaced.
+// default values only when some value of the file was replaced.
 TEST_F(project_commands, a_load_names_only_the_problems_it_had)
 {
     start(1);
@@ -223,6 +217,12 @@ TEST_F(project_commands, a_load_names_only_the_problems_it_had)
          {"No general parameters in the file: the general settings were kept",
           "Done.  XML File Load Failed - check settings in red"},
          {"ERROR: One or more XML settings are invalid - some settings now have default values"},
+         true},
+        // Red by the feed rules, with the value as the file gives it.
+        {"a preset invalid as saved", "<VANTREL_GENERAL_PARAMETERS/><DC_Feed><D1 v_vlim=\"-20\"/></DC_Feed>",
+         {"No general parameters in the file: the general settings were kept",
+          "Done.  XML File Load Failed - check settings in red"},
+         {"ERROR: One or more XML settings are invalid - check settings in red"},
          true},
     };
     for (const outcome_case& c : cases) {
@@ -452,12 +452,96 @@ TEST_F(project_commands, a_preset_name_that_is_no_c_name_stops_generation)
     EXPECT_EQ(listing(dir), "");
 }
 
+// A project asking more ringing battery than its part allows, with an
+// impedance preset from a database that lies beside the project file, loaded
+// from another working folder: the calculations use the limit and that
+// database, the log says both, nothing turns red, and saved again the file is
+// byte for byte the one loaded.
+TEST_F(project_commands, a_load_says_what_it_lowered_and_which_database_it_read)
+{
+    start(2);
+    auto* impedance =
+        dynamic_cast<vantrel_coeff*>(tree->GetConfigData(preset_item("Impedance", "DEFAULT_IMPEDANCE"))->GetConfig());
+    ASSERT_TRUE(impedance);
+    impedance->is_db = true;
+    impedance->file = "cwdb.db";
+    impedance->filter = coef_filter{"600_0_0", "20", "0", "10", false};
+    dialogs.paths = {path("first.xml")};
+    send_command(frame, ID_SAVE_CONFIG);
+    std::string text = read_text(path("first.xml"));
+    const std::string default_request = "vbatr_requested=\"138\"";
+    ASSERT_NE(text.find(default_request), std::string::npos);
+    text.replace(text.find(default_request), default_request.size(), "vbatr_requested=\"140\"");
+    write_text(path("api_config.xml"), text);
+    make_sample_cwdb("cwdb.db", {}, dir);
+
+    const fs::path started_in = fs::current_path();
+    fs::create_directories(path("elsewhere"));
+    fs::current_path(path("elsewhere"));
+    dialogs.paths = {path("api_config.xml")};
+    clear_log();
+    send_command(frame, ID_LOAD_CONFIG);
+    fs::current_path(started_in);
+
+    EXPECT_EQ(log(), "09:05:00:  Loading XML File ... \r\n     " + path("api_config.xml") + "\r\n"
+                     "09:05:00:  General parameters: MAX VBAT DURING RINGING 140 V lowered to 138 V, the most that "
+                     "the part and converter allow; the project keeps 140 V\r\n"
+                     "09:05:00:  Impedance DEFAULT_IMPEDANCE: coefficients read from database " + path("cwdb.db") +
+                     "\r\n"
+                     "09:05:00:  Done.  XML File Load Successful\r\n");
+    EXPECT_EQ(tree_state(tree).find("red"), std::string::npos) << tree_state(tree);
+    EXPECT_EQ(device_general_settings.max_vbat, 138);
+    impedance =
+        dynamic_cast<vantrel_coeff*>(tree->GetConfigData(preset_item("Impedance", "DEFAULT_IMPEDANCE"))->GetConfig());
+    ASSERT_TRUE(impedance);
+    EXPECT_EQ(impedance->working_copy.TXACEQ_C0, 35391260u); // the Lv6462x record of the sample database
+
+    dialogs.paths = {path("again.xml")};
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_EQ(read_text(path("again.xml")), text);
+}
+
+// Two presets of one name, in one category or in two, would declare one
+// enumerator twice: generation stops before any dialog and names them all.
+// Such names can only come from a project file, which still loads.
+TEST_F(project_commands, repeated_preset_names_stop_generation)
+{
+    start(1);
+    frame->AddPreset("R2", top_item(tree, "Ringing"), false);
+    frame->AddPreset("R2", top_item(tree, "Tone"), false);
+    frame->AddPreset("V2", top_item(tree, "Vdaa_PCM"), false);
+    frame->AddPreset("V2", top_item(tree, "Vdaa_PCM"), false);
+    dialogs.paths = {path("a.h"), path("vdaa.h")};
+    clear_log();
+    send_command(frame, ID_GENERATE_SOURCE);
+    EXPECT_TRUE(dialogs.file_dialogs.empty());
+    const std::string text = "These names are given more than once: \"R2\" (Ringing, Tone); \"V2\" (Vdaa_PCM). "
+                             "Each becomes an enumerator of one header; give each preset its own name and generate "
+                             "again.";
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, text);
+    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(log(), "09:05:00:  Failed.  " + text + "\r\n");
+    EXPECT_EQ(listing(dir), "");
+
+    // Saved and loaded again, the repeated names come back as they were.
+    dialogs.paths = {path("api_config.xml")};
+    send_command(frame, ID_SAVE_CONFIG);
+    const std::string before = tree_state(tree);
+    dialogs.paths = {path("api_config.xml")};
+    dialogs.messages.clear();
+    send_command(frame, ID_LOAD_CONFIG);
+    EXPECT_EQ(tree_state(tree), before);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(project_commands, testin_save_load_and_generate)
 {
     start(2);
     tstin_config* limits = tree->testin_limits();
     ASSERT_TRUE(limits);
     limits->working_copy.ringing_sample_size = 77;
+    limits->saved_copy = limits->working_copy; // committed, as the editor's OK does
 
     dialogs.paths = {path("limits.xml")};
     clear_log();

@@ -187,8 +187,9 @@ TEST_F(ringing_test, deleting_the_preset_closes_its_window)
 
 TEST_F(ringing_test, apply_shows_ring_trip_results_and_warnings_from_the_calculation)
 {
-    // The default load (REN 5, 500 ft of 0.044 ohm/ft, 30 + 100 ohm) at 45 Vrms
-    // needs a 71.537 V peak and 83.537 V of battery. No offset: AC ring trip at
+    // The default load (REN 5, 500 ft of 0.0436 ohm/ft, kept at full precision
+    // by the untouched entry, 30 + 100 ohm) at 45 Vrms needs a 71.519 V peak and
+    // 83.519 V of battery (worked in Python from the ringing rules). No offset: AC ring trip at
     // 1.1 x the 10 kohm current; 10 V offset: DC trip at the off-hook current less
     // 2 mA; 1000 ohm of CPE: no threshold at all; a 60 V maximum clamps VBATR.
     struct apply_case {
@@ -210,15 +211,15 @@ TEST_F(ringing_test, apply_shows_ring_trip_results_and_warnings_from_the_calcula
     const char* const clamped = "2 - Required VBATR exceeds max limit.  Clamped to max VBATR\n";
     const std::string both = std::string(no_trip) + clamped;
     const apply_case cases[] = {
-        {"AC", 150, 0, 600, "AC", "57.936", "450.000", "83.537", "83.537", "", "", "v", "Inputs Valid"},
-        {"DC", 150, 10, 600, "DC", "450.000", "10.920", "93.537", "93.537", "", "", "v", "Inputs Valid"},
-        {"no trip", 150, 0, 1000, "ERR", "none", "none", "83.537", "83.537", "1 ", no_trip, "v",
+        {"AC", 150, 0, 600, "AC", "57.922", "450.000", "83.519", "83.519", "", "", "v", "Inputs Valid"},
+        {"DC", 150, 10, 600, "DC", "450.000", "10.927", "93.519", "93.519", "", "", "v", "Inputs Valid"},
+        {"no trip", 150, 0, 1000, "ERR", "none", "none", "83.519", "83.519", "1 ", no_trip, "v",
          "Inputs Invalid: see WARNINGS"},
-        {"clamped", 60, 0, 600, "AC", "57.936", "450.000", "83.537", "60.000", "2 ", clamped, "v (clamped)",
+        {"clamped", 60, 0, 600, "AC", "57.922", "450.000", "83.519", "60.000", "2 ", clamped, "v (clamped)",
          "Inputs Invalid: see WARNINGS"},
-        {"both", 60, 0, 1000, "ERR", "none", "none", "83.537", "60.000", "1 2 ", both.c_str(),
+        {"both", 60, 0, 1000, "ERR", "none", "none", "83.519", "60.000", "1 2 ", both.c_str(),
          "v (clamped)", "Inputs Invalid: see WARNINGS"},
-        {"valid again", 150, 0, 600, "AC", "57.936", "450.000", "83.537", "83.537", "", "", "v", "Inputs Valid"},
+        {"valid again", 150, 0, 600, "AC", "57.922", "450.000", "83.519", "83.519", "", "", "v", "Inputs Valid"},
     };
     ringToolUI_ctrl* window = open_ringing(1);
     ASSERT_NE(window, nullptr);
@@ -231,7 +232,7 @@ TEST_F(ringing_test, apply_shows_ring_trip_results_and_warnings_from_the_calcula
         EXPECT_EQ(text(ring_probe::rt_type(window)), c.rt_type);
         EXPECT_EQ(text(ring_probe::ac_rt(window)), c.ac_rt);
         EXPECT_EQ(text(ring_probe::dc_rt(window)), c.dc_rt);
-        EXPECT_EQ(text(ring_probe::vsrc(window)), "71.537");
+        EXPECT_EQ(text(ring_probe::vsrc(window)), "71.519");
         EXPECT_EQ(text(ring_probe::vbatr_requested(window)), c.vbatr_requested);
         EXPECT_EQ(text(ring_probe::vbatr_applied(window)), c.vbatr_applied);
         EXPECT_EQ(text(ring_probe::flags(window)), c.flags);
@@ -258,8 +259,9 @@ TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_it
     EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
     EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: no number, set to 30");
     EXPECT_EQ(text(ring_probe::warnings(window)), "RING VOLTAGE: no number, set to 30\n");
-    // The 0.0436 ohm/ft default went through the three-decimal entry.
-    EXPECT_EQ(preset->r_wire, 0.044);
+    // The untouched 0.0436 ohm/ft default keeps its precision behind the
+    // three-decimal entry.
+    EXPECT_EQ(preset->r_wire, 0.0436);
     // The limit itself is a valid entry; OK on the bad text again is not.
     ring_probe::voltage(window)->SetValue("abc");
     click(window, wxID_OK);
@@ -309,7 +311,7 @@ TEST_F(ringing_test, the_unit_boxes_act_as_a_pair_and_convert_the_loop_entries)
 
         toggle(ring_probe::metres(window));
         EXPECT_EQ(text(ring_probe::loop(window)), "152.400");
-        EXPECT_EQ(text(ring_probe::wire(window)), "0.144");
+        EXPECT_EQ(text(ring_probe::wire(window)), "0.143"); // 0.0436 x 3.2808399 = 0.14304
         EXPECT_FALSE(ring_probe::feet(window)->GetValue());
         EXPECT_TRUE(ring_probe::metres(window)->GetValue());
         EXPECT_EQ(ring_probe::wire_unit(window)->GetLabel(), "ohms/m");
@@ -355,6 +357,12 @@ TEST_F(ringing_test, lv6462x_window_shows_the_loop_length_in_whole_units_and_kee
     click(window, wxID_OK);
     EXPECT_DOUBLE_EQ(preset->l_loop, metres);
     EXPECT_EQ(preset->loop_units, 1);
+    // A length typed in whole metres is taken as typed.
+    activate(item);
+    window = open_windows<ringToolUI_ctrl>().at(0);
+    ring_probe::loop(window)->SetValue("150");
+    click(window, wxID_OK);
+    EXPECT_EQ(preset->l_loop, 150.0);
 }
 
 TEST_F(ringing_test, a_metric_preset_opens_in_metres_and_a_fractional_ren_is_truncated)

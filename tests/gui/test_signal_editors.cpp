@@ -28,6 +28,7 @@
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -503,6 +504,12 @@ TEST_F(signal_editor_test, tone_apply_colours_the_item_and_says_why_a_routed_sil
         else
             EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 1 is routed but its frequency is 0 Hz");
     }
+    // Routed at 20 Hz: the amplitude word is 0, a silent tone.
+    probe::freq(e, 0)->SetValue(20);
+    click(e, wxID_APPLY);
+    EXPECT_EQ(text(probe::readout(e, "OSC1AMP")), "0x0");
+    EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 1 at 20 Hz gives amplitude word 0, a silent tone");
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
     // Back to a frequency: valid again.
     probe::freq(e, 0)->SetValue(350);
     click(e, wxID_APPLY);
@@ -524,6 +531,19 @@ TEST_F(signal_editor_test, tone_word_readouts_show_every_digit)
         EXPECT_GE(readout->GetSize().x, readout->GetSizeFromTextSize(readout->GetTextExtent("0xDDDDDDDD")).x)
             << name;
     }
+}
+
+// The tone window saying why a routed 20 Hz oscillator is silent.
+TEST_F(signal_editor_test, tone_pictures)
+{
+    const char* folder = std::getenv("SIGNAL_EDITOR_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "set SIGNAL_EDITOR_SHOTS to a folder to save the pictures";
+    auto* e = open<vantrelToneGenUI_ctrl>(1, "Tone", "DEFAULT_TONE");
+    ASSERT_NE(e, nullptr);
+    probe::freq(e, 0)->SetValue(20);
+    click(e, wxID_APPLY);
+    save_shot(e, std::string(folder) + "/tone_silent.png", shot_setup::top_left_and_shown);
 }
 
 TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_and_turn_offs)
@@ -561,7 +581,10 @@ TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_a
     EXPECT_NE(word & 0x10000000ul, 0ul);
 }
 
-TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_and_cancel_restores_them)
+// Values the whole-number spins cannot show (a fraction, beyond their range)
+// show at the nearest value; untouched, they keep the preset's value, which
+// the calculation then judges.
+TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_and_are_kept_untouched)
 {
     start(1);
     item = preset_item("Tone", "DEFAULT_TONE");
@@ -595,9 +618,10 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     click(windows[0], wxID_OK);
-    EXPECT_EQ(preset->saved_copy.amp_1, -18.0);
-    EXPECT_EQ(preset->saved_copy.freq_2, 3000.0);
-    EXPECT_EQ(preset->saved_copy.ta_2, 8000);
+    EXPECT_EQ(preset->saved_copy.amp_1, -18.6);
+    EXPECT_EQ(preset->saved_copy.freq_2, 3500.0);
+    EXPECT_EQ(preset->saved_copy.ta_2, 9000);
+    EXPECT_EQ(preset->valid, 0); // the 9000 ms cadence and the -45 dBm level
 }
 
 TEST_F(signal_editor_test, tone_cancel_colours_the_item_by_the_restored_settings)
@@ -605,7 +629,7 @@ TEST_F(signal_editor_test, tone_cancel_colours_the_item_by_the_restored_settings
     struct cancel_case {
         const char* name;
         int saved_time_on; // ms of oscillator 1 in the saved copy
-        int applied_freq;  // Hz of the routed oscillator 1 on Apply
+        int applied_freq;  // Hz of the routed oscillator 1 on Apply, with 2000 ms
         bool restored_valid;
     };
     // 8192 ms and more do not fit the timer; 0 Hz on a routed oscillator is
@@ -625,6 +649,7 @@ TEST_F(signal_editor_test, tone_cancel_colours_the_item_by_the_restored_settings
         auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
         ASSERT_EQ(windows.size(), 1u);
         probe::freq(windows[0], 0)->SetValue(c.applied_freq);
+        probe::time_on(windows[0], 0)->SetValue(2000); // fits the timer
         click(windows[0], wxID_APPLY);
         EXPECT_EQ(tree->GetItemTextColour(item), c.restored_valid ? *wxRED : *wxBLACK);
         click(windows[0], wxID_CANCEL);
@@ -789,7 +814,7 @@ TEST_F(signal_editor_test, pulse_metering_ok_cancel_and_close_box)
     EXPECT_EQ(preset->saved_copy.power, 1);
 }
 
-TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_read_back_within_them)
+TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_kept_untouched)
 {
     start(2);
     item = preset_item("Pulse_Metering", "DEFAULT_PULSE_METERING");
@@ -804,7 +829,8 @@ TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_re
     EXPECT_EQ(probe::active(windows[0])->GetValue(), 2500);
     EXPECT_EQ(probe::ramp(windows[0])->GetValue(), "4");
     click(windows[0], wxID_APPLY);
-    EXPECT_EQ(preset->working_copy.active_time, 2500);
+    EXPECT_EQ(preset->working_copy.active_time, 65536); // judged by the calculation
+    EXPECT_EQ(preset->valid, 0);
     EXPECT_EQ(preset->working_copy.ramp, 3);
 }
 

@@ -278,7 +278,8 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     EXPECT_EQ(limits().saved_copy.vtip_on_max, 5000);
     EXPECT_EQ(limits().saved_copy.ringing_sample_size, 300);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
-    // Opening again shows the clamped value and its next Apply stores it.
+    // Opening again shows the field's end and says so; the next Apply
+    // stores what the field shows.
     w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::sample_size(w)), "255");

@@ -271,17 +271,22 @@ TEST_F(tree_commands, insert_adds_new_config_at_the_end_of_the_category)
     send_command(frame, ID_INSERT_NEW_PRESET);
     EXPECT_TRUE(messages().empty());
     wxTreeItemId tone = top_item(tree, "Tone");
-    EXPECT_EQ(child_labels(tree, tone), (std::vector<std::string>{"DEFAULT_TONE", "NEW_CONFIG", "NEW_CONFIG"}));
+    // Each new preset gets a name the project does not use yet.
+    EXPECT_EQ(child_labels(tree, tone), (std::vector<std::string>{"DEFAULT_TONE", "NEW_CONFIG", "NEW_CONFIG_2"}));
     wxTreeItemId added = tree->GetLastChild(tone);
     ConfigToolItemData* data = tree->GetConfigData(added);
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->GetName(), "NEW_CONFIG");
+    EXPECT_EQ(data->GetName(), "NEW_CONFIG_2");
     EXPECT_FALSE(data->IsDefault());
     EXPECT_FALSE(tree->IsBold(added));
     EXPECT_EQ(object_class(data), std::type_index(typeid(vantrel_tone_config)));
     EXPECT_EQ(tree->GetItemImage(added), 0);
     // The new item is not selected.
     EXPECT_EQ(tree->GetSelection(), preset("Tone", "DEFAULT_TONE"));
+    // Names of other categories count as well: one header declares them all.
+    select(top_item(tree, "PCM"));
+    send_command(frame, ID_INSERT_NEW_PRESET);
+    EXPECT_EQ(tree->GetItemText(tree->GetLastChild(top_item(tree, "PCM"))), "NEW_CONFIG_3");
 }
 
 TEST_F(tree_commands, context_menu_commands_reach_the_frame)
@@ -362,15 +367,34 @@ TEST_F(tree_commands, find_category_matches_exactly)
 
 struct rename_case {
     const char* label;
-    bool accepted;
+    const char* refusal; // nullptr: accepted
 };
 
-TEST_F(tree_commands, rename_accepts_only_c_identifiers)
+const char naming_rule[] = "Label Must Follow C Variable Name Conventions";
+
+// A refused name is refused for its real reason: the naming rule, a C
+// keyword, or a name another preset (of any category) already has.
+TEST_F(tree_commands, rename_accepts_only_c_identifiers_used_by_no_other_preset)
 {
     const rename_case cases[] = {
-        {"RING_2", true}, {"_x9", true},  {"a", true},         {"bad name", false}, {"a-b", false},
-        {"", false},      {"1ST", false}, {"9", false},        {"caf\xc3\xa9", false}, {"x.y", false},
-        {"static", false}, {"Static", true},
+        {"RING_2", nullptr},
+        {"_x9", nullptr},
+        {"a", nullptr},
+        {"bad name", naming_rule},
+        {"a-b", naming_rule},
+        {"", naming_rule},
+        {"1ST", naming_rule},
+        {"9", naming_rule},
+        {"caf\xc3\xa9", naming_rule},
+        {"x.y", naming_rule},
+        {"static", "\"static\" is a C keyword and cannot name a preset"},
+        {"int", "\"int\" is a C keyword and cannot name a preset"},
+        {"Static", nullptr},
+        {"DEFAULT_TONE", "\"DEFAULT_TONE\" is already the name of a preset: each name can be used once in a project"},
+        {"DEFAULT_VDAA_PCM",
+         "\"DEFAULT_VDAA_PCM\" is already the name of a preset: each name can be used once in a project"},
+        {"Static", nullptr}, // its own name again: no change
+        {"DEFAULT_RINGING", nullptr},
     };
     wxTreeItemId item = preset("Ringing", "DEFAULT_RINGING");
     std::string name = "DEFAULT_RINGING";
@@ -383,12 +407,12 @@ TEST_F(tree_commands, rename_accepts_only_c_identifiers)
         // The box must not come up inside the edit event.
         EXPECT_TRUE(messages().empty());
         run_pending();
-        EXPECT_EQ(event.IsAllowed(), c.accepted);
-        if (c.accepted) {
+        EXPECT_EQ(event.IsAllowed(), c.refusal == nullptr);
+        if (!c.refusal) {
             name = c.label;
             EXPECT_TRUE(messages().empty());
         } else {
-            expect_one_message("Label Must Follow C Variable Name Conventions", "Message");
+            expect_one_message(c.refusal, "Message");
         }
         EXPECT_EQ(tree->GetConfigData(item)->GetName(), name);
     }

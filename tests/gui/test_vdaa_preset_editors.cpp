@@ -761,7 +761,7 @@ TEST_F(vdaa_preset_editor_test, ring_new_preset_shows_the_defaults_and_apply_der
     EXPECT_EQ(text(probe::rfwe(w)), "Half-Wave");
     EXPECT_EQ(probe::rfwe(w)->GetCount(), 2u);
     // RNGV RAS RMX RTO RCC RDLY RPOL RDI RT RT2 RFWE
-    const char* stored[] = {"0", "17", "14", "15", "7", "2", "0", "0", "0", "0", "0"};
+    const char* stored[] = {"0", "17", "12", "15", "7", "2", "0", "0", "0", "0", "0"};
     for (int i = 0; i < R::OUT_COUNT; ++i)
         EXPECT_EQ(text(probe::readout(w, i)), stored[i]) << i;
     click(w, wxID_APPLY);

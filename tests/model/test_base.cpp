@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <tinyxml.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -120,6 +122,87 @@ TEST(xml_writers, reals_round_trip_and_ignore_the_locale)
     EXPECT_EQ(strfmt("%0.2f", 2.5), "2.50");
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_TRUE(german) << "the de_DE.UTF-8 locale is not installed (tools/test.sh builds it)";
+}
+
+namespace {
+
+// Every writer once, with the values given as texts.
+void write_all(TiXmlElement* e, const std::vector<std::pair<std::string, std::string>>& texts)
+{
+    xml_write_integer(e, "i", -42);
+    xml_write_real(e, "r", 137.36);
+    xml_write_flag(e, "f", true);
+    for (const auto& t : texts)
+        xml_write_text(e, t.first.c_str(), t.second);
+}
+
+// The attributes as TinyXML's printer prints the element: " a=\"1\" b=...".
+std::string printed_attributes(const TiXmlElement& e)
+{
+    TiXmlPrinter printer;
+    e.Accept(&printer);
+    std::string text = printer.Str();
+    const std::size_t first = text.find(' ');
+    const std::size_t end = text.rfind(" />");
+    return first == std::string::npos || end == std::string::npos || end < first ? "" : text.substr(first, end - first);
+}
+
+} // namespace
+
+// A stream prints what TinyXML prints for the element the writers would have
+// filled: entities, character references, the quote chosen, a NUL ending a
+// value; the element itself stays empty.
+TEST(xml_attribute_stream, prints_what_tinyxml_prints)
+{
+    std::string every_byte;
+    for (int c = 1; c < 256; ++c)
+        every_byte += static_cast<char>(c);
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"plain", "lv6451x_coefs.txt"}, {"amp", "a&b"}, {"ref", "&#x41;x"}, {"lt_gt", "<x>"},
+        {"dq", "say \"hi\""},         {"sq", "it's"}, {"both", "\"'"},     {"ctl", "a\tb\r\n\x01"},
+        {"nul", std::string("ab\0cd", 5)}, {"utf8", "\xC3\xA9t\xC3\xA9"}, {"all", every_byte},
+        {"odd&name", "v"}};
+    TiXmlElement stored("p");
+    write_all(&stored, texts);
+
+    TiXmlElement streamed("p");
+    std::string text;
+    {
+        xml_attribute_stream stream(&streamed, text);
+        write_all(&streamed, texts);
+        EXPECT_TRUE(stream.faithful());
+    }
+    EXPECT_EQ(text, printed_attributes(stored));
+    EXPECT_EQ(streamed.FirstAttribute(), nullptr);
+}
+
+TEST(xml_attribute_stream, a_repeated_name_or_an_interruption_is_not_faithful)
+{
+    TiXmlElement e("p"), other("q");
+    std::string text;
+    {
+        xml_attribute_stream stream(&e, text);
+        xml_write_integer(&e, "a", 1);
+        xml_write_integer(&other, "b", 2); // stored on its own element
+        xml_write_integer(&e, "c", 3);
+        EXPECT_TRUE(stream.faithful());
+        xml_write_integer(&e, "a", 4);
+        EXPECT_FALSE(stream.faithful());
+    }
+    EXPECT_EQ(text, " a=\"1\" c=\"3\" a=\"4\"");
+    EXPECT_STREQ(other.Attribute("b"), "2");
+
+    std::string outer_text, inner_text;
+    xml_attribute_stream outer(&e, outer_text);
+    {
+        xml_attribute_stream inner(&other, inner_text);
+        xml_write_integer(&e, "x", 5); // not the newest stream's element: stored
+        xml_write_integer(&other, "y", 6);
+    }
+    EXPECT_STREQ(e.Attribute("x"), "5");
+    EXPECT_EQ(inner_text, " y=\"6\"");
+    EXPECT_FALSE(outer.faithful());
+    EXPECT_EQ(xml_attribute_stream::of(&e), &outer);
 }
 
 TEST(num_util, round_by_first_decimal)

@@ -215,6 +215,41 @@ TEST_F(dcfeed_test, unknown_device_index_gets_the_strictest_minimums)
     }
 }
 
+// The re-check of the Lv6462x general parameters raises only a VOV_GND below
+// the device minimum (3.99 V for every device); the user's higher value stays.
+TEST_F(dcfeed_test, vov_gnd_is_raised_only_below_the_device_minimum)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct raise_case {
+        device_type device;
+        double set;
+        bool raised;
+        double after;
+        const char* note; // of a raise
+    };
+    const raise_case cases[] = {
+        {2, 2.0, true, 3.99, "DC_Feed LONG_LOOP: VOV_GND raised from 2.0 to 3.99 V, the device minimum"},
+        {2, 3.989, true, 3.99, "DC_Feed LONG_LOOP: VOV_GND raised from 3.989 to 3.99 V, the device minimum"},
+        {2, nan, true, 3.99, "DC_Feed LONG_LOOP: VOV_GND raised from nan to 3.99 V, the device minimum"},
+        {2, 3.99, false, 3.99, ""},
+        {2, 6.5, false, 6.5, ""},
+        {0, 2.5, true, 3.99, "DC_Feed LONG_LOOP: VOV_GND raised from 2.5 to 3.99 V, the device minimum"},
+        {7, 4.0, false, 4.0, ""}, // unknown device: the strictest minimum, 3.99
+    };
+    for (const raise_case& c : cases) {
+        SCOPED_TRACE(c.set);
+        secondgen_dcfeed feed;
+        feed.vov_gnd = c.set;
+        double from = -1.0;
+        EXPECT_EQ(feed.raise_vov_gnd_to_minimum(c.device, from), c.raised);
+        EXPECT_EQ(feed.vov_gnd, c.after);
+        if (c.raised)
+            EXPECT_EQ(secondgen_dcfeed::vov_gnd_raised_note("LONG_LOOP", from, feed.vov_gnd), c.note);
+        else
+            EXPECT_EQ(from, -1.0);
+    }
+}
+
 TEST_F(dcfeed_test, non_finite_inputs_never_pass_and_give_checked_words)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

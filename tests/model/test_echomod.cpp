@@ -1,8 +1,11 @@
 #include "model/echomod.h"
 
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -120,6 +123,36 @@ TEST(echomod, standard_lines_ignore_the_custom_line_arguments)
     const result cabled = run({2, 0, 0, 0, 4, 0, 24}); // 9 kft to 270 + (750 || 150 nF)
     ASSERT_EQ(cabled.status, echomod_ok);
     EXPECT_TRUE(any_tap(cabled));
+}
+
+// The taps of standard and custom lines against every termination, worked
+// out independently (tests/data/ref/echomod_ref.py): the fit's integrals
+// over the band and the 16385 evenly spaced samples of the model's first
+// version give these taps alike, each at least 5e-4 of a step from a
+// rounding edge while the two ways differ by less than 4e-7 of a step.
+TEST(echomod, taps_of_the_reference_lines)
+{
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/ref/echomod_taps.txt");
+    ASSERT_TRUE(in.good());
+    int lines = 0;
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty() || text[0] == '#')
+            continue;
+        std::istringstream fields(text);
+        line l{};
+        std::string colon;
+        double expected[8];
+        fields >> l.acim >> l.r1 >> l.r2 >> l.c >> l.eian >> l.length_kft >> l.awg >> colon;
+        for (double& t : expected)
+            fields >> t;
+        ASSERT_TRUE(fields && colon == ":") << text;
+        const result r = run(l);
+        ASSERT_EQ(r.status, echomod_ok) << text;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(r.taps[i], expected[i]) << "tap " << i << " of " << text;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 38);
 }
 
 TEST(echomod, outputs_are_finite_bytes_across_the_input_extremes)

@@ -150,6 +150,35 @@ TEST_F(gen_preset_names_test, save_load_round_trip)
     EXPECT_EQ(ta, "\r\n/** Generic Preset Enumeration */\r\nenum {\r\n    RING_US,\r\n    DC_LOW\r\n};\r\n");
 }
 
+TEST(preset_names, refusals_give_the_real_reason)
+{
+    const std::vector<std::string> used = {"DEFAULT_RINGING", "NEW_CONFIG", "RING_US"};
+    struct refusal_case {
+        const char* name;
+        const char* refusal;
+    };
+    const refusal_case cases[] = {
+        {"NEW_CONFIG_2", ""},
+        {"new_config", ""}, // C names are case-sensitive
+        {"NEW_CONFIG", "\"NEW_CONFIG\" is already the name of a preset: each name can be used once in a project"},
+        {"int", "\"int\" is a C keyword and cannot name a preset"},
+        {"_Bool", "\"_Bool\" is a C keyword and cannot name a preset"},
+        {"9LIVES", "Label Must Follow C Variable Name Conventions"},
+        {"", "Label Must Follow C Variable Name Conventions"},
+        {"A-B", "Label Must Follow C Variable Name Conventions"},
+    };
+    for (const refusal_case& c : cases)
+        EXPECT_EQ(preset_name_refusal(c.name, used), c.refusal) << c.name;
+}
+
+TEST(preset_names, a_new_name_is_one_the_project_does_not_use)
+{
+    EXPECT_EQ(unused_preset_name("NEW_CONFIG", {}), "NEW_CONFIG");
+    EXPECT_EQ(unused_preset_name("NEW_CONFIG", {"DEFAULT_TONE"}), "NEW_CONFIG");
+    EXPECT_EQ(unused_preset_name("NEW_CONFIG", {"NEW_CONFIG"}), "NEW_CONFIG_2");
+    EXPECT_EQ(unused_preset_name("NEW_CONFIG", {"NEW_CONFIG", "NEW_CONFIG_2", "NEW_CONFIG_4"}), "NEW_CONFIG_3");
+}
+
 TEST(c_identifier, rules)
 {
     for (const char* ok : {"A", "_", "a1", "DEFAULT_RINGING", "_9", "INT", "integer", "_Bool2"})

@@ -1,9 +1,11 @@
 #include "model/impedance.h"
+#include "model/load_context.h"
 
 #include "cwdb_fixture.h"
 #include "settings_fixture.h"
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <tinyxml.h>
 #include <unistd.h>
@@ -95,6 +97,21 @@ std::string printed(const TiXmlElement& element)
 }
 
 coef_block lv6451x_defaults() { return lv6451x_coeff().working_copy; }
+
+// A database preset as a project file holds it: the first Lv6451x record of
+// the sample database, in the file named `file`.
+TiXmlElement database_element(const char* file)
+{
+    TiXmlElement element("preset");
+    element.SetAttribute("file", file);
+    element.SetAttribute("is_db", "y");
+    element.SetAttribute("zref", "600_0_0");
+    element.SetAttribute("rprot", "20");
+    element.SetAttribute("rfuse", "0");
+    element.SetAttribute("emi_cap", "10");
+    element.SetAttribute("is_wideband", "0");
+    return element;
+}
 
 // Runs in a folder of its own holding the sample database as "cwdb.db",
 // since a project names its database relative to the current folder.
@@ -364,6 +381,7 @@ TEST_F(impedance_test, xml_attributes)
     preset.working_copy.txgain_db = -35;
     preset.working_copy.rxgain_db = 12;
     preset.working_copy.hi_res = 1;
+    preset.saved_copy = preset.working_copy; // committed, as the editor's OK does
     TiXmlElement plain("preset");
     preset.save_xml(&plain, "untitled");
     EXPECT_EQ(printed(plain),
@@ -383,6 +401,7 @@ TEST_F(impedance_test, round_trip_of_each_source)
     // Defaults: the new preset stays valid and still says so.
     lv6451x_coeff defaults;
     defaults.working_copy.txgain_db = -35;
+    defaults.saved_copy = defaults.working_copy; // committed, as the editor's OK does
     auto loaded = reload(defaults);
     EXPECT_EQ(loaded->valid, 1);
     EXPECT_EQ(loaded->working_copy, defaults.working_copy);
@@ -401,6 +420,7 @@ TEST_F(impedance_test, round_trip_of_each_source)
     lv6451x_coeff db;
     choose_first_record(db);
     db.working_copy.rxgain_db = 20;
+    db.saved_copy = db.working_copy;
     loaded = reload(db);
     EXPECT_EQ(loaded->valid, 1);
     EXPECT_TRUE(loaded->is_db);
@@ -412,19 +432,64 @@ TEST_F(impedance_test, database_path_of_any_platform_is_reduced_to_its_name)
 {
     for (const char* stored : {"C:\\projects\\coefs\\cwdb.db", "/home/someone/coefs/cwdb.db",
                                "..\\cwdb.db", "cwdb.db"}) {
-        TiXmlElement element("preset");
-        element.SetAttribute("file", stored);
-        element.SetAttribute("is_db", "y");
-        element.SetAttribute("zref", "600_0_0");
-        element.SetAttribute("rprot", "20");
-        element.SetAttribute("rfuse", "0");
-        element.SetAttribute("emi_cap", "10");
-        element.SetAttribute("is_wideband", "0");
+        TiXmlElement element = database_element(stored);
         lv6451x_coeff preset;
         preset.load_xml(&element, 7);
         EXPECT_EQ(preset.file, "cwdb.db") << stored;
         EXPECT_EQ(preset.valid, 1) << stored;
         EXPECT_EQ(preset.working_copy.TXACEQ_C0, 0x021C021Cu) << stored;
+    }
+}
+
+// A project names its database by file name. Started from another folder,
+// the database beside the project file is found first, then the one in the
+// working folder; the log says which file was read, or that none was found.
+TEST_F(impedance_test, the_database_is_looked_for_beside_the_project_file_first)
+{
+    // Beside the project, the first record's TXACEQ_C0 is 1 instead of 0x021C021C.
+    const fs::path project = dir_ / "project";
+    make_sample_cwdb("cwdb.db",
+                     {"UPDATE coef_wiz_coefs SET coefs = replace(coefs, '{35389980,', '{1,') "
+                      "WHERE coefs LIKE '{35389980,%';"},
+                     project.string());
+    const fs::path empty = dir_ / "empty";
+    fs::create_directories(empty);
+    const std::string here = (fs::current_path() / "cwdb.db").string();
+    const std::string beside = (project / "cwdb.db").string();
+
+    TiXmlElement element = database_element("C:\\projects\\cwdb.db");
+    struct folder_case {
+        const char* what;
+        std::string project_folder;
+        bool run_in_empty_folder;
+        uint32_t txaceq_c0;
+        uint8_t valid;
+        std::string note;
+    };
+    const folder_case cases[] = {
+        {"beside the project", project.string(), false, 1u, 1, "coefficients read from database " + beside},
+        {"in the working folder", empty.string(), false, 0x021C021Cu, 1,
+         "coefficients read from database " + here},
+        {"nowhere", empty.string(), true, lv6451x_defaults().TXACEQ_C0, 0,
+         "coefficient database \"cwdb.db\" found neither beside the project file nor in the working folder; the "
+         "preset keeps the default coefficients"},
+    };
+    for (const folder_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.run_in_empty_folder)
+            fs::current_path(empty);
+        std::vector<std::string> notes;
+        lv6451x_coeff preset;
+        {
+            load_scope scope(notes, c.project_folder);
+            scope.set_subject("Impedance LINE");
+            preset.load_xml(&element, 7);
+        }
+        fs::current_path(dir_);
+        EXPECT_EQ(preset.valid, c.valid);
+        EXPECT_EQ(preset.file, "cwdb.db");
+        EXPECT_EQ(preset.working_copy.TXACEQ_C0, c.txaceq_c0);
+        EXPECT_EQ(notes, std::vector<std::string>{"Impedance LINE: " + c.note});
     }
 }
 
@@ -445,14 +510,7 @@ TEST_F(impedance_test, injected_filter_changes_nothing)
     };
     std::string before = read_file_text("cwdb.db");
     for (const auto& c : cases) {
-        TiXmlElement element("preset");
-        element.SetAttribute("file", "cwdb.db");
-        element.SetAttribute("is_db", "y");
-        element.SetAttribute("zref", "600_0_0");
-        element.SetAttribute("rprot", "20");
-        element.SetAttribute("rfuse", "0");
-        element.SetAttribute("emi_cap", "10");
-        element.SetAttribute("is_wideband", "0");
+        TiXmlElement element = database_element("cwdb.db");
         element.SetAttribute(c.attribute, c.value);
         lv6451x_coeff preset;
         preset.load_xml(&element, 7);
@@ -552,7 +610,9 @@ TEST_F(impedance_test, gains_out_of_field_range)
     const struct {
         const char* attribute;
         const char* value;
-    } cases[] = {{"txgain_db", "40000"}, {"rxgain_db", "-32769"}, {"hi_res", "256"}};
+    } cases[] = {{"txgain_db", "40000"}, {"rxgain_db", "-32769"}, {"hi_res", "256"},
+                 // beyond what the window can show, -30 to 6 dB
+                 {"txgain_db", "61"},   {"rxgain_db", "-301"}};
     for (const auto& c : cases) {
         TiXmlElement element("preset");
         element.SetAttribute("file", "");
@@ -562,6 +622,52 @@ TEST_F(impedance_test, gains_out_of_field_range)
         preset.load_xml(&element, 7);
         EXPECT_EQ(preset.valid, 0) << c.attribute;
         EXPECT_EQ(preset.working_copy, lv6451x_defaults()) << c.attribute;
+    }
+    // The gains at the window's ends load as they are; beyond them, the note
+    // names the field.
+    TiXmlElement element("preset");
+    element.SetAttribute("file", "");
+    element.SetAttribute("is_db", "n");
+    element.SetAttribute("txgain_db", "60");
+    element.SetAttribute("rxgain_db", "-300");
+    lv6451x_coeff ends;
+    ends.load_xml(&element, 7);
+    EXPECT_EQ(ends.valid, 1);
+    EXPECT_EQ(ends.saved_copy.txgain_db, 60);
+    EXPECT_EQ(ends.saved_copy.rxgain_db, -300);
+    element.SetAttribute("txgain_db", "100");
+    std::vector<std::string> notes;
+    lv6451x_coeff beyond;
+    {
+        load_scope scope(notes, "");
+        beyond.load_xml(&element, 7);
+    }
+    EXPECT_EQ(beyond.valid, 0);
+    EXPECT_EQ(beyond.saved_copy.txgain_db, 0);
+    EXPECT_EQ(notes, std::vector<std::string>{"Desired TX Path Gain 100 tenths of a dB is outside -30 to 6 dB: set to 0 dB"});
+}
+
+// A typed gain as stored: truncated to the resolution's step, then brought
+// into -30..6 dB, saying so.
+TEST(impedance_gain, typed_gains_are_stored_as_the_window_shows_them)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct gain_case {
+        double db;
+        bool hi_res;
+        int16_t tenths;
+        bool limited;
+    };
+    const gain_case cases[] = {
+        {2.7, false, 20, false},  {-2.7, false, -20, false}, {10, false, 60, true},   {6, false, 60, false},
+        {-30, false, -300, false}, {-45, false, -300, true}, {1.15, true, 11, false}, {-12.34, true, -123, false},
+        {7.25, true, 60, true},   {6.09, true, 60, false},   {-30.05, true, -300, false}, {-30.15, true, -300, true},
+        {1e300, false, 60, true}, {nan, true, 0, true},
+    };
+    for (const gain_case& c : cases) {
+        bool limited = !c.limited;
+        EXPECT_EQ(path_gain_tenths(c.db, c.hi_res, limited), c.tenths) << c.db;
+        EXPECT_EQ(limited, c.limited) << c.db;
     }
 }
 

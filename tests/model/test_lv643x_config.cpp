@@ -232,7 +232,51 @@ TEST_F(lv643x_test, save_writes_the_attributes_in_order)
               "<Lv6430 dcdcBomOpt=\"0\" vbatr_requested=\"100.5\" vbath_requested=\"60\" "
               "hvicOpt=\"0\" vdc_range_opt=\"0\" irq1=\"0\" irq2=\"200\" irq3=\"3\" irq4=\"0\" "
               "PowerThresh=\"2100\" PowerCoeff=\"2000\" lowPowerEnable=\"0\" gpio=\"0\" "
-              "gpioCfg1=\"0\" gpioCfg2=\"0\" gpioCfg3=\"0\" />\n");
+              "gpioCfg1=\"0\" gpioCfg2=\"0\" gpioCfg3=\"0\" part_num=\"0\" coarse_sensor_ckbx=\"0\" />\n");
+}
+
+// The part and the coarse-sensor box survive a save and a load; a file
+// without them (earlier versions of the tool) reads the defaults, and a
+// value outside its choices is refused.
+TEST_F(lv643x_test, part_and_coarse_sensor_box_are_kept)
+{
+    lv6430_config config(0);
+    config.working_copy.part_num = 1;
+    config.working_copy.coarse_sensor_ckbx = 1;
+    config.saved_copy = config.working_copy;
+    TiXmlElement saved("Lv6430");
+    config.save_xml(&saved, "unknown");
+    struct load_case {
+        const char* what;
+        const char* part;        // nullptr: attribute removed
+        const char* coarse;
+        int32_t part_num, coarse_sensor;
+        uint8_t valid;
+    };
+    const load_case cases[] = {
+        {"as saved", "1", "1", 1, 1, 1},
+        {"older file", nullptr, nullptr, 0, 0, 1},
+        {"part 2", "2", "1", 0, 1, 0},
+        {"part beyond 32 bits", "4294967297", "1", 0, 1, 0},
+        {"box 2", "1", "2", 1, 0, 0},
+    };
+    for (const load_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TiXmlElement e = saved;
+        if (c.part)
+            e.SetAttribute("part_num", c.part);
+        else
+            e.RemoveAttribute("part_num");
+        if (c.coarse)
+            e.SetAttribute("coarse_sensor_ckbx", c.coarse);
+        else
+            e.RemoveAttribute("coarse_sensor_ckbx");
+        lv6430_config loaded(0);
+        loaded.load_xml(&e, 7);
+        EXPECT_EQ(loaded.valid, c.valid);
+        EXPECT_EQ(loaded.saved_copy.part_num, c.part_num);
+        EXPECT_EQ(loaded.saved_copy.coarse_sensor_ckbx, c.coarse_sensor);
+    }
 }
 
 TEST_F(lv643x_test, save_writes_what_was_committed_not_the_load_clamp)

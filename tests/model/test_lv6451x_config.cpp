@@ -206,6 +206,7 @@ TEST_F(lv6451x_test, save_load_round_trip_keeps_every_setting)
     s.zcal_en_opt = 0;
     s.ac_sensing_opt = 1;
     config.calc_params();
+    config.saved_copy = config.working_copy; // committed, as the editor's OK does
     std::string before;
     config.gen_c_body(before);
     TiXmlElement element = saved_element(config);

@@ -189,6 +189,7 @@ TEST_F(lv6462x_test, save_writes_the_common_block_then_its_own)
     lv6462x_config config(2);
     config.working_copy.pulsedial_enabled = 0;
     config.working_copy.common.vbatr_requested = 120.5;
+    config.saved_copy = config.working_copy; // committed, as the editor's OK does
     TiXmlElement e("Lv6462x");
     config.save_xml(&e, "unknown");
     EXPECT_EQ(element_text(e),
@@ -212,6 +213,7 @@ TEST_F(lv6462x_test, round_trip_reproduces_attributes_and_text)
     s.thermal_tau = 900;
     s.gpioCfg2 = 0x66;
     original.working_copy.pulsedial_enabled = 0;
+    original.saved_copy = original.working_copy;
     TiXmlElement first("Lv6462x");
     original.save_xml(&first, "unknown");
 
@@ -265,6 +267,7 @@ TEST_F(lv6462x_test, load_versions_and_stored_indexes)
     source.working_copy.common.part_num = 3;
     source.working_copy.common.dcdcBomOpt = 1;
     source.working_copy.pulsedial_enabled = 0;
+    source.saved_copy = source.working_copy;
     TiXmlElement base("Lv6462x");
     source.save_xml(&base, "unknown");
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 // next save writes the default, never "nan".
 #include "model/dcfeed.h"
 #include "model/preset_factory.h"
+#include "model/ringing.h"
 #include "settings_fixture.h"
 
 #include <memory>
@@ -73,6 +74,30 @@ TEST_F(non_finite_test, a_dc_feed_keeps_its_value_and_is_invalid)
         feed.save_xml(&again, "DC_FEED");
         EXPECT_EQ(attribute(again, name), attribute(defaults, name));
     }
+}
+
+TEST_F(non_finite_test, a_ringing_real_takes_its_default_even_when_the_load_skips_the_calculation)
+{
+    use_device(1);
+    TiXmlElement defaults("RINGING");
+    lv6451x_ring().save_xml(&defaults, "RINGING");
+    const char* names[] = {"crest_factor", "amp",    "offset",  "freq",      "r_ring", "time_on",
+                           "time_off",     "l_loop", "r_wire",  "max_ren",   "r_cpe_max", "r_prot"};
+    // A refused ring type skips the calculation, whose clamps would hide the fault.
+    for (const char* ring_type : {"2", "7"})
+        for (const char* name : names)
+            for (const char* bad : {"nan", "inf", "-1e999"}) {
+                SCOPED_TRACE(std::string("ring_type ") + ring_type + " " + name + "=" + bad);
+                TiXmlElement element = defaults;
+                element.SetAttribute("ring_type", ring_type);
+                element.SetAttribute(name, bad);
+                lv6451x_ring ring;
+                ring.load_xml(&element, current_version);
+                EXPECT_EQ(ring.valid, 0);
+                TiXmlElement again("RINGING");
+                ring.save_xml(&again, "RINGING");
+                EXPECT_EQ(attribute(again, name), attribute(defaults, name));
+            }
 }
 
 } // namespace

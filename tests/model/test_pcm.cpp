@@ -72,6 +72,7 @@ TEST_F(pcm_test, save_and_load_round_trip_keeps_the_unused_flags)
     s.en = true;
     s.tx_hwy = 1;
     s.rx_hwy = 1;
+    pcm.saved_copy = pcm.working_copy; // committed, as the editor's OK does
     TiXmlElement e("P");
     pcm.save_xml(&e, "untitled");
     const char* keys[] = {"format", "alaw", "tristate", "en", "tx_edge", "tx_both", "tx_hwy", "rx_hwy", "widebandEn"};

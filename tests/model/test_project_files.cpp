@@ -4,15 +4,21 @@
 #include "project_test_util.h"
 #include "settings_fixture.h"
 
+#include "model/dcfeed.h"
 #include "model/gen_preset_names.h"
+#include "model/impedance.h"
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
+#include "model/ringing.h"
 #include "model/source_gen.h"
 #include "model/tstin_config.h"
 #include "model/vdaa_general.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -121,6 +127,60 @@ TEST_F(project_files_test, second_ringing_preset_marked_default)
     EXPECT_EQ(out.vdaa_header, golden("vdaa_constants.h"));
 }
 
+// True when the system C compiler accepts the header text (syntax only).
+bool header_compiles(const std::string& name, const std::string& text)
+{
+    const std::string path = work_path(name);
+    if (!write_text(path, text))
+        return false;
+    const std::string command = "cc -fsyntax-only -x c '" + path + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// The generated headers compile: each device's default project, and one with
+// many presets inserted the way Insert names them, in every category, with
+// generic names. A repeated name, which generation refuses, would not.
+TEST_F(project_files_test, generated_headers_compile)
+{
+    if (std::system("command -v cc >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no C compiler";
+    for (device_type device = 0; device < 3; ++device) {
+        SCOPED_TRACE(device);
+        real_project project(device);
+        generated_source out = generate_device_source(project.description, fixed_time());
+        EXPECT_TRUE(header_compiles("default.h", out.header));
+        if (out.has_vdaa) {
+            EXPECT_TRUE(header_compiles("default_vdaa.h", out.vdaa_header));
+        }
+    }
+
+    real_project project(1);
+    project.names->saved_copy.enable_preset_enum = 1;
+    project.names->saved_copy.preset_names = {"NEW_CONFIG_40", "RING_US", "", "DC_LOW"};
+    std::vector<std::string> categories;
+    for (const default_tree_row& row : default_tree_rows(1))
+        if (!row.is_general())
+            categories.push_back(row.name);
+    for (int round = 0; round < 4; ++round)
+        for (const std::string& category : categories)
+            project.add(category, unused_preset_name("NEW_CONFIG", used_preset_names(project.description)),
+                        round == 3);
+    const std::vector<std::string> names = used_preset_names(project.description);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "NEW_CONFIG"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "NEW_CONFIG_40"), 1); // a generic name is skipped
+    EXPECT_EQ(std::count(names.begin(), names.end(), "NEW_CONFIG_49"), 1);
+    EXPECT_TRUE(find_repeated_names(project.description).empty());
+    generated_source out = generate_device_source(project.description, fixed_time());
+    EXPECT_TRUE(header_compiles("many.h", out.header));
+    EXPECT_TRUE(header_compiles("many_vdaa.h", out.vdaa_header));
+
+    // The same name in two categories: the header would not compile.
+    project.add("Tone", "NEW_CONFIG", false);
+    EXPECT_EQ(find_repeated_names(project.description).size(), 1u);
+    out = generate_device_source(project.description, fixed_time());
+    EXPECT_FALSE(header_compiles("repeated.h", out.header));
+}
+
 TEST_F(project_files_test, testin_pair)
 {
     std::unique_ptr<tstin_config> limits = create_testin_limits();
@@ -181,6 +241,89 @@ TEST_F(project_files_test, round_trip_gives_the_same_tree_defaults_and_c)
         if (device == 1) {
             EXPECT_EQ(second.vdaa_general->saved_copy.foh, 3);
         }
+    }
+}
+
+// The save prints the project without building its document: the text is
+// byte for byte what TinyXML prints for the document, for every preset kind
+// of every device, many of each, with texts that need entities.
+TEST_F(project_files_test, the_saved_text_is_the_printed_document)
+{
+    for (device_type device = 0; device < 3; ++device) {
+        device_general_settings = general_settings();
+        real_project project(device);
+        for (const std::string& category : project.category_names())
+            for (int i = 0; i < 40; ++i)
+                project.add(category, category + "_" + std::to_string(i), i == 17);
+        project.names->saved_copy.preset_names = {"MY_FIRST", "MY_SECOND"};
+        project.names->saved_copy.enable_preset_enum = 1;
+        for (const auto& objects : project.objects)
+            if (auto* impedance = dynamic_cast<vantrel_coeff*>(objects->config.get())) {
+                impedance->is_db = true;
+                impedance->file = "C:\\coef & \"gain\" <db>\t'1'.db";
+                impedance->filter.zref = "600_INF_30";
+            }
+        std::string saved;
+        ASSERT_TRUE(project_to_text(project.description, saved, nullptr)) << device;
+        TiXmlDocument doc;
+        ASSERT_TRUE(build_project_document(project.description, doc, nullptr)) << device;
+        EXPECT_EQ(saved, document_text(doc)) << device;
+        EXPECT_NE(saved.find("&amp; &quot;gain&quot; &lt;db&gt;&#x09;&apos;1&apos;.db"), std::string::npos);
+    }
+}
+
+// A preset saved while invalid by its rules loads invalid with every value
+// as saved; one whose file value it cannot take holds a default or a limit
+// instead, and only then does the load say that values were replaced.
+TEST_F(project_files_test, a_load_tells_replaced_values_from_presets_invalid_as_saved)
+{
+    use_device(1);
+    real_project project(1);
+    auto object_of = [&](const char* category) {
+        for (project_category& c : project.description.categories)
+            if (c.name == category)
+                return c.presets.front().config;
+        return static_cast<vantrel_config*>(nullptr);
+    };
+    // V_VLIM below 0 V; a CPE resistance for which no ring-trip threshold exists.
+    dynamic_cast<secondgen_dcfeed&>(*object_of("DC_Feed")).v_vlim = -20;
+    dynamic_cast<vantrel_ring&>(*object_of("Ringing")).r_cpe_max = 1000;
+    std::string saved;
+    ASSERT_TRUE(project_to_text(project.description, saved, nullptr));
+
+    // The saved file with one attribute of the first element of a section set.
+    auto edited = [&](const char* section, const char* attribute, const char* value) {
+        TiXmlDocument doc;
+        doc.Parse(saved.c_str());
+        doc.RootElement()->FirstChildElement(section)->FirstChildElement()->SetAttribute(attribute, value);
+        return document_text(doc);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        bool replaced;
+    } cases[] = {
+        {"invalid as saved", saved, false},
+        {"a current that is no number", edited("DC_Feed", "i_ilim", "nan"), true},
+        {"a PCM format beyond its table", edited("PCM", "format", "99"), true},
+        // Lowered for the calculation only, which the log says; the project
+        // keeps the file's value.
+        {"an on-hook battery above the maximum", edited("VANTREL_GENERAL_PARAMETERS", "vbath_requested", "150"),
+         false},
+        {"the same value written otherwise", edited("DC_Feed", "v_vlim", "-20.000"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        device_general_settings = general_settings();
+        real_project target(1, false);
+        const project_load_result result = load_project_text(c.text, target.description, factory_for(1));
+        ASSERT_EQ(result.status, project_load_status::loaded);
+        for (const loaded_category& category : result.categories) {
+            if (category.name == "DC_Feed" || category.name == "Ringing") {
+                EXPECT_FALSE(category.all_valid) << category.name;
+            }
+        }
+        EXPECT_EQ(result.values_replaced, c.replaced);
     }
 }
 

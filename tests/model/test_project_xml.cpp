@@ -67,6 +67,57 @@ TEST_F(project_xml_test, the_text_is_what_the_document_writer_prints)
     EXPECT_EQ(document_text(doc), read_text(path));
 }
 
+namespace {
+
+// Presets that write what only a document holds: a name twice (TinyXML keeps
+// the first place and the last value), or an element of their own.
+class repeating_preset : public fake_preset {
+public:
+    repeating_preset() : fake_preset("Tone", 3) {}
+    void save_xml(TiXmlElement* element, const std::string& name) override
+    {
+        fake_preset::save_xml(element, name);
+        xml_write_integer(element, "extra", 1);
+        xml_write_integer(element, "value", 4);
+    }
+};
+
+class nesting_preset : public fake_preset {
+public:
+    nesting_preset() : fake_preset("Tone", 5) {}
+    void save_xml(TiXmlElement* element, const std::string& name) override
+    {
+        fake_preset::save_xml(element, name);
+        auto* child = new TiXmlElement("inner");
+        xml_write_integer(child, "depth", 3);
+        element->LinkEndChild(child);
+    }
+};
+
+} // namespace
+
+// What the quick save cannot print as the document would is saved from the
+// document: the text stays what the document writer prints.
+TEST_F(project_xml_test, presets_writing_more_than_attributes_are_saved_as_the_document_prints_them)
+{
+    repeating_preset repeating;
+    nesting_preset nesting;
+    for (vantrel_config* odd : std::initializer_list<vantrel_config*>{&repeating, &nesting}) {
+        fake_project project(1, true);
+        project.add("Ringing", "R1", 5, true);
+        project.category("Tone").presets.push_back({"ODD", true, odd, nullptr});
+        project.add("Tone", "T2", 8);
+        std::string text;
+        ASSERT_TRUE(project_to_text(project.description, text, nullptr));
+        TiXmlDocument doc;
+        ASSERT_TRUE(build_project_document(project.description, doc, nullptr));
+        EXPECT_EQ(text, document_text(doc));
+        EXPECT_NE(text.find(odd == &repeating ? "<ODD value=\"4\" extra=\"1\" />"
+                                              : "<ODD value=\"5\">\n            <inner depth=\"3\" />"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(project_xml_test, round_trip_keeps_order_defaults_values_and_version)
 {
     fake_project project(1, true);

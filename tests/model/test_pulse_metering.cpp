@@ -182,6 +182,7 @@ TEST_F(pulse_test, loaded_settings_out_of_range)
         source.working_copy.power = 1;
         source.working_copy.ramp = 3;
         source.working_copy.PM_AUTO = 1;
+        source.saved_copy = source.working_copy;
         source.save_xml(&e, "untitled");
         e.SetAttribute(c.key, c.value);
         vantrel_pulse_config pm;
@@ -233,6 +234,7 @@ TEST_F(pulse_test, save_and_load_round_trip)
     s.active_time = 120;
     s.inactive_time = 65535;
     pm.calc_ram_values();
+    pm.saved_copy = pm.working_copy; // committed, as the editor's OK does
     TiXmlElement e("P");
     pm.save_xml(&e, "untitled");
     const char* keys[] = {"freq", "amp", "cal", "ramp", "power", "auto", "active_time", "inactive_time"};

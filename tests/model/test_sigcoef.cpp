@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -247,3 +248,95 @@ TEST(sigcoef_modes, few_arguments_print_usage_and_bad_trapezoid_fails)
 }
 
 } // namespace
+
+namespace {
+
+struct ring_case {
+    const char* what;
+    double freq, amp;
+    int trapezoid;
+    double current, offset, loop, ren, series, offhook, crest;
+    bool dc_trip;
+    // RINGAMP, RINGFR, its high and low parts, RINGPHAS, RINGOF, RTPER,
+    // RTDCTH, RTACTH, RTDCDB, RTACDB, ring current
+    int16_t words[12];
+};
+
+std::vector<int16_t> ring_words(const ring_case& c, bool& dc_trip, bool& ok)
+{
+    std::vector<int16_t> w(12, -1);
+    dc_trip = ring_coefs(c.freq, c.amp, c.trapezoid, c.current, c.offset, c.loop, c.ren, c.series, c.offhook,
+                         c.crest, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7], &w[8], &w[9], &w[10],
+                         &w[11], &ok);
+    return w;
+}
+
+} // namespace
+
+// Expected words from tests/data/ref/ring_pm_coefs.py, which works the
+// routines' formulas independently.
+TEST(sigcoef_ring, words_of_sine_and_trapezoid_ringing_and_the_trip_detector)
+{
+    const ring_case cases[] = {
+        {"sine, short loop: AC trip", 20, 80, 0, 0.09, 0, 1000, 5, 100, 600, 1.414, false,
+         {257, -611, 16248, 27880, 0, 0, 40, 32767, 4477, 3, 3, 18}},
+        {"sine, long loop: DC trip", 20, 80, 0, 0.09, 10, 20000, 5, 100, 600, 1.414, true,
+         {257, -611, 16248, 27880, 0, 2037, 40, 135, 8568, 3, 3, 18}},
+        {"trapezoid", 20, 80, 1, 0.06, 10, 1000, 5, 100, 600, 1.3, false,
+         {16302, 266, 266, 0, 1600, 2037, 40, 32767, 4876, 3, 3, 12}},
+        {"sine above 32 Hz, negative cosine", 300, 60, 0, 0.09, 5, 1000, 2, 50, 600, 1.414, false,
+         {4223, 29218, 27704, 4368, 0, 1018, 5, 32767, 225, 3, 24, 18}},
+    };
+    for (const ring_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool dc_trip = !c.dc_trip, ok = false;
+        const std::vector<int16_t> words = ring_words(c, dc_trip, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(dc_trip, c.dc_trip);
+        EXPECT_EQ(words, std::vector<int16_t>(std::begin(c.words), std::end(c.words)));
+    }
+}
+
+// A frequency of 0 has no ring period: no word is made, all are 0.
+TEST(sigcoef_ring, a_step_without_a_finite_value_gives_no_words)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double freq : {0.0, nan}) {
+        ring_case c{"", freq, 80, 0, 0.09, 10, 20000, 5, 100, 600, 1.414, false, {}};
+        bool dc_trip = true, ok = true;
+        EXPECT_EQ(ring_words(c, dc_trip, ok), std::vector<int16_t>(12, 0));
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(dc_trip);
+    }
+    // Null pointers are skipped.
+    EXPECT_FALSE(ring_coefs(20, 80, 0, 0.09, 0, 1000, 5, 100, 600, 1.414, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+}
+
+TEST(sigcoef_pm, words_of_each_frequency_and_level)
+{
+    struct pm_case {
+        double amp, freq;
+        int16_t ampl, freq_word, ramp, thresh;
+    };
+    // 12 kHz and 16 kHz; 1.7 V truncates to 1 and keeps the threshold;
+    // 12.5 kHz counts as 12.
+    const pm_case cases[] = {
+        {1.0, 12000, 10947, 6264, 138, 136},
+        {0.5, 16000, 16383, 0, 138, 49},
+        {1.7, 12000, 10947, 6264, 138, 136},
+        {0.25, 12500, 10947, 6264, 138, 8},
+    };
+    for (const pm_case& c : cases) {
+        SCOPED_TRACE(c.amp);
+        int16_t ampl = -1, freq_word = -1, ramp = -1, thresh = -1;
+        EXPECT_TRUE(pm_coefs(c.amp, c.freq, 99.0, &ampl, &freq_word, &ramp, &thresh));
+        EXPECT_EQ(ampl, c.ampl);
+        EXPECT_EQ(freq_word, c.freq_word);
+        EXPECT_EQ(ramp, c.ramp);
+        EXPECT_EQ(thresh, c.thresh);
+    }
+    int16_t ampl = -1, freq_word = -1, ramp = -1, thresh = -1;
+    EXPECT_FALSE(pm_coefs(std::numeric_limits<double>::quiet_NaN(), 12000, 0, &ampl, &freq_word, &ramp, &thresh));
+    EXPECT_EQ(ampl + freq_word + ramp + thresh, 0);
+}

@@ -224,6 +224,39 @@ TEST_F(source_gen_test, the_first_name_that_is_no_c_identifier_is_found)
     EXPECT_EQ(name, "D-2.b");
 }
 
+// One header declares every enumerator: a name given twice, in one category
+// or in two, or again as an enumerated generic name, is found, in tree order.
+TEST_F(source_gen_test, repeated_names_are_found_with_where_they_are)
+{
+    fake_project project(1, true);
+    project.add("Ringing", "R1", 1);
+    project.add("DC_Feed", "D1", 1);
+    project.add_vdaa("Vdaa_Country", "C1", 1);
+    gen_preset_config generic;
+    generic.saved_copy.preset_names = {"G1", "", "R9"};
+    project.description.preset_names = &generic;
+    EXPECT_TRUE(find_repeated_names(project.description).empty());
+
+    project.add("DC_Feed", "D1", 1);
+    project.add("Tone", "R1", 1);
+    project.add("Ringing", "R9", 1); // a generic name, enumerated only when the list is on
+    project.add_vdaa("Vdaa_PCM", "C1", 1);
+    std::vector<repeated_name> repeated = find_repeated_names(project.description);
+    ASSERT_EQ(repeated.size(), 3u);
+    EXPECT_EQ(repeated[0].name, "R1");
+    EXPECT_EQ(repeated[0].places, (std::vector<std::string>{"Ringing", "Tone"}));
+    EXPECT_EQ(repeated[1].name, "D1");
+    EXPECT_EQ(repeated[1].places, (std::vector<std::string>{"DC_Feed"}));
+    EXPECT_EQ(repeated[2].name, "C1");
+    EXPECT_EQ(repeated[2].places, (std::vector<std::string>{"Vdaa_Country", "Vdaa_PCM"}));
+
+    generic.saved_copy.enable_preset_enum = 1;
+    repeated = find_repeated_names(project.description);
+    ASSERT_EQ(repeated.size(), 4u);
+    EXPECT_EQ(repeated[1].name, "R9");
+    EXPECT_EQ(repeated[1].places, (std::vector<std::string>{"Ringing", "generic preset names"}));
+}
+
 TEST(banner_time, iso_forms_pad_every_field)
 {
     banner_time time;

@@ -89,6 +89,45 @@ TEST_F(tone_test, connected_oscillators_need_a_frequency_and_a_level_in_range)
     }
 }
 
+// Below 29 Hz the quantised cosine is 1 and the amplitude word 0 at any level
+// from -30 to 3 dBm (worked in Python from the calculator's rules: 28 Hz gives
+// 0, 29 Hz gives 2 at -30 dBm, 11 at -18 dBm, 126 at 3 dBm). A connected
+// oscillator would be silent: the preset is invalid and says why.
+TEST_F(tone_test, a_connected_oscillator_with_a_silent_amplitude_word_is_invalid)
+{
+    struct silent_case {
+        int32_t routing;
+        double freq, dbm;
+        uint32_t amp_word; // OSC1AMP, checked for a valid preset
+        uint8_t valid;
+        const char* reason;
+    };
+    const silent_case cases[] = {
+        {2, 1, -18, 0, 0, "oscillator 1 at 1 Hz gives amplitude word 0, a silent tone"},
+        {1, 28, 3, 0, 0, "oscillator 1 at 28 Hz gives amplitude word 0, a silent tone"},
+        {3, 28, -30, 0, 0, "oscillator 1 at 28 Hz gives amplitude word 0, a silent tone"},
+        {2, 29, -30, 2u << 13, 1, ""},
+        {2, 29, -18, 11u << 13, 1, ""},
+        {2, 29, 3, 126u << 13, 1, ""},
+        {0, 28, -18, 0, 1, ""}, // not connected: not heard
+        {2, 0, -18, 0, 0, "oscillator 1 is routed but its frequency is 0 Hz"},
+        {2, 350, 3.5, 0, 0, "oscillator 1 level 3.5 dBm is outside -30 to 3 dBm"},
+    };
+    for (const silent_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.routing) + " " + std::to_string(c.freq) + " Hz " + std::to_string(c.dbm));
+        vantrel_tone_config tone;
+        tone.working_copy.routing_1 = c.routing;
+        tone.working_copy.freq_1 = c.freq;
+        tone.working_copy.amp_1 = c.dbm;
+        tone.calc_ram_values();
+        if (c.valid) {
+            EXPECT_EQ(tone.working_copy.tone_regs.OSC1AMP, c.amp_word);
+        }
+        EXPECT_EQ(tone.valid, c.valid);
+        EXPECT_EQ(tone.invalid_reason(), c.reason);
+    }
+}
+
 TEST_F(tone_test, negative_frequency_coefficient_is_zero_extended)
 {
     vantrel_tone_config tone;
@@ -149,6 +188,7 @@ TEST_F(tone_test, save_and_load_round_trip)
     s.routing_1 = 3;
     s.routing_2 = 1;
     s.zero_2 = 0;
+    tone.saved_copy = tone.working_copy; // committed, as the editor's OK does
     TiXmlElement element("T");
     tone.save_xml(&element, "untitled");
     const char* keys[] = {"amp_1", "amp_2", "freq_1", "freq_2", "ta_1", "ta_2",

@@ -209,6 +209,7 @@ TEST(tstin_config, save_load_round_trip)
     a.working_copy.iring_off_min = -30000;
     a.working_copy.audio_rx_gain_max = 2500;
     a.calc_lcr_thresholds();
+    a.saved_copy = a.working_copy; // committed, as the editor's OK does
     TiXmlElement saved("saved");
     a.save_xml(&saved);
     tstin_config b;

@@ -24,37 +24,27 @@ std::string body(const names& n)
            n.rgdt + " \r\n" + "    }";
 }
 
-TEST(vdaa_ring_validation, default_preset_before_and_after_derivation)
+// RMX of the defaults: RAS 17 (16 Hz) less 5 (65 Hz) = 12.
+TEST(vdaa_ring_validation, a_new_preset_prints_what_it_prints_after_save_and_reload)
 {
     vdaa_ringval_config r;
     EXPECT_EQ(r.valid, 1);
     std::string text = "x";
     r.gen_decl(text);
     EXPECT_EQ(text, "vdaa_Ring_Detect_Cfg Vdaa_Ring_Detect_Presets[] =");
-    // The stored defaults, RMX 14, are not derived.
+    const std::string expected = body({"RDLY_512MS", "RT__13_5VRMS_16_5VRMS", 12, "RTO_1920MS", "RCC_1024MS",
+                                       "RNGV_DISABLED", 17, "RFWE_HALF_WAVE", "RDI_BEG_BURST", "RGDT_ACTIVE_LOW"});
     r.gen_c_body(text);
-    EXPECT_EQ(text, body({"RDLY_512MS", "RT__13_5VRMS_16_5VRMS", 14, "RTO_1920MS", "RCC_1024MS",
-                          "RNGV_DISABLED", 17, "RFWE_HALF_WAVE", "RDI_BEG_BURST",
-                          "RGDT_ACTIVE_LOW"}));
-    r.derive_ring_validation();
-    r.saved_copy = r.working_copy;
-    r.gen_c_body(text);
-    EXPECT_EQ(text, "    {\r\n"
-                    "    RDLY_512MS,\r\n"
-                    "    RT__13_5VRMS_16_5VRMS,\r\n"
-                    "    12,    /* RMX */\r\n"
-                    "    RTO_1920MS,\r\n"
-                    "    RCC_1024MS,\r\n"
-                    "    RNGV_DISABLED,\r\n"
-                    "    17,    /* RAS */\r\n"
-                    "    RFWE_HALF_WAVE,\r\n"
-                    "    RDI_BEG_BURST, \r\n"
-                    "    RGDT_ACTIVE_LOW \r\n"
-                    "    }");
+    EXPECT_EQ(text, expected);
     TiXmlElement e("e");
     r.save_xml(&e);
     EXPECT_EQ(attribute_list(e),
               "fMin=16;fMax=65;tOn=2000;tOff=4000;rdly=2;rpol=0;rngv=0;rdi=0;rt1_2=0;rfwe=0;");
+    vdaa_ringval_config reloaded;
+    reloaded.load_xml(&e);
+    EXPECT_EQ(reloaded.valid, 1);
+    reloaded.gen_c_body(text);
+    EXPECT_EQ(text, expected);
 }
 
 // RAS = ceil(1 / (f * 0.004) + 0.5): 13 Hz 19.73 -> 20, 16 Hz 16.125 -> 17,

@@ -58,7 +58,7 @@ vdaa_Ring_Detect_Cfg Vdaa_Ring_Detect_Presets[] ={
     {
     RDLY_512MS,
     RT__13_5VRMS_16_5VRMS,
-    14,    /* RMX */
+    12,    /* RMX */
     RTO_1920MS,
     RCC_1024MS,
     RNGV_DISABLED,

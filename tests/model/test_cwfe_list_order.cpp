@@ -1,0 +1,102 @@
+// The wizard's lists come in the order the database gives them: the same
+// values in the same order as one query per list and nested queries for the
+// Zref list (cwdb_nested_lists.h), on the sample database and on generated
+// ones with shuffled records and odd cells.
+#include "model/cwfe_util.h"
+
+#include "cwdb_fixture.h"
+#include "cwdb_generator.h"
+#include "cwdb_nested_lists.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string work_dir = std::string(TEST_WORK_DIR) + "/cwdb";
+
+// Filters a user can reach from the empty one: each band, then one value of
+// each list, then the first value of every list.
+std::vector<coef_filter> reachable_filters(const std::string& path, cwfe_util& db)
+{
+    std::vector<coef_filter> filters;
+    for (bool wideband : {false, true}) {
+        coef_filter base;
+        base.is_wideband = wideband;
+        filters.push_back(base);
+        const nested_lists lists = nested_reference_lists(path, db.build_where_clause(&base), &base);
+        std::string coef_filter::*fields[] = {&coef_filter::zref, &coef_filter::rprot, &coef_filter::rfuse,
+                                             &coef_filter::cemi};
+        const std::vector<std::string>* values[] = {&lists.zref, &lists.rprot, &lists.rfuse, &lists.cemi};
+        coef_filter all = base;
+        for (int i = 0; i < 4; ++i) {
+            for (std::size_t k = 0; k < values[i]->size() && k < 2; ++k) {
+                coef_filter one = base;
+                one.*fields[i] = (*values[i])[values[i]->size() - 1 - k];
+                filters.push_back(one);
+            }
+            if (!values[i]->empty())
+                all.*fields[i] = values[i]->front();
+        }
+        filters.push_back(all);
+    }
+    return filters;
+}
+
+void expect_same_lists(const std::string& path, const std::string& device)
+{
+    cwfe_util db(device, path);
+    ASSERT_TRUE(db.is_usable()) << path;
+    for (const coef_filter& filter : reachable_filters(path, db)) {
+        SCOPED_TRACE(device + " zref=" + filter.zref + " rprot=" + filter.rprot + " rfuse=" + filter.rfuse +
+                     " cemi=" + filter.cemi + (filter.is_wideband ? " wideband" : ""));
+        const where_clause where = db.build_where_clause(&filter);
+        const nested_lists expected = nested_reference_lists(path, where, &filter);
+        ASSERT_TRUE(expected.ok);
+        const impedance_lists* lists = db.querry_impedances(&filter);
+        ASSERT_NE(lists, nullptr);
+        EXPECT_EQ(lists->zref_values, expected.zref);
+        EXPECT_EQ(lists->rprot_values, expected.rprot);
+        EXPECT_EQ(lists->rfuse_values, expected.rfuse);
+        EXPECT_EQ(lists->cemi_values, expected.cemi);
+        EXPECT_EQ(lists->total_count, static_cast<int32_t>(expected.zref.size() + expected.rprot.size() +
+                                                           expected.rfuse.size() + expected.cemi.size()));
+        EXPECT_EQ(db.get_element_count(&where, "*"), expected.records);
+    }
+}
+
+TEST(cwfe_list_order, sample_database)
+{
+    const std::string path = make_sample_cwdb("order_sample.db", {"broken_cells.sql"});
+    for (const char* device : {"Lv6451x", "Lv6462x", "Lv643x"})
+        expect_same_lists(path, device);
+}
+
+// Three families, shuffled records with some combinations missing, Zrefs
+// beyond 40000 ohms (two of them shown as "INF"), and every 7th record with
+// an odd cell; in a table with REAL columns and in one without types, where
+// an integer 600 and a real 600 are the same value to the database.
+TEST(cwfe_list_order, generated_databases)
+{
+    generated_cwdb_shape shape;
+    shape.devices = {"Lv6451x", "Lv6462x", "Lv643x"};
+    shape.r1 = {600, 270, 125000, 900, 40000, 0};
+    shape.r2 = {0, 750, 40000, 820};
+    shape.c1 = {0, 150, 30};
+    shape.rsurge = {20, 50, 10.5};
+    shape.rfuse = {0, 20.7};
+    shape.emi_cap = {10, 22};
+    shape.both_bands = true;
+    shape.kept = 0.7;
+    shape.odd_every = 7;
+    for (bool untyped : {false, true}) {
+        shape.untyped = untyped;
+        shape.seed = untyped ? 11 : 5;
+        const std::string path = work_dir + (untyped ? "/order_untyped.db" : "/order_typed.db");
+        std::filesystem::create_directories(work_dir);
+        ASSERT_TRUE(make_generated_cwdb(path, shape));
+        for (const std::string& device : shape.devices)
+            expect_same_lists(path, device);
+    }
+}
+
+} // namespace
