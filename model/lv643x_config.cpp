@@ -11,8 +11,6 @@
 
 namespace {
 
-uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
-
 // GPIO pins n = 1..3, as on the other devices.
 constexpr uint8_t gpio_pins = 0x0E;
 
@@ -185,7 +183,7 @@ void lv6430_config::gen_c_body(std::string& text)
                                 {"DCDC_ANA_LPOLY", r.DCDC_ANA_LPOLY},
                                 {"COEF_P_HVIC", r.COEF_P_HVIC},
                             });
-    strappendf(text, "0x%XL,    /* P_TH_HVIC */\r\n", bits(r.P_TH_HVIC));
+    strappendf(text, "0x%XL,    /* P_TH_HVIC */\r\n", word_bits(r.P_TH_HVIC));
     strappendf(text, "%s,    /* VDC_RANGE_OPT */\r\n",
                table_at2(lv643x_vdc_range_names, r.BOM_OPT, r.VDC_RANGE_OPT));
     append_byte_lines(text, {{"AUTO", r.AUTO}});

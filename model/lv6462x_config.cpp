@@ -10,8 +10,6 @@
 
 namespace {
 
-uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
-
 // GPIO pins 1 and 2.
 constexpr uint8_t gpio_pins = 6;
 
@@ -258,13 +256,13 @@ void lv6462x_config::gen_c_body(std::string& text)
     const lv6462x_registers& r = w.regs;
     text += "#include \"vantrel.h\"\r\n#include \"lv6462x.h\"\r\n\r\n"
             "Lv6462x_General_Cfg Lv6462x_General_Configuration  = {\r\n";
-    strappendf(text, "0x%x,     /* DEVICE_KEY */\r\n", bits(r.DEVICE_KEY));
+    strappendf(text, "0x%x,     /* DEVICE_KEY */\r\n", word_bits(r.DEVICE_KEY));
     strappendf(text, "%s,    /* BOM_OPT */\r\n", table_at(lv6462x_dcdc_bom_names, r.BOM_OPT));
     strappendf(text, "%s,    /* BAT_RAIL_TYPE */\r\n",
                table_at(lv6462x_rail_type_names, r.BAT_RAIL_TYPE));
-    strappendf(text, "0x%08XL,    /* bat_hyst */\r\n", bits(r.bat_hyst));
-    strappendf(text, "0x%08XL,    /* VBATR_EXPECT (%0.2f) */\r\n", bits(r.VBATR_EXPECT), w.vbatr_out);
-    strappendf(text, "0x%08XL,    /* VBATH_EXPECT (%0.2f) */\r\n", bits(r.VBATH_EXPECT), w.vbath_out);
+    strappendf(text, "0x%08XL,    /* bat_hyst */\r\n", word_bits(r.bat_hyst));
+    strappendf(text, "0x%08XL,    /* VBATR_EXPECT (%0.2f) */\r\n", word_bits(r.VBATR_EXPECT), w.vbatr_out);
+    strappendf(text, "0x%08XL,    /* VBATH_EXPECT (%0.2f) */\r\n", word_bits(r.VBATH_EXPECT), w.vbath_out);
     append_word_lines(text, {
                                 {"PWRSAVE_TIMER", r.PWRSAVE_TIMER},
                                 {"OFFHOOK_THRESH", r.OFFHOOK_THRESH},
@@ -324,7 +322,7 @@ void lv6462x_config::gen_c_body(std::string& text)
                              {"VBATH_DELTA", r.VBATH_DELTA},
                              {"UVTHRESH_MAX", r.UVTHRESH_MAX},
                              {"UVTHRESH_SCALE", r.UVTHRESH_SCALE}});
-    strappendf(text, "0x%08XL     /* UVTHRESH_BIAS */\r\n", bits(r.UVTHRESH_BIAS));
+    strappendf(text, "0x%08XL     /* UVTHRESH_BIAS */\r\n", word_bits(r.UVTHRESH_BIAS));
     text += "};\r\n\r\n";
     append_gpio_and_tables(text, "Lv6462x", r, "");
 }

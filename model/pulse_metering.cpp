@@ -48,8 +48,6 @@ int32_t read_time(TiXmlElement* element, const char* name, bool& ok)
     return value == max_loaded_time ? default_time : 0;
 }
 
-unsigned hex(int32_t word) { return static_cast<unsigned>(word); }
-
 } // namespace
 
 bool pm_amp_thresh(double level, long long freq, uint32_t& word)
@@ -114,7 +112,7 @@ void vantrel_pulse_config::gen_c_body(std::string& text)
     calc_ram_values();
     const pulse_settings& s = working_copy;
     text = "{\r\n";
-    strappendf(text, "0x%08XL,  /* PM_AMP_THRESH (%.3f) */\r\n", hex(s.PM_AMP_THRESH), s.amp);
+    strappendf(text, "0x%08XL,  /* PM_AMP_THRESH (%.3f) */\r\n", word_bits(s.PM_AMP_THRESH), s.amp);
     strappendf(text, "%d,            /* Freq (%s) */ \r\n", s.freq, table_at(pm_freq_labels, s.freq));
     // Only the Lv6451x driver takes the ramp, calibration and power-save settings.
     if (current_device == 1) {
@@ -123,8 +121,8 @@ void vantrel_pulse_config::gen_c_body(std::string& text)
         strappendf(text, "%d,            /* PWR_SAVE (%s)*/\r\n", s.power, table_at(on_off_labels, s.power));
     }
     strappendf(text, "%d,            /* PM_AUTO (%s)*/\r\n", s.PM_AUTO, table_at(on_off_labels, s.PM_AUTO));
-    strappendf(text, "0x%08XL,  /* PM_active (%d ms) */\r\n", hex(s.PM_active), s.active_time);
-    strappendf(text, "0x%08XL   /* PM_inactive (%d ms) */\r\n", hex(s.PM_inactive), s.inactive_time);
+    strappendf(text, "0x%08XL,  /* PM_active (%d ms) */\r\n", word_bits(s.PM_active), s.active_time);
+    strappendf(text, "0x%08XL   /* PM_inactive (%d ms) */\r\n", word_bits(s.PM_inactive), s.inactive_time);
     text += " }";
 }
 
