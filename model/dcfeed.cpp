@@ -1,7 +1,6 @@
 #include "model/dcfeed.h"
 
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/xml_attr.h"
 
 #include <cmath>
@@ -222,8 +221,7 @@ int secondgen_dcfeed::calc_ram_values(dcfeed_ram_values& out)
 
 void secondgen_dcfeed::gen_decl(std::string& text)
 {
-    const char* name = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_DCfeed_Cfg %s_DCfeed_Presets[] = ", name, name);
+    text = presets_decl("DCfeed") + " ";
 }
 
 void secondgen_dcfeed::gen_c_body(std::string& text)

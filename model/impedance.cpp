@@ -215,11 +215,6 @@ int16_t path_gain_tenths(double db, bool hi_res, bool& limited)
     return static_cast<int16_t>(tenths);
 }
 
-const char* preset_device_name(const vantrel_config& preset)
-{
-    return vantrel_secondgen_config::device_name(preset.device_index);
-}
-
 vantrel_coeff::vantrel_coeff() = default;
 
 bool vantrel_coeff::set_coef_value(coef_block& b, int32_t address, bool is_ram, int32_t value)
@@ -330,8 +325,7 @@ bool vantrel_coeff::load_coef_script(coef_block& block, const std::string& path,
 
 void vantrel_coeff::gen_decl(std::string& text)
 {
-    const char* name = preset_device_name(*this);
-    text += std::string(name) + "_Impedance_Cfg " + name + "_Impedance_Presets[] =";
+    text += presets_decl("Impedance");
 }
 
 void vantrel_coeff::gen_c_body(std::string& text)

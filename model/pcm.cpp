@@ -2,7 +2,6 @@
 
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/xml_attr.h"
 
 #include <tinyxml.h>
@@ -51,8 +50,7 @@ int vantrel_pcm_config::calc_regs()
 
 void vantrel_pcm_config::gen_decl(std::string& text)
 {
-    const char* chip = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_PCM_Cfg %s_PCM_Presets[] =", chip, chip);
+    text = presets_decl("PCM");
 }
 
 void vantrel_pcm_config::gen_c_body(std::string& text)

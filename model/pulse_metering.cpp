@@ -2,7 +2,6 @@
 
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
@@ -103,8 +102,7 @@ int vantrel_pulse_config::calc_ram_values()
 
 void vantrel_pulse_config::gen_decl(std::string& text)
 {
-    const char* chip = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_PulseMeter_Cfg %s_PulseMeter_Presets[] =", chip, chip);
+    text = presets_decl("PulseMeter");
 }
 
 void vantrel_pulse_config::gen_c_body(std::string& text)
@@ -202,8 +200,7 @@ int vantrel_pulse::calc_regs(pulse_regs& regs)
 
 void vantrel_pulse::gen_decl(std::string& text)
 {
-    const char* chip = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_PulseMeter_Cfg %s_PulseMeter_Presets[] =", chip, chip);
+    text = presets_decl("PulseMeter");
 }
 
 void vantrel_pulse::gen_c_body(std::string& text)

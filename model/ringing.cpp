@@ -2,7 +2,6 @@
 
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
@@ -341,8 +340,7 @@ bool vantrel_ring::calc_ring_values(ring_regs& regs)
 
 void vantrel_ring::gen_decl(std::string& text)
 {
-    const char* name = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_Ring_Cfg %s_Ring_Presets[] =", name, name);
+    text = presets_decl("Ring");
 }
 
 void vantrel_ring::gen_script_text(std::string& text) { empty_text(text); }

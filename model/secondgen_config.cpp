@@ -6,16 +6,6 @@
 #include <climits>
 #include <tinyxml.h>
 
-const char* vantrel_secondgen_config::device_name(device_type index)
-{
-    switch (index) {
-    case 0: return "Lv6430";
-    case 1: return "Lv6451x";
-    case 2: return "Lv6462x";
-    default: return "Unknown";
-    }
-}
-
 void vantrel_secondgen_config::gen_decl(std::string& text) { text += device_name(); }
 void vantrel_secondgen_config::gen_c_body(std::string&) {}
 void vantrel_secondgen_config::gen_script_text(std::string&) {}

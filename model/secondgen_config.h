@@ -22,10 +22,6 @@ struct secondgen_common {
 
 class vantrel_secondgen_config : public vantrel_config {
 public:
-    // "Lv6430", "Lv6451x", "Lv6462x" by device index, else "Unknown".
-    static const char* device_name(device_type index);
-    const char* device_name() const { return device_name(device_index); }
-
     // Appends the device name.
     void gen_decl(std::string& text) override;
     void gen_c_body(std::string& text) override;

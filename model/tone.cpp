@@ -1,7 +1,6 @@
 #include "model/tone.h"
 
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/sigcoef.h"
 #include "model/xml_attr.h"
 
@@ -199,8 +198,7 @@ int vantrel_tone_config::copy_results()
 
 void vantrel_tone_config::gen_decl(std::string& text)
 {
-    const char* name = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_Tone_Cfg %s_Tone_Presets[] = ", name, name);
+    text = presets_decl("Tone") + " ";
 }
 
 void vantrel_tone_config::gen_c_body(std::string& text)

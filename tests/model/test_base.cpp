@@ -1,5 +1,4 @@
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_config.h"
 #include "model/xml_attr.h"
 #include "settings_fixture.h"
@@ -48,13 +47,13 @@ TEST_F(base_test, header_defs_leave_text_alone_by_default)
     EXPECT_EQ(text, "abc");
 }
 
-TEST(secondgen, device_name_by_index)
+TEST(preset_base, device_name_by_index)
 {
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(0), "Lv6430");
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(1), "Lv6451x");
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(2), "Lv6462x");
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(3), "Unknown");
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(-1), "Unknown");
+    EXPECT_STREQ(vantrel_config::device_name(0), "Lv6430");
+    EXPECT_STREQ(vantrel_config::device_name(1), "Lv6451x");
+    EXPECT_STREQ(vantrel_config::device_name(2), "Lv6462x");
+    EXPECT_STREQ(vantrel_config::device_name(3), "Unknown");
+    EXPECT_STREQ(vantrel_config::device_name(-1), "Unknown");
 }
 
 TEST(xml_readers, missing_and_unparsable_attributes_read_zero)
