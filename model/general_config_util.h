@@ -100,7 +100,7 @@ void append_device_define(std::string& text, const char* define);
 void write_irq_attrs(TiXmlElement* element, uint8_t irq1, uint8_t irq2, uint8_t irq3, uint8_t irq4);
 void write_gpio_attrs(TiXmlElement* element, uint8_t gpio, uint8_t cfg1, uint8_t cfg2, uint8_t cfg3);
 // Readers: each field keeps its current value when its attribute is outside
-// 0..255, which also clears `valid` (see read_byte_attr).
+// 0..255, which also clears `valid` (see xml_read_field).
 void read_irq_attrs(TiXmlElement* element, uint8_t& irq1, uint8_t& irq2, uint8_t& irq3, uint8_t& irq4,
                     uint8_t& valid);
 void read_gpio_attrs(TiXmlElement* element, uint8_t& gpio, uint8_t& cfg1, uint8_t& cfg2, uint8_t& cfg3,

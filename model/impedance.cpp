@@ -3,7 +3,6 @@
 #include "model/load_context.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
@@ -404,7 +403,7 @@ void vantrel_coeff::load_xml(TiXmlElement* element, unsigned xml_version)
         working_copy.rxgain_db = read_gain(element, "rxgain_db", "Desired RX Path Gain", gains_ok);
     }
     if (xml_version >= 4)
-        working_copy.hi_res = read_byte_attr(element, "hi_res", 0, hi_res_ok);
+        working_copy.hi_res = xml_read_field<uint8_t>(element, "hi_res", 0, hi_res_ok);
 
     if (is_db) {
         filter.zref = xml_read_text(element, "zref");

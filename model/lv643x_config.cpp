@@ -3,7 +3,6 @@
 #include "model/general_config_util.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
@@ -259,7 +258,7 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
     long long range = defaults.vdc_range_opt;
     if (xml_version >= 5) {
         range = xml_read_integer(element, "vdc_range_opt");
-        w.lowPowerEnable = read_int32_attr(element, "lowPowerEnable", defaults.lowPowerEnable, valid);
+        w.lowPowerEnable = xml_read_field<int32_t>(element, "lowPowerEnable", defaults.lowPowerEnable, valid);
     } else {
         // Older files numbered the converters of every device in one list.
         converter = converter == 0 ? 0 : converter == 2 ? 1 : -1;

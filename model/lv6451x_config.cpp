@@ -330,9 +330,9 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
     secondgen_common& c = s.common;
     read_common(element, xml_version, c);
 
-    s.daaEnabled = read_int32_attr(element, "daaEnabled", defaults.daaEnabled, valid);
+    s.daaEnabled = xml_read_field<int32_t>(element, "daaEnabled", defaults.daaEnabled, valid);
     if (xml_version > 4) {
-        s.vdc_range_opt = read_int32_attr(element, "vdc_range_opt", defaults.vdc_range_opt, valid);
+        s.vdc_range_opt = xml_read_field<int32_t>(element, "vdc_range_opt", defaults.vdc_range_opt, valid);
     } else {
         // Older files folded the input range into the converter choice.
         switch (c.dcdcBomOpt) {
@@ -344,7 +344,7 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
         default: c.dcdcBomOpt = -1; break;
         }
     }
-    s.ac_sensing_opt = read_int32_attr(element, "ac_sensing_opt", defaults.ac_sensing_opt, valid);
+    s.ac_sensing_opt = xml_read_field<int32_t>(element, "ac_sensing_opt", defaults.ac_sensing_opt, valid);
 
     c.dcdcBomOpt = checked_choice(in_range(c.dcdcBomOpt, 0, 2), c.dcdcBomOpt, 0, valid);
     c.part_num = checked_choice(in_range(c.part_num, 0, 3), c.part_num, 0, valid);
@@ -355,8 +355,8 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
                                      s.vdc_range_opt, defaults.vdc_range_opt, valid);
 
     if (xml_version > 6) {
-        s.gate_drive = read_int32_attr(element, "gate_drive", defaults.gate_drive, valid);
-        s.zcal_en_opt = read_int32_attr(element, "zcal_en_opt", defaults.zcal_en_opt, valid);
+        s.gate_drive = xml_read_field<int32_t>(element, "gate_drive", defaults.gate_drive, valid);
+        s.zcal_en_opt = xml_read_field<int32_t>(element, "zcal_en_opt", defaults.zcal_en_opt, valid);
         s.gate_drive = checked_choice(table_has(gate_driver_names, s.gate_drive), s.gate_drive,
                                       defaults.gate_drive, valid);
         s.zcal_en_opt = checked_choice(table_has(auto_zcal_names, s.zcal_en_opt), s.zcal_en_opt,

@@ -431,8 +431,8 @@ void vantrel_ring::load_xml(TiXmlElement* element, unsigned xml_version)
     valid = 1;
 
     const long long highest_type = (current_device == 1 || current_device == 2) ? 2 : 1;
-    ring_type = static_cast<int32_t>(xml_read_checked(element, "ring_type", 0, highest_type, 0, valid));
-    ring_waveshape = static_cast<int32_t>(xml_read_checked(element, "ring_waveshape", 0, 1, 0, valid));
+    ring_type = xml_read_field<int32_t>(element, "ring_type", 0, highest_type, 0, valid);
+    ring_waveshape = xml_read_field<int32_t>(element, "ring_waveshape", 0, 1, 0, valid);
 
     // A value that is not finite gets its default and marks the preset
     // invalid, so that a load which skips the calculation (a refused type,

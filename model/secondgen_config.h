@@ -38,14 +38,7 @@ protected:
     virtual const secondgen_common& committed_common() const = 0;
 
     // Reads the common block into `block`. Attributes wider than their field
-    // are narrowed only after `narrow_byte`'s range check: a byte stored as
-    // 300 becomes `fallback` and clears valid instead of wrapping.
+    // are narrowed only after xml_read_field's range check: a byte stored as
+    // 300 keeps the block's value and clears valid instead of wrapping.
     void read_common(TiXmlElement* element, unsigned xml_version, secondgen_common& block);
 };
-
-// Reads an integer attribute and narrows it to a byte; a value outside
-// 0..255 gives `fallback` and clears `valid`.
-uint8_t read_byte_attr(TiXmlElement* element, const char* name, uint8_t fallback, uint8_t& valid);
-// Reads an integer attribute into a signed 32-bit field; a value outside its
-// range gives `fallback` and clears `valid`.
-int32_t read_int32_attr(TiXmlElement* element, const char* name, int32_t fallback, uint8_t& valid);
