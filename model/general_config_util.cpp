@@ -30,10 +30,10 @@ void note_lowered(const char* field, double requested, double used)
 
 } // namespace
 
-void note_lowered_batteries(double vbatr_requested, double vbatr_used, double vbath_requested, double vbath_used)
+void note_lowered_batteries(const battery_requests& asked, const battery_requests& used)
 {
-    note_lowered("MAX VBAT DURING RINGING", vbatr_requested, vbatr_used);
-    note_lowered("MAX VBAT ONHOOK", vbath_requested, vbath_used);
+    note_lowered("MAX VBAT DURING RINGING", asked.ringing, used.ringing);
+    note_lowered("MAX VBAT ONHOOK", asked.onhook, used.onhook);
 }
 
 int32_t battery_word(double volts, uint8_t& valid)

@@ -18,10 +18,17 @@ constexpr double battery_volts_per_step = 9.31323e-7;
 // Returns true when the request was lowered.
 bool limit_battery_voltage(double max_vbatr, double& requested, double& out);
 
+// The requested battery voltages of a settings block, in volts.
+struct battery_requests {
+    double ringing; // vbatr_requested
+    double onhook;  // vbath_requested
+};
+
 // After a load's calculation: a log note for each requested battery voltage
 // that the calculation lowered to the device's limit. The project keeps the
-// request (saved copy); the calculations use the limit (working copy).
-void note_lowered_batteries(double vbatr_requested, double vbatr_used, double vbath_requested, double vbath_used);
+// request (`asked`, the saved copy); the calculations use the limit (`used`,
+// the working copy).
+void note_lowered_batteries(const battery_requests& asked, const battery_requests& used);
 
 // The battery voltage word of `volts`; a value the word cannot hold gives 0
 // and clears `valid`.

@@ -15,38 +15,7 @@ constexpr uint8_t gpio_pins = 0x0E;
 
 } // namespace
 
-lv6430_config::lv6430_config(device_type index)
-{
-    device_index = index;
-    set_defaults();
-}
-
-void lv6430_config::set_defaults()
-{
-    lv6430_settings& w = working_copy;
-    w.part_num = 0;
-    w.dcdcBomOpt = 0;
-    w.vdc_range_opt = 0;
-    w.vbatr_requested = 140.0;
-    w.vbath_requested = 60.0;
-    w.irq1 = 0;
-    w.irq2 = 0;
-    w.irq3 = 3;
-    w.irq4 = 0;
-    w.PowerThresh = 2100.0;
-    w.PowerCoeff = 2000.0;
-    w.lowPowerEnable = 0;
-    w.gpio = 0;
-    w.gpioCfg1 = 0;
-    w.gpioCfg2 = 0;
-    w.gpioCfg3 = 0;
-    w.coarse_sensor_ckbx = 0;
-    w.hvicOpt = 0;
-    max_vbatr = 140.0;
-    valid = 1;
-    publish_settings();
-    saved_copy = working_copy;
-}
+lv6430_config::lv6430_config(device_type index) : general_config(index, 140.0) { set_defaults(); }
 
 int lv6430_config::calc_params()
 {
@@ -199,20 +168,13 @@ void lv6430_config::gen_c_body(std::string& text)
     append_gpio_and_tables(text, "Lv6430", r, "\t");
 }
 
-void lv6430_config::gen_script_text(std::string&) {}
-
-bool lv6430_config::check_strings(const std::string&, const std::string&) { return false; }
-
 void lv6430_config::gen_header_defs(std::string& text)
 {
     append_device_define(text, "LV6430");
 }
 
-void lv6430_config::save_xml(TiXmlElement* element, const std::string&)
+void lv6430_config::write_settings(TiXmlElement* element, const lv6430_settings& w) const
 {
-    // The project keeps what the user committed: the saved copy, which a load
-    // fills before its calculation adjusts the working copy.
-    const lv6430_settings& w = saved_copy;
     int32_t power_thresh = 0, power_coeff = 0;
     checked_int32(w.PowerThresh, power_thresh);
     checked_int32(w.PowerCoeff, power_coeff);
@@ -232,12 +194,10 @@ void lv6430_config::save_xml(TiXmlElement* element, const std::string&)
     xml_write_integer(element, "coarse_sensor_ckbx", w.coarse_sensor_ckbx);
 }
 
-void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
+void lv6430_config::read_settings(TiXmlElement* element, unsigned xml_version)
 {
-    set_defaults();
-    valid = 1;
     lv6430_settings& w = working_copy;
-    const lv6430_settings defaults = w;
+    const lv6430_settings defaults;
 
     // Indexes are checked at full width: a stored 256 is not converter 0.
     long long converter = xml_read_integer(element, "dcdcBomOpt");
@@ -278,12 +238,4 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
     w.hvicOpt = checked_choice(in_range(hvic, 0LL, 1LL), hvic, 0, valid);
     // The range must name an input range of the converter.
     w.vdc_range_opt = checked_choice(table_has2(lv643x_vdc_range_names, w.dcdcBomOpt, range), range, 0, valid);
-
-    saved_copy = working_copy;
-    if (valid) {
-        calc_params();
-        note_lowered_batteries(saved_copy.vbatr_requested, working_copy.vbatr_requested,
-                               saved_copy.vbath_requested, working_copy.vbath_requested);
-    }
-    publish_settings();
 }

@@ -9,31 +9,7 @@
 #include <cmath>
 #include <tinyxml.h>
 
-lv6451x_settings::lv6451x_settings()
-{
-    common.part_num = 2;
-    common.batt_type = 0;
-    common.dcdcBomOpt = 0;
-    common.vbatr_requested = 136.0;
-    common.vbath_requested = 60.0;
-    common.ac_sense_opt = 0;
-    common.irq1 = 0;
-    common.irq2 = 0;
-    common.irq3 = 3;
-    common.irq4 = 0;
-    common.pwr_thresh = 2000.0;
-    common.thermal_tau = 1500.0;
-    common.low_power_ckbx = 1;
-    common.coarse_sensor_ckbx = 0;
-}
-
-lv6451x_config::lv6451x_config(int device) : vantrel_secondgen_config()
-{
-    device_index = device;
-    valid = 1;
-    publish_settings();
-    saved_copy = working_copy;
-}
+lv6451x_config::lv6451x_config(device_type index) : general_config(index, 136.0) { set_defaults(); }
 
 void lv6451x_config::publish_settings()
 {
@@ -113,7 +89,7 @@ int lv6451x_config::calc_params()
     return 0;
 }
 
-void lv6451x_config::fill_registers()
+int lv6451x_config::fill_registers()
 {
     lv6451x_settings& s = working_copy;
     const secondgen_common& c = s.common;
@@ -194,6 +170,7 @@ void lv6451x_config::fill_registers()
     r.AUTO = 63;
     // GPIO pins 1 and 2.
     fill_gpio_registers(r, s.gpio_out, 6);
+    return 0;
 }
 
 namespace {
@@ -304,10 +281,9 @@ void lv6451x_config::gen_header_defs(std::string& text)
     append_device_define(text, "LV6451X");
 }
 
-void lv6451x_config::save_xml(TiXmlElement* element, const std::string& name)
+void lv6451x_config::write_settings(TiXmlElement* element, const lv6451x_settings& s) const
 {
-    vantrel_secondgen_config::save_xml(element, name);
-    const lv6451x_settings& s = saved_copy;
+    write_common(element, s.common);
     xml_write_integer(element, "daaEnabled", s.daaEnabled);
     xml_write_integer(element, "vdc_range_opt", s.vdc_range_opt);
     xml_write_integer(element, "gate_drive", s.gate_drive);
@@ -317,15 +293,9 @@ void lv6451x_config::save_xml(TiXmlElement* element, const std::string& name)
     xml_write_integer(element, "ac_sensing_opt", s.ac_sensing_opt);
 }
 
-void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
+void lv6451x_config::read_settings(TiXmlElement* element, unsigned xml_version)
 {
     const lv6451x_settings defaults;
-    working_copy = defaults;
-    // The derived limit goes back to its default too, so an invalid file
-    // does not publish the limit of an earlier calculation.
-    max_vbatr = 136.0;
-    vbatr_clamped = 0;
-    valid = 1;
     lv6451x_settings& s = working_copy;
     secondgen_common& c = s.common;
     read_common(element, xml_version, c);
@@ -365,17 +335,5 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
         bool driver = c.dcdcBomOpt == 0 || (c.dcdcBomOpt == 2 && s.vdc_range_opt == 0);
         s.gate_drive = driver ? 1 : 0;
         s.zcal_en_opt = 1;
-    }
-
-    // The project keeps what the file asked for; the calculation's limits
-    // reach only the working copy and the published settings.
-    saved_copy = working_copy;
-    if (valid) {
-        calc_params();
-        const secondgen_common& asked = saved_copy.common;
-        note_lowered_batteries(asked.vbatr_requested, c.vbatr_requested, asked.vbath_requested,
-                               c.vbath_requested);
-    } else {
-        publish_settings();
     }
 }

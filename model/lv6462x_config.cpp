@@ -42,42 +42,7 @@ bool range_has_name(int32_t rail_type, int32_t converter, long long range)
 
 } // namespace
 
-lv6462x_config::lv6462x_config(device_type index)
-{
-    device_index = index;
-    set_defaults();
-}
-
-void lv6462x_config::set_defaults()
-{
-    lv6462x_settings& w = working_copy;
-    secondgen_common& c = w.common;
-    c.part_num = 1;
-    c.batt_type = 0;
-    c.dcdcBomOpt = 0;
-    c.vbatr_requested = 138.0;
-    c.vbath_requested = 60.0;
-    c.ac_sense_opt = 0;
-    c.irq1 = 0;
-    c.irq2 = 0;
-    c.irq3 = 7;
-    c.irq4 = 0;
-    c.pwr_thresh = 2000.0;
-    c.thermal_tau = 1500.0;
-    c.low_power_ckbx = 1;
-    c.gpio = 0;
-    c.gpioCfg1 = 0;
-    c.gpioCfg2 = 0;
-    c.gpioCfg3 = 0;
-    c.coarse_sensor_ckbx = 0;
-    w.vdc_range_opt = 0;
-    w.dcdc_bom_out = 0;
-    w.pulsedial_enabled = 1;
-    max_vbatr = 138.0;
-    valid = 1;
-    publish_settings();
-    saved_copy = working_copy;
-}
+lv6462x_config::lv6462x_config(device_type index) : general_config(index, 138.0) { set_defaults(); }
 
 int lv6462x_config::calc_params()
 {
@@ -327,25 +292,20 @@ void lv6462x_config::gen_c_body(std::string& text)
     append_gpio_and_tables(text, "Lv6462x", r, "");
 }
 
-void lv6462x_config::gen_script_text(std::string&) {}
-
-bool lv6462x_config::check_strings(const std::string&, const std::string&) { return false; }
-
 void lv6462x_config::gen_header_defs(std::string& text)
 {
     append_device_define(text, "LV6462X");
 }
 
-void lv6462x_config::save_xml(TiXmlElement* element, const std::string& name)
+void lv6462x_config::write_settings(TiXmlElement* element, const lv6462x_settings& w) const
 {
-    vantrel_secondgen_config::save_xml(element, name);
-    xml_write_integer(element, "pulsedial_enabled", saved_copy.pulsedial_enabled ? 1 : 0);
-    xml_write_integer(element, "vdc_range_opt", saved_copy.vdc_range_opt);
+    write_common(element, w.common);
+    xml_write_integer(element, "pulsedial_enabled", w.pulsedial_enabled ? 1 : 0);
+    xml_write_integer(element, "vdc_range_opt", w.vdc_range_opt);
 }
 
-void lv6462x_config::load_xml(TiXmlElement* element, unsigned xml_version)
+void lv6462x_config::read_settings(TiXmlElement* element, unsigned xml_version)
 {
-    set_defaults();
     lv6462x_settings& w = working_copy;
     secondgen_common& c = w.common;
     read_common(element, xml_version, c);
@@ -369,13 +329,4 @@ void lv6462x_config::load_xml(TiXmlElement* element, unsigned xml_version)
     c.batt_type = checked_choice(in_range(c.batt_type, 0, 3), c.batt_type, 0, valid);
     c.ac_sense_opt = checked_choice(in_range(c.ac_sense_opt, 0, 1), c.ac_sense_opt, 0, valid);
     w.vdc_range_opt = checked_choice(range_has_name(c.batt_type, c.dcdcBomOpt, range), range, 0, valid);
-
-    saved_copy = working_copy;
-    if (valid) {
-        calc_params();
-        const secondgen_common& asked = saved_copy.common;
-        note_lowered_batteries(asked.vbatr_requested, c.vbatr_requested, asked.vbath_requested,
-                               c.vbath_requested);
-    }
-    publish_settings();
 }

@@ -6,12 +6,9 @@
 #include <tinyxml.h>
 
 void vantrel_secondgen_config::gen_decl(std::string& text) { text += device_name(); }
-void vantrel_secondgen_config::gen_c_body(std::string&) {}
-void vantrel_secondgen_config::gen_script_text(std::string&) {}
 
-void vantrel_secondgen_config::save_xml(TiXmlElement* element, const std::string&)
+void vantrel_secondgen_config::write_common(TiXmlElement* element, const secondgen_common& c)
 {
-    const secondgen_common& c = committed_common();
     xml_write_integer(element, "part_num", c.part_num);
     xml_write_integer(element, "dcdcBomOpt", c.dcdcBomOpt);
     xml_write_integer(element, "batt_type", c.batt_type);
@@ -24,11 +21,6 @@ void vantrel_secondgen_config::save_xml(TiXmlElement* element, const std::string
     xml_write_integer(element, "low_power_ckbx", c.low_power_ckbx);
     write_gpio_attrs(element, c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3);
     xml_write_integer(element, "coarse_sensor_ckbx", c.coarse_sensor_ckbx);
-}
-
-void vantrel_secondgen_config::load_xml(TiXmlElement* element, unsigned xml_version)
-{
-    read_common(element, xml_version, common());
 }
 
 void vantrel_secondgen_config::read_common(TiXmlElement* element, unsigned xml_version,

@@ -1,10 +1,17 @@
 // Common base of the second-generation general configurations (Lv6451x and
-// Lv6462x): the device name and the block of settings both store alike.
+// Lv6462x): the declaration by device name and the block of settings both
+// devices store alike.
 #pragma once
 
 #include "model/vantrel_config.h"
 
-// Settings both devices keep under the same XML keys.
+#include <cstdint>
+#include <string>
+
+class TiXmlElement;
+
+// Settings both devices keep under the same XML keys; each device gives them
+// its own defaults.
 struct secondgen_common {
     int32_t part_num = 0;
     int32_t batt_type = 0;
@@ -24,20 +31,11 @@ class vantrel_secondgen_config : public vantrel_config {
 public:
     // Appends the device name.
     void gen_decl(std::string& text) override;
-    void gen_c_body(std::string& text) override;
-    void gen_script_text(std::string& text) override;
-    void save_xml(TiXmlElement* element, const std::string& name) override;
-    void load_xml(TiXmlElement* element, unsigned xml_version) override;
 
 protected:
-    // The working copy's common block, which load_xml reads into.
-    virtual secondgen_common& common() = 0;
-    // The saved copy's common block, which save_xml writes: the project
-    // keeps what the user committed, not a calculation's limits or an
-    // uncommitted Apply.
-    virtual const secondgen_common& committed_common() const = 0;
-
-    // Reads the common block into `block`. Attributes wider than their field
+    // The common block's attributes, in their order.
+    static void write_common(TiXmlElement* element, const secondgen_common& block);
+    // Reads the common block over `block`. Attributes wider than their field
     // are narrowed only after xml_read_field's range check: a byte stored as
     // 300 keeps the block's value and clears valid instead of wrapping.
     void read_common(TiXmlElement* element, unsigned xml_version, secondgen_common& block);
