@@ -95,6 +95,29 @@ protected:
     // The requested battery voltages of `block`.
     virtual battery_requests battery_requests_of(const Settings& block) const = 0;
 
+    // Steps every device's calculation takes alike, on the working copy.
+    // The battery requests against max_vbatr: a lowered ringing voltage is
+    // only told (vbatr_clamped), a lowered on-hook voltage makes the settings
+    // invalid; then both voltage words.
+    void derive_battery_words(double& vbatr_requested, double& vbath_requested)
+    {
+        Settings& w = working_copy;
+        vbatr_clamped = limit_battery_voltage(max_vbatr, vbatr_requested, w.vbatr_out) ? 1 : 0;
+        if (limit_battery_voltage(max_vbatr, vbath_requested, w.vbath_out))
+            this->valid = 0;
+        w.vbatr_reg = battery_word(w.vbatr_out, this->valid);
+        w.vbath_reg = battery_word(w.vbath_out, this->valid);
+    }
+    // The power alarm: inputs out of range are replaced (check_power_alarm),
+    // then P_TH_HVIC and COEF_P_HVIC, the latter with the device's steps and
+    // scale (see thermal_coeff_word).
+    void derive_power_alarm_words(double& thresh_mw, double& tau_ms, double steps, double scale)
+    {
+        check_power_alarm(thresh_mw, tau_ms, this->valid);
+        working_copy.p_th_hvic = power_threshold_word(thresh_mw);
+        working_copy.coeff_p_hvic = thermal_coeff_word(tau_ms, steps, scale);
+    }
+
 private:
     const double first_max_vbatr_;
 };

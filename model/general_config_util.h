@@ -45,6 +45,15 @@ int32_t power_threshold_word(double thresh_mw);
 // * scale, where a time constant of 0 (or -0) gives 0.
 int32_t thermal_coeff_word(double tau_ms, double steps, double scale);
 
+// A result of four bytes (irq_out, gpio_out) from the four settings it copies.
+inline void copy_bytes(uint8_t (&out)[4], uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3)
+{
+    out[0] = b0;
+    out[1] = b1;
+    out[2] = b2;
+    out[3] = b3;
+}
+
 // Checked choice: `value` when `ok`, else `fallback` with `valid` cleared.
 int32_t checked_choice(bool ok, long long value, int32_t fallback, uint8_t& valid);
 

@@ -26,28 +26,11 @@ int lv6430_config::calc_params()
 
     max_vbatr = w.hvicOpt == 0 ? 110.0 : 140.0;
 
-    // The ringing voltage is lowered with a notice only; a lowered on-hook
-    // voltage makes the settings invalid.
-    vbatr_clamped = limit_battery_voltage(max_vbatr, w.vbatr_requested, w.vbatr_out) ? 1 : 0;
-    if (limit_battery_voltage(max_vbatr, w.vbath_requested, w.vbath_out))
-        valid = 0;
-    w.vbatr_reg = battery_word(w.vbatr_out, valid);
-    w.vbath_reg = battery_word(w.vbath_out, valid);
-
-    w.irq_out[0] = w.irq1;
-    w.irq_out[1] = w.irq2;
-    w.irq_out[2] = w.irq3;
-    w.irq_out[3] = w.irq4;
-
-    check_power_alarm(w.PowerThresh, w.PowerCoeff, valid);
-    w.p_th_hvic = power_threshold_word(w.PowerThresh);
-    w.coeff_p_hvic = thermal_coeff_word(w.PowerCoeff, 134217728.0, 1.0);
-
+    derive_battery_words(w.vbatr_requested, w.vbath_requested);
+    copy_bytes(w.irq_out, w.irq1, w.irq2, w.irq3, w.irq4);
+    derive_power_alarm_words(w.PowerThresh, w.PowerCoeff, 134217728.0, 1.0);
     w.enhance = w.lowPowerEnable != 0 ? 0x20 : 0;
-    w.gpio_out[0] = w.gpio;
-    w.gpio_out[1] = w.gpioCfg1;
-    w.gpio_out[2] = w.gpioCfg2;
-    w.gpio_out[3] = w.gpioCfg3;
+    copy_bytes(w.gpio_out, w.gpio, w.gpioCfg1, w.gpioCfg2, w.gpioCfg3);
 
     fill_registers();
     publish_settings();

@@ -53,11 +53,7 @@ int lv6451x_config::calc_params()
     }
 
     // The 1% margin lets a nominal 136 V request through unclamped.
-    vbatr_clamped = limit_battery_voltage(max_vbatr, c.vbatr_requested, s.vbatr_out) ? 1 : 0;
-    if (limit_battery_voltage(max_vbatr, c.vbath_requested, s.vbath_out))
-        valid = 0;
-    s.vbatr_reg = battery_word(s.vbatr_out, valid);
-    s.vbath_reg = battery_word(s.vbath_out, valid);
+    derive_battery_words(c.vbatr_requested, c.vbath_requested);
 
     s.zcal_out = s.zcal_en_opt;
     s.pulse_meter_out = s.ac_sensing_opt;
@@ -67,21 +63,11 @@ int lv6451x_config::calc_params()
     } else {
         s.gate_drive_out = s.gate_drive;
     }
-    s.irq_out[0] = c.irq1;
-    s.irq_out[1] = c.irq2;
-    s.irq_out[2] = c.irq3;
-    s.irq_out[3] = c.irq4;
-
-    check_power_alarm(c.pwr_thresh, c.thermal_tau, valid);
-    // Both stay within 31 bits for every in-range input.
-    s.p_th_hvic = power_threshold_word(c.pwr_thresh);
-    s.coeff_p_hvic = thermal_coeff_word(c.thermal_tau, 1048576.0, 128.0);
-
+    copy_bytes(s.irq_out, c.irq1, c.irq2, c.irq3, c.irq4);
+    // Both words stay within 31 bits for every in-range input.
+    derive_power_alarm_words(c.pwr_thresh, c.thermal_tau, 1048576.0, 128.0);
     s.enhance = c.low_power_ckbx ? 48 : 32;
-    s.gpio_out[0] = c.gpio;
-    s.gpio_out[1] = c.gpioCfg1;
-    s.gpio_out[2] = c.gpioCfg2;
-    s.gpio_out[3] = c.gpioCfg3;
+    copy_bytes(s.gpio_out, c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3);
     s.vdc_range_out = s.vdc_range_opt;
 
     publish_settings();

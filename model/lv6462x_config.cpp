@@ -60,29 +60,12 @@ int lv6462x_config::calc_params()
         w.dcdc_bom_out = 0;
     }
 
-    // The ringing voltage is lowered with a notice only; a lowered on-hook
-    // voltage makes the settings invalid.
-    vbatr_clamped = limit_battery_voltage(max_vbatr, c.vbatr_requested, w.vbatr_out) ? 1 : 0;
-    if (limit_battery_voltage(max_vbatr, c.vbath_requested, w.vbath_out))
-        valid = 0;
-    w.vbatr_reg = battery_word(w.vbatr_out, valid);
-    w.vbath_reg = battery_word(w.vbath_out, valid);
-
+    derive_battery_words(c.vbatr_requested, c.vbath_requested);
     w.scale_kaudio_out = c.ac_sense_opt != 0 ? 0x8000000 : 0x3A2E8BA;
-    w.irq_out[0] = c.irq1;
-    w.irq_out[1] = c.irq2;
-    w.irq_out[2] = c.irq3;
-    w.irq_out[3] = c.irq4;
-
-    check_power_alarm(c.pwr_thresh, c.thermal_tau, valid);
-    w.p_th_hvic = power_threshold_word(c.pwr_thresh);
-    w.coeff_p_hvic = thermal_coeff_word(c.thermal_tau, 1048576.0, 128.0);
-
+    copy_bytes(w.irq_out, c.irq1, c.irq2, c.irq3, c.irq4);
+    derive_power_alarm_words(c.pwr_thresh, c.thermal_tau, 1048576.0, 128.0);
     w.enhance = c.low_power_ckbx != 0 ? 0x10 : 0;
-    w.gpio_out[0] = c.gpio;
-    w.gpio_out[1] = c.gpioCfg1;
-    w.gpio_out[2] = c.gpioCfg2;
-    w.gpio_out[3] = c.gpioCfg3;
+    copy_bytes(w.gpio_out, c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3);
     w.vdc_range_out = w.vdc_range_opt;
 
     publish_settings();
