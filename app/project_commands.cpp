@@ -25,6 +25,7 @@ const char load_success_text[] = "Done.  XML File Load Successful";
 const char load_failed_text[] = "Done.  XML File Load Failed - ";
 const char check_red_text[] = "check settings in red";
 const char invalid_settings_text[] = "One or more XML settings are invalid - some settings now have default values";
+const char invalid_as_read_text[] = "One or more XML settings are invalid - check settings in red";
 const char no_general_text[] = "No general parameters in the file: the general settings were kept";
 const char save_success_text[] = "Done.  XML File Save Successful";
 
@@ -139,15 +140,18 @@ void report_load_error(vantrel_api_tool_frame& frame, const std::string& reason,
 }
 
 // The end of a load that changed the project. `problem` names what was read
-// invalid (empty: nothing); only then does the user hear of default values.
-void report_load_outcome(vantrel_api_tool_frame& frame, const wxString& problem)
+// invalid (empty: nothing); the user hears of default values only when some
+// value of the file was replaced.
+void report_load_outcome(vantrel_api_tool_frame& frame, const wxString& problem, bool values_replaced)
 {
     if (problem.empty()) {
         frame.LogMessage(wxString(load_success_text));
         return;
     }
     frame.LogMessage(load_failed_text + problem);
-    wxMessageDialog(&frame, invalid_settings_text, "ERROR", wxOK | wxICON_ERROR).ShowModal();
+    wxMessageDialog(&frame, values_replaced ? invalid_settings_text : invalid_as_read_text, "ERROR",
+                    wxOK | wxICON_ERROR)
+        .ShowModal();
 }
 
 // What of a loaded project was read invalid, as the log names it: red tree
@@ -278,7 +282,7 @@ void load_config_file(vantrel_api_tool_frame& frame, const wxString& path)
         if (problem.empty())
             wxMessageBox(wxString(no_general_text) + ".", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
     }
-    report_load_outcome(frame, problem);
+    report_load_outcome(frame, problem, result.values_replaced);
 }
 
 void generate_source_command(vantrel_api_tool_frame& frame)
@@ -383,8 +387,10 @@ void load_testin_command(vantrel_api_tool_frame& frame)
         report_load_error(frame, reason, "The Test-In limits were kept.");
         return;
     case testin_load_status::loaded:
-        // The limits have no tree item to show red.
-        report_load_outcome(frame, limits.valid != 0 ? "" : "limits out of range now have their default values");
+        // The limits have no tree item to show red; the file's values out
+        // of range were replaced.
+        report_load_outcome(frame, limits.valid != 0 ? "" : "limits out of range now have their default values",
+                            true);
         return;
     }
 }

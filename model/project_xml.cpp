@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -239,6 +240,35 @@ bool has_project_section(const TiXmlElement* root)
     for (const char* section : project_sections)
         if (root->FirstChildElement(section))
             return true;
+    return false;
+}
+
+// Two attribute texts that say the same: the same text, or the same finite
+// number ("48" and "48.0").
+bool same_attribute_value(const char* a, const char* b)
+{
+    if (std::strcmp(a, b) == 0)
+        return true;
+    std::size_t used_a = 0, used_b = 0;
+    const double x = parse_real(a, &used_a);
+    const double y = parse_real(b, &used_b);
+    return used_a > 0 && a[used_a] == '\0' && used_b > 0 && b[used_b] == '\0' && std::isfinite(x) && x == y;
+}
+
+// True when the object, written back as `write` does, holds another value
+// than `element` gave it for one of the attributes both have: it replaced
+// what the file said. An object that is invalid by its rules alone writes
+// back what it read. Attributes only one side has are left out (older files
+// lack some).
+bool replaced_file_values(const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write)
+{
+    TiXmlElement back(element->Value());
+    write(&back);
+    for (const TiXmlAttribute* attribute = back.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        const char* in_file = element->Attribute(attribute->Name());
+        if (in_file && !same_attribute_value(in_file, attribute->Value()))
+            return true;
+    }
     return false;
 }
 
@@ -576,6 +606,13 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
     result.status = project_load_status::loaded;
     result.all_valid = true;
     load_scope scope(result.notes, project_folder);
+    // An invalid object read from `element`: did it replace a value of the
+    // file? Files of older versions are converted as they are read, so their
+    // objects are taken to have replaced some.
+    auto note_invalid = [&](const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write_back) {
+        if (result.xml_version != project_xml_version || replaced_file_values(element, write_back))
+            result.values_replaced = true;
+    };
     if (general) {
         scope.set_subject("General parameters");
         if (target.general_config)
@@ -583,16 +620,22 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
         if (target.preset_names)
             target.preset_names->load_xml(general, result.xml_version);
         if (target.preset_names && !target.preset_names->valid)
-            result.preset_names_invalid = true;
-        if (target.general_config && !target.general_config->valid)
+            result.preset_names_invalid = result.values_replaced = true;
+        if (target.general_config && !target.general_config->valid) {
             result.all_valid = false;
+            vantrel_config* object = target.general_config;
+            note_invalid(general, [object](TiXmlElement* back) { object->save_xml(back, "unknown"); });
+        }
     } else {
         result.general_missing = true;
         result.all_valid = false;
     }
     if (vdaa_general) {
         scope.set_subject("Voice-DAA general settings");
-        target.vdaa_general->load_xml(vdaa_general);
+        vdaa_config* object = target.vdaa_general;
+        object->load_xml(vdaa_general);
+        if (!object->valid)
+            note_invalid(vdaa_general, [object](TiXmlElement* back) { object->save_xml(back); });
     }
 
     TiXmlElement* defaults = root->FirstChildElement(defaults_section);
@@ -613,11 +656,17 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
             preset.objects = make(category.name);
             scope.set_subject(category.name + " " + preset.name);
             if (vdaa_category && preset.objects.vdaa) {
-                preset.objects.vdaa->load_xml(element);
-                preset.valid = preset.objects.vdaa->valid != 0;
+                vdaa_config* object = preset.objects.vdaa.get();
+                object->load_xml(element);
+                preset.valid = object->valid != 0;
+                if (!preset.valid)
+                    note_invalid(element, [object](TiXmlElement* back) { object->save_xml(back); });
             } else if (!vdaa_category && preset.objects.config) {
-                preset.objects.config->load_xml(element, result.xml_version);
-                preset.valid = preset.objects.config->valid != 0;
+                vantrel_config* object = preset.objects.config.get();
+                object->load_xml(element, result.xml_version);
+                preset.valid = object->valid != 0;
+                if (!preset.valid)
+                    note_invalid(element, [object](TiXmlElement* back) { object->save_xml(back, "unknown"); });
             }
             if (!preset.valid)
                 loaded.all_valid = result.all_valid = false;

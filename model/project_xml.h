@@ -116,7 +116,7 @@ preset_maker factory_for(device_type device);
 struct loaded_preset {
     std::string name;
     bool is_default = false;
-    bool valid = true; // false: the object read a value out of range
+    bool valid = true; // false: a value out of range, or the settings break a rule
     preset_objects objects;
 };
 
@@ -152,6 +152,11 @@ struct project_load_result {
     // The generic preset names read from the general element were refused
     // (they have no tree item to show it).
     bool preset_names_invalid = false;
+    // An object read invalid holds a value other than the file gave it
+    // (a default or a limit in place of what it could not take), or the
+    // generic preset names were cleared. An object that is invalid only by
+    // its rules, with every value as the file gave it, sets nothing.
+    bool values_replaced = false;
     // The target's categories in its order (general items excluded), each
     // with the presets of the file's section of that name.
     std::vector<loaded_category> categories;

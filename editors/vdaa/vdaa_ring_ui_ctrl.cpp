@@ -101,7 +101,7 @@ wxString Vdaa_Ring_Detect_CfgUI::validity_text(uint8_t entered_min, uint8_t ente
         return wxString::Format("%s: out of range, set to %d Hz", fmin_label->GetLabel(), s.fMin);
     if (s.fMax != entered_max)
         return wxString::Format("%s: below the minimum, set to %d Hz", fmax_label->GetLabel(), s.fMax);
-    return "/RGDT STATUS BIT BEHAVIOR: no such entry, set to the first";
+    return rfwe_label->GetLabel() + ": no such entry, set to the first";
 }
 
 void Vdaa_Ring_Detect_CfgUI::OnApply(wxCommandEvent&) { Apply(); }

@@ -191,7 +191,7 @@ TEST_F(project_commands, a_refused_file_says_why_and_leaves_the_tree_alone)
 }
 
 // The end of a load names what is wrong: red items only when some are red,
-// default values only when some were replaced.
+// default values only when some value of the file was replaced.
 TEST_F(project_commands, a_load_names_only_the_problems_it_had)
 {
     start(1);
@@ -219,6 +219,12 @@ TEST_F(project_commands, a_load_names_only_the_problems_it_had)
          {"No general parameters in the file: the general settings were kept",
           "Done.  XML File Load Failed - check settings in red"},
          {"ERROR: One or more XML settings are invalid - some settings now have default values"},
+         true},
+        // Red by the feed rules, with the value as the file gives it.
+        {"a preset invalid as saved", "<VANTREL_GENERAL_PARAMETERS/><DC_Feed><D1 v_vlim=\"-20\"/></DC_Feed>",
+         {"No general parameters in the file: the general settings were kept",
+          "Done.  XML File Load Failed - check settings in red"},
+         {"ERROR: One or more XML settings are invalid - check settings in red"},
          true},
     };
     for (const outcome_case& c : cases) {

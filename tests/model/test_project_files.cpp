@@ -4,10 +4,12 @@
 #include "project_test_util.h"
 #include "settings_fixture.h"
 
+#include "model/dcfeed.h"
 #include "model/gen_preset_names.h"
 #include "model/impedance.h"
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
+#include "model/ringing.h"
 #include "model/source_gen.h"
 #include "model/tstin_config.h"
 #include "model/vdaa_general.h"
@@ -267,6 +269,61 @@ TEST_F(project_files_test, the_saved_text_is_the_printed_document)
         ASSERT_TRUE(build_project_document(project.description, doc, nullptr)) << device;
         EXPECT_EQ(saved, document_text(doc)) << device;
         EXPECT_NE(saved.find("&amp; &quot;gain&quot; &lt;db&gt;&#x09;&apos;1&apos;.db"), std::string::npos);
+    }
+}
+
+// A preset saved while invalid by its rules loads invalid with every value
+// as saved; one whose file value it cannot take holds a default or a limit
+// instead, and only then does the load say that values were replaced.
+TEST_F(project_files_test, a_load_tells_replaced_values_from_presets_invalid_as_saved)
+{
+    use_device(1);
+    real_project project(1);
+    auto object_of = [&](const char* category) {
+        for (project_category& c : project.description.categories)
+            if (c.name == category)
+                return c.presets.front().config;
+        return static_cast<vantrel_config*>(nullptr);
+    };
+    // V_VLIM below 0 V; a CPE resistance for which no ring-trip threshold exists.
+    dynamic_cast<secondgen_dcfeed&>(*object_of("DC_Feed")).v_vlim = -20;
+    dynamic_cast<vantrel_ring&>(*object_of("Ringing")).r_cpe_max = 1000;
+    std::string saved;
+    ASSERT_TRUE(project_to_text(project.description, saved, nullptr));
+
+    // The saved file with one attribute of the first element of a section set.
+    auto edited = [&](const char* section, const char* attribute, const char* value) {
+        TiXmlDocument doc;
+        doc.Parse(saved.c_str());
+        doc.RootElement()->FirstChildElement(section)->FirstChildElement()->SetAttribute(attribute, value);
+        return document_text(doc);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        bool replaced;
+    } cases[] = {
+        {"invalid as saved", saved, false},
+        {"a current that is no number", edited("DC_Feed", "i_ilim", "nan"), true},
+        {"a PCM format beyond its table", edited("PCM", "format", "99"), true},
+        // Lowered for the calculation only, which the log says; the project
+        // keeps the file's value.
+        {"an on-hook battery above the maximum", edited("VANTREL_GENERAL_PARAMETERS", "vbath_requested", "150"),
+         false},
+        {"the same value written otherwise", edited("DC_Feed", "v_vlim", "-20.000"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        device_general_settings = general_settings();
+        real_project target(1, false);
+        const project_load_result result = load_project_text(c.text, target.description, factory_for(1));
+        ASSERT_EQ(result.status, project_load_status::loaded);
+        for (const loaded_category& category : result.categories) {
+            if (category.name == "DC_Feed" || category.name == "Ringing") {
+                EXPECT_FALSE(category.all_valid) << category.name;
+            }
+        }
+        EXPECT_EQ(result.values_replaced, c.replaced);
     }
 }
 
