@@ -7,10 +7,10 @@
 // lists and outputs (the hooks below).
 //
 // Invariants:
-//   (1) While the constructor fills the controls (m_init), every handler but
-//       Apply, OK and Cancel passes its event on and changes nothing.
-//   (2) Opening starts from the saved copy; OK commits the working copy
-//       whole; Cancel and the close box never reach the saved copy.
+//   (1) Opening starts from the saved copy: what an earlier window applied
+//       but did not commit is gone.
+//   (2) OK commits the working copy whole and colours the tree item; Cancel
+//       puts the saved copy back, calculated and published again.
 #pragma once
 
 #include "editors/general/general_editor_parts.h"
@@ -103,6 +103,8 @@ protected:
     using Iface::vbatr_label;
     using Iface::vdc_list;
 
+    // 1 while the constructor fills the controls: every handler but Apply,
+    // OK and Cancel then passes its event on and changes nothing.
     int32_t m_init = 0;
     Config* m_config;
     wxArrayString part_names;
