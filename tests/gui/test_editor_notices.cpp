@@ -8,7 +8,7 @@
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
-#include "model/secondgen_config.h"
+#include "model/vantrel_config.h"
 #include "widgets/tree_config_decorator.h"
 
 #include <gtest/gtest.h>
