@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,7 +192,7 @@ enum large_shape {
     widest_elements,     // elements at the attribute limit: loaded
     many_empty_elements, // millions of empty elements: refused
     huge_comment,        // a saved project with a 50 MB comment: loaded
-    saved_project,       // a project as the tool saves it, presets filling 50 MB: loaded
+    saved_project,       // the largest project the tool saves (up to 50 MB): loaded
 };
 
 // Distinct short attribute names: a, b, ..., Z, ba, bb, ...
@@ -239,8 +240,10 @@ std::string large_file(int shape)
         return text;
     }
     case saved_project: {
+        // Short of the element limit by the root, the sections, the general
+        // elements and the defaults, which the tool would refuse to save.
         const std::size_t per_preset = bench_project(1000, false).text().size() / 1000;
-        return bench_project(large_file_bytes / per_preset, false).text();
+        return bench_project(std::min(large_file_bytes / per_preset, most_elements - 100), false).text();
     }
     }
     return text + tail;
@@ -256,6 +259,8 @@ void large_file_load(benchmark::State& state)
 {
     bench_project project(0, false);
     const std::string text = large_file(static_cast<int>(state.range(0)));
+    if (text.empty())
+        state.SkipWithError("the file could not be made");
     const preset_maker make = factory_for(bench_device);
     for (auto _ : state) {
         project_load_result result = load_project_text(text, project.description, make);
@@ -271,6 +276,8 @@ void large_file_load(benchmark::State& state)
 void large_file_tinyxml_parse(benchmark::State& state)
 {
     const std::string text = large_file(static_cast<int>(state.range(0)));
+    if (text.empty())
+        state.SkipWithError("the file could not be made");
     for (auto _ : state) {
         TiXmlDocument doc;
         doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);

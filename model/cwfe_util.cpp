@@ -191,8 +191,12 @@ bool wait_for_lock(sqlite3* db, const std::string& path)
     const bool waited_already = path == last_locked.path && now < last_locked.until;
     sqlite3_busy_timeout(db, waited_already ? 0 : lock_wait_ms);
     const int rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+    if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) {
+        // The queries of an open database wait out another program's
+        // brief write, also right after a lock was found.
+        sqlite3_busy_timeout(db, lock_wait_ms);
         return true;
+    }
     if (!waited_already)
         last_locked = {path, std::chrono::steady_clock::now() + std::chrono::milliseconds(lock_wait_ms)};
     return false;

@@ -1,7 +1,6 @@
 #include "model/dcfeed.h"
 
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/xml_attr.h"
 
 #include <cmath>
@@ -64,8 +63,6 @@ bool slope_at_least_160(double slope)
 }
 
 bool delta_in_range(double delta) { return std::isfinite(delta) && abs_value(delta) <= 2.4755; }
-
-uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
 
 } // namespace
 
@@ -224,8 +221,7 @@ int secondgen_dcfeed::calc_ram_values(dcfeed_ram_values& out)
 
 void secondgen_dcfeed::gen_decl(std::string& text)
 {
-    const char* name = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_DCfeed_Cfg %s_DCfeed_Presets[] = ", name, name);
+    text = presets_decl("DCfeed") + " ";
 }
 
 void secondgen_dcfeed::gen_c_body(std::string& text)
@@ -233,33 +229,33 @@ void secondgen_dcfeed::gen_c_body(std::string& text)
     dcfeed_ram_values r;
     calc_ram_values(r);
     text = "{\r\n";
-    strappendf(text, "0x%08XL,\t/* SLOPE_VLIM */\r\n", bits(r.SLOPE_VLIM));
-    strappendf(text, "0x%08XL,\t/* SLOPE_RFEED */\r\n", bits(r.SLOPE_RFEED));
-    strappendf(text, "0x%08XL,\t/* SLOPE_ILIM */\r\n", bits(r.SLOPE_ILIM));
-    strappendf(text, "0x%08XL,\t/* SLOPE_DELTA1 */\r\n", bits(r.SLOPE_DELTA1));
-    strappendf(text, "0x%08XL,\t/* SLOPE_DELTA2 */\r\n", bits(r.SLOPE_DELTA2));
-    strappendf(text, "0x%08XL,\t/* V_VLIM (%.3f v) */\r\n", bits(r.V_VLIM), v_vlim);
-    strappendf(text, "0x%08XL,\t/* V_RFEED (%.3f v) */\r\n", bits(r.V_RFEED), v_rfeed);
-    strappendf(text, "0x%08XL,\t/* V_ILIM  (%.3f v) */\r\n", bits(r.V_ILIM), v_ilim);
-    strappendf(text, "0x%08XL,\t/* CONST_RFEED (%.3f mA) */\r\n", bits(r.CONST_RFEED), i_rfeed);
-    strappendf(text, "0x%08XL,\t/* CONST_ILIM (%.3f mA) */\r\n", bits(r.CONST_ILIM), i_ilim);
-    strappendf(text, "0x%08XL,\t/* I_VLIM (%.3f mA) */\r\n", bits(r.I_VLIM), i_vlim);
-    strappendf(text, "0x%08XL,\t/* LCRONHK (%.3f mA) */\r\n", bits(r.LCRONHK), lcronhk);
-    strappendf(text, "0x%08XL,\t/* LCROFFHK (%.3f mA) */\r\n", bits(r.LCROFFHK), lcroffhk);
-    strappendf(text, "0x%08XL,\t/* LCRDBI (%.3f ms) */\r\n", bits(r.LCRDBI), lcrdbi);
-    strappendf(text, "0x%08XL,\t/* LONGHITH (%.3f mA) */\r\n", bits(r.LONGHITH), longhith);
-    strappendf(text, "0x%08XL,\t/* LONGLOTH (%.3f mA) */\r\n", bits(r.LONGLOTH), longloth);
-    strappendf(text, "0x%08XL,\t/* LONGDBI (%.3f ms) */\r\n", bits(r.LONGDBI), longdbi);
-    strappendf(text, "0x%08XL,\t/* LCRMASK (%.3f ms) */\r\n", bits(r.LCRMASK), lcrmask);
-    strappendf(text, "0x%08XL,\t/* LCRMASK_POLREV (%.3f ms) */\r\n", bits(r.LCRMASK_POLREV),
+    strappendf(text, "0x%08XL,\t/* SLOPE_VLIM */\r\n", word_bits(r.SLOPE_VLIM));
+    strappendf(text, "0x%08XL,\t/* SLOPE_RFEED */\r\n", word_bits(r.SLOPE_RFEED));
+    strappendf(text, "0x%08XL,\t/* SLOPE_ILIM */\r\n", word_bits(r.SLOPE_ILIM));
+    strappendf(text, "0x%08XL,\t/* SLOPE_DELTA1 */\r\n", word_bits(r.SLOPE_DELTA1));
+    strappendf(text, "0x%08XL,\t/* SLOPE_DELTA2 */\r\n", word_bits(r.SLOPE_DELTA2));
+    strappendf(text, "0x%08XL,\t/* V_VLIM (%.3f v) */\r\n", word_bits(r.V_VLIM), v_vlim);
+    strappendf(text, "0x%08XL,\t/* V_RFEED (%.3f v) */\r\n", word_bits(r.V_RFEED), v_rfeed);
+    strappendf(text, "0x%08XL,\t/* V_ILIM  (%.3f v) */\r\n", word_bits(r.V_ILIM), v_ilim);
+    strappendf(text, "0x%08XL,\t/* CONST_RFEED (%.3f mA) */\r\n", word_bits(r.CONST_RFEED), i_rfeed);
+    strappendf(text, "0x%08XL,\t/* CONST_ILIM (%.3f mA) */\r\n", word_bits(r.CONST_ILIM), i_ilim);
+    strappendf(text, "0x%08XL,\t/* I_VLIM (%.3f mA) */\r\n", word_bits(r.I_VLIM), i_vlim);
+    strappendf(text, "0x%08XL,\t/* LCRONHK (%.3f mA) */\r\n", word_bits(r.LCRONHK), lcronhk);
+    strappendf(text, "0x%08XL,\t/* LCROFFHK (%.3f mA) */\r\n", word_bits(r.LCROFFHK), lcroffhk);
+    strappendf(text, "0x%08XL,\t/* LCRDBI (%.3f ms) */\r\n", word_bits(r.LCRDBI), lcrdbi);
+    strappendf(text, "0x%08XL,\t/* LONGHITH (%.3f mA) */\r\n", word_bits(r.LONGHITH), longhith);
+    strappendf(text, "0x%08XL,\t/* LONGLOTH (%.3f mA) */\r\n", word_bits(r.LONGLOTH), longloth);
+    strappendf(text, "0x%08XL,\t/* LONGDBI (%.3f ms) */\r\n", word_bits(r.LONGDBI), longdbi);
+    strappendf(text, "0x%08XL,\t/* LCRMASK (%.3f ms) */\r\n", word_bits(r.LCRMASK), lcrmask);
+    strappendf(text, "0x%08XL,\t/* LCRMASK_POLREV (%.3f ms) */\r\n", word_bits(r.LCRMASK_POLREV),
                lcrmask_polrev);
-    strappendf(text, "0x%08XL,\t/* LCRMASK_STATE (%.3f ms) */\r\n", bits(r.LCRMASK_STATE),
+    strappendf(text, "0x%08XL,\t/* LCRMASK_STATE (%.3f ms) */\r\n", word_bits(r.LCRMASK_STATE),
                lcrmask_state);
-    strappendf(text, "0x%08XL,\t/* LCRMASK_LINECAP (%.3f ms) */\r\n", bits(r.LCRMASK_LINECAP),
+    strappendf(text, "0x%08XL,\t/* LCRMASK_LINECAP (%.3f ms) */\r\n", word_bits(r.LCRMASK_LINECAP),
                lcrmask_linecap);
-    strappendf(text, "0x%08XL,\t/* VCM_OH (%.3f v) */\r\n", bits(r.VCM_OH), vcm_oh);
-    strappendf(text, "0x%08XL,\t/* VOV_BAT (%.3f v) */\r\n", bits(r.VOV_BAT), vov_bat);
-    strappendf(text, "0x%08XL,\t/* VOV_GND (%.3f v) */\r\n", bits(r.VOV_GND), vov_gnd);
+    strappendf(text, "0x%08XL,\t/* VCM_OH (%.3f v) */\r\n", word_bits(r.VCM_OH), vcm_oh);
+    strappendf(text, "0x%08XL,\t/* VOV_BAT (%.3f v) */\r\n", word_bits(r.VOV_BAT), vov_bat);
+    strappendf(text, "0x%08XL,\t/* VOV_GND (%.3f v) */\r\n", word_bits(r.VOV_GND), vov_gnd);
     text += "}";
 }
 

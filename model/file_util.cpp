@@ -153,23 +153,44 @@ struct staged_file {
     int fd = -1; // kept open, and locked, until the renames are done
 };
 
+// Creates the target's temporary and locks it. Until the lock is taken,
+// another write's clean-up may take the new file for abandoned and remove
+// it; a name that no longer leads to the file that was created is given up
+// for a new one.
+bool create_temporary(const target& t, staged_file& staged, std::string* error)
+{
+    // Beside the file, so that the rename stays within one file system and
+    // is atomic.
+    const std::string pattern = folder_of(t.path) + temporary_prefix(name_of(t.path)) + "XXXXXX";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return fail(error, "cannot create a temporary file for " + t.given, errno);
+        // Without locks (some network file systems) the write goes on all
+        // the same; a lock that someone else holds is a clean-up's.
+        const bool taken_by_cleanup = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        struct stat created {};
+        struct stat named {};
+        if (!taken_by_cleanup && ::fstat(fd, &created) == 0 && ::lstat(name.data(), &named) == 0 &&
+            created.st_dev == named.st_dev && created.st_ino == named.st_ino) {
+            staged.temporary = name.data();
+            staged.fd = fd;
+            return true;
+        }
+        ::close(fd);
+    }
+    return fail(error, "cannot create a temporary file for " + t.given, EEXIST);
+}
+
 // Writes `contents` to a new temporary beside the target, flushed to disk,
 // with the target's permissions.
 bool stage(const target& t, const std::string& contents, staged_file& staged, std::string* error)
 {
-    // Beside the file, so that the rename stays within one file system and
-    // is atomic.
-    std::string pattern = folder_of(t.path) + temporary_prefix(name_of(t.path)) + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fail(error, "cannot create a temporary file for " + t.given, errno);
-    staged.temporary = name.data();
-    staged.fd = fd;
-    // Tells another write's clean-up that this temporary is in use. Without
-    // locks (some network file systems) the write goes on all the same.
-    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (!create_temporary(t, staged, error))
+        return false;
+    const int fd = staged.fd;
 
     if (t.exists) {
         // Another owner's file stays theirs where the system allows it (as
@@ -190,7 +211,7 @@ bool stage(const target& t, const std::string& contents, staged_file& staged, st
     }
 
     if (!write_all(fd, contents) || ::fsync(fd) != 0)
-        return fail(error, "cannot write " + staged.temporary, errno);
+        return fail(error, "cannot write " + t.given, errno);
     return true;
 }
 
@@ -204,17 +225,20 @@ void discard(std::vector<staged_file>& staged, std::size_t first_to_remove)
 }
 
 // Removes `path` if it is provably a temporary left by a run that ended: a
-// plain file of ours that no one holds locked.
+// plain file of ours that no one holds locked. Nothing else is opened.
 void remove_if_abandoned(const std::string& path)
 {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+        return;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat st {};
+    struct stat opened {};
     struct stat now {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev &&
-        now.st_ino == st.st_ino)
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &now) == 0 && now.st_dev == opened.st_dev &&
+        now.st_ino == opened.st_ino)
         ::unlink(path.c_str());
     ::close(fd);
 }

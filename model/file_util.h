@@ -19,7 +19,7 @@
 //     six random characters), is held locked while it is written, and one
 //     that a killed run left is removed by the next write of that file. Only
 //     plain files of that exact name, owned by the user and locked by no one,
-//     are removed.
+//     are removed, so writes of one file at once never remove each other's.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 #include "model/fsk.h"
 
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/sigcoef.h"
 #include "model/xml_attr.h"
 
@@ -100,8 +99,7 @@ std::string vantrel_fsk_config::invalid_reason() const
 
 void vantrel_fsk_config::gen_decl(std::string& text)
 {
-    const char* chip = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_FSK_Cfg %s_FSK_Presets[] =", chip, chip);
+    text = presets_decl("FSK");
 }
 
 void vantrel_fsk_config::gen_c_body(std::string& text)

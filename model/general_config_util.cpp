@@ -2,7 +2,6 @@
 
 #include "model/load_context.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/xml_attr.h"
 
 #include <cmath>
@@ -31,10 +30,10 @@ void note_lowered(const char* field, double requested, double used)
 
 } // namespace
 
-void note_lowered_batteries(double vbatr_requested, double vbatr_used, double vbath_requested, double vbath_used)
+void note_lowered_batteries(const battery_requests& asked, const battery_requests& used)
 {
-    note_lowered("MAX VBAT DURING RINGING", vbatr_requested, vbatr_used);
-    note_lowered("MAX VBAT ONHOOK", vbath_requested, vbath_used);
+    note_lowered("MAX VBAT DURING RINGING", asked.ringing, used.ringing);
+    note_lowered("MAX VBAT ONHOOK", asked.onhook, used.onhook);
 }
 
 int32_t battery_word(double volts, uint8_t& valid)
@@ -135,17 +134,17 @@ void write_gpio_attrs(TiXmlElement* element, uint8_t gpio, uint8_t cfg1, uint8_t
 void read_irq_attrs(TiXmlElement* element, uint8_t& irq1, uint8_t& irq2, uint8_t& irq3, uint8_t& irq4,
                     uint8_t& valid)
 {
-    irq1 = read_byte_attr(element, "irq1", irq1, valid);
-    irq2 = read_byte_attr(element, "irq2", irq2, valid);
-    irq3 = read_byte_attr(element, "irq3", irq3, valid);
-    irq4 = read_byte_attr(element, "irq4", irq4, valid);
+    irq1 = xml_read_field<uint8_t>(element, "irq1", irq1, valid);
+    irq2 = xml_read_field<uint8_t>(element, "irq2", irq2, valid);
+    irq3 = xml_read_field<uint8_t>(element, "irq3", irq3, valid);
+    irq4 = xml_read_field<uint8_t>(element, "irq4", irq4, valid);
 }
 
 void read_gpio_attrs(TiXmlElement* element, uint8_t& gpio, uint8_t& cfg1, uint8_t& cfg2, uint8_t& cfg3,
                      uint8_t& valid)
 {
-    gpio = read_byte_attr(element, "gpio", gpio, valid);
-    cfg1 = read_byte_attr(element, "gpioCfg1", cfg1, valid);
-    cfg2 = read_byte_attr(element, "gpioCfg2", cfg2, valid);
-    cfg3 = read_byte_attr(element, "gpioCfg3", cfg3, valid);
+    gpio = xml_read_field<uint8_t>(element, "gpio", gpio, valid);
+    cfg1 = xml_read_field<uint8_t>(element, "gpioCfg1", cfg1, valid);
+    cfg2 = xml_read_field<uint8_t>(element, "gpioCfg2", cfg2, valid);
+    cfg3 = xml_read_field<uint8_t>(element, "gpioCfg3", cfg3, valid);
 }

@@ -18,10 +18,17 @@ constexpr double battery_volts_per_step = 9.31323e-7;
 // Returns true when the request was lowered.
 bool limit_battery_voltage(double max_vbatr, double& requested, double& out);
 
+// The requested battery voltages of a settings block, in volts.
+struct battery_requests {
+    double ringing; // vbatr_requested
+    double onhook;  // vbath_requested
+};
+
 // After a load's calculation: a log note for each requested battery voltage
 // that the calculation lowered to the device's limit. The project keeps the
-// request (saved copy); the calculations use the limit (working copy).
-void note_lowered_batteries(double vbatr_requested, double vbatr_used, double vbath_requested, double vbath_used);
+// request (`asked`, the saved copy); the calculations use the limit (`used`,
+// the working copy).
+void note_lowered_batteries(const battery_requests& asked, const battery_requests& used);
 
 // The battery voltage word of `volts`; a value the word cannot hold gives 0
 // and clears `valid`.
@@ -37,6 +44,15 @@ int32_t power_threshold_word(double thresh_mw);
 // COEF_P_HVIC of a time constant in ms: floor(exp(-1000 / (800 tau)) * steps)
 // * scale, where a time constant of 0 (or -0) gives 0.
 int32_t thermal_coeff_word(double tau_ms, double steps, double scale);
+
+// A result of four bytes (irq_out, gpio_out) from the four settings it copies.
+inline void copy_bytes(uint8_t (&out)[4], uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3)
+{
+    out[0] = b0;
+    out[1] = b1;
+    out[2] = b2;
+    out[3] = b3;
+}
 
 // Checked choice: `value` when `ok`, else `fallback` with `valid` cleared.
 int32_t checked_choice(bool ok, long long value, int32_t fallback, uint8_t& valid);
@@ -100,7 +116,7 @@ void append_device_define(std::string& text, const char* define);
 void write_irq_attrs(TiXmlElement* element, uint8_t irq1, uint8_t irq2, uint8_t irq3, uint8_t irq4);
 void write_gpio_attrs(TiXmlElement* element, uint8_t gpio, uint8_t cfg1, uint8_t cfg2, uint8_t cfg3);
 // Readers: each field keeps its current value when its attribute is outside
-// 0..255, which also clears `valid` (see read_byte_attr).
+// 0..255, which also clears `valid` (see xml_read_field).
 void read_irq_attrs(TiXmlElement* element, uint8_t& irq1, uint8_t& irq2, uint8_t& irq3, uint8_t& irq4,
                     uint8_t& valid);
 void read_gpio_attrs(TiXmlElement* element, uint8_t& gpio, uint8_t& cfg1, uint8_t& cfg2, uint8_t& cfg3,

@@ -3,7 +3,6 @@
 #include "model/load_context.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
@@ -215,11 +214,6 @@ int16_t path_gain_tenths(double db, bool hi_res, bool& limited)
     return static_cast<int16_t>(tenths);
 }
 
-const char* preset_device_name(const vantrel_config& preset)
-{
-    return vantrel_secondgen_config::device_name(preset.device_index);
-}
-
 vantrel_coeff::vantrel_coeff() = default;
 
 bool vantrel_coeff::set_coef_value(coef_block& b, int32_t address, bool is_ram, int32_t value)
@@ -330,8 +324,7 @@ bool vantrel_coeff::load_coef_script(coef_block& block, const std::string& path,
 
 void vantrel_coeff::gen_decl(std::string& text)
 {
-    const char* name = preset_device_name(*this);
-    text += std::string(name) + "_Impedance_Cfg " + name + "_Impedance_Presets[] =";
+    text += presets_decl("Impedance");
 }
 
 void vantrel_coeff::gen_c_body(std::string& text)
@@ -410,7 +403,7 @@ void vantrel_coeff::load_xml(TiXmlElement* element, unsigned xml_version)
         working_copy.rxgain_db = read_gain(element, "rxgain_db", "Desired RX Path Gain", gains_ok);
     }
     if (xml_version >= 4)
-        working_copy.hi_res = read_byte_attr(element, "hi_res", 0, hi_res_ok);
+        working_copy.hi_res = xml_read_field<uint8_t>(element, "hi_res", 0, hi_res_ok);
 
     if (is_db) {
         filter.zref = xml_read_text(element, "zref");

@@ -65,10 +65,6 @@ inline constexpr double max_path_gain_db = 6.0;
 // gives 0 dB and sets it too).
 int16_t path_gain_tenths(double db, bool hi_res, bool& limited);
 
-// "Lv6430", "Lv6451x" or "Lv6462x" by the preset's device, else "Unknown":
-// the prefix of the preset array declarations.
-const char* preset_device_name(const vantrel_config& preset);
-
 class vantrel_coeff : public vantrel_config {
 public:
     bool is_db = false;

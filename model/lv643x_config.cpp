@@ -3,7 +3,6 @@
 #include "model/general_config_util.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
@@ -11,45 +10,12 @@
 
 namespace {
 
-uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
-
 // GPIO pins n = 1..3, as on the other devices.
 constexpr uint8_t gpio_pins = 0x0E;
 
 } // namespace
 
-lv6430_config::lv6430_config(device_type index)
-{
-    device_index = index;
-    set_defaults();
-}
-
-void lv6430_config::set_defaults()
-{
-    lv6430_settings& w = working_copy;
-    w.part_num = 0;
-    w.dcdcBomOpt = 0;
-    w.vdc_range_opt = 0;
-    w.vbatr_requested = 140.0;
-    w.vbath_requested = 60.0;
-    w.irq1 = 0;
-    w.irq2 = 0;
-    w.irq3 = 3;
-    w.irq4 = 0;
-    w.PowerThresh = 2100.0;
-    w.PowerCoeff = 2000.0;
-    w.lowPowerEnable = 0;
-    w.gpio = 0;
-    w.gpioCfg1 = 0;
-    w.gpioCfg2 = 0;
-    w.gpioCfg3 = 0;
-    w.coarse_sensor_ckbx = 0;
-    w.hvicOpt = 0;
-    max_vbatr = 140.0;
-    valid = 1;
-    publish_settings();
-    saved_copy = working_copy;
-}
+lv6430_config::lv6430_config(device_type index) : general_config(index, 140.0) { set_defaults(); }
 
 int lv6430_config::calc_params()
 {
@@ -60,28 +26,11 @@ int lv6430_config::calc_params()
 
     max_vbatr = w.hvicOpt == 0 ? 110.0 : 140.0;
 
-    // The ringing voltage is lowered with a notice only; a lowered on-hook
-    // voltage makes the settings invalid.
-    vbatr_clamped = limit_battery_voltage(max_vbatr, w.vbatr_requested, w.vbatr_out) ? 1 : 0;
-    if (limit_battery_voltage(max_vbatr, w.vbath_requested, w.vbath_out))
-        valid = 0;
-    w.vbatr_reg = battery_word(w.vbatr_out, valid);
-    w.vbath_reg = battery_word(w.vbath_out, valid);
-
-    w.irq_out[0] = w.irq1;
-    w.irq_out[1] = w.irq2;
-    w.irq_out[2] = w.irq3;
-    w.irq_out[3] = w.irq4;
-
-    check_power_alarm(w.PowerThresh, w.PowerCoeff, valid);
-    w.p_th_hvic = power_threshold_word(w.PowerThresh);
-    w.coeff_p_hvic = thermal_coeff_word(w.PowerCoeff, 134217728.0, 1.0);
-
+    derive_battery_words(w.vbatr_requested, w.vbath_requested);
+    copy_bytes(w.irq_out, w.irq1, w.irq2, w.irq3, w.irq4);
+    derive_power_alarm_words(w.PowerThresh, w.PowerCoeff, 134217728.0, 1.0);
     w.enhance = w.lowPowerEnable != 0 ? 0x20 : 0;
-    w.gpio_out[0] = w.gpio;
-    w.gpio_out[1] = w.gpioCfg1;
-    w.gpio_out[2] = w.gpioCfg2;
-    w.gpio_out[3] = w.gpioCfg3;
+    copy_bytes(w.gpio_out, w.gpio, w.gpioCfg1, w.gpioCfg2, w.gpioCfg3);
 
     fill_registers();
     publish_settings();
@@ -185,7 +134,7 @@ void lv6430_config::gen_c_body(std::string& text)
                                 {"DCDC_ANA_LPOLY", r.DCDC_ANA_LPOLY},
                                 {"COEF_P_HVIC", r.COEF_P_HVIC},
                             });
-    strappendf(text, "0x%XL,    /* P_TH_HVIC */\r\n", bits(r.P_TH_HVIC));
+    strappendf(text, "0x%XL,    /* P_TH_HVIC */\r\n", word_bits(r.P_TH_HVIC));
     strappendf(text, "%s,    /* VDC_RANGE_OPT */\r\n",
                table_at2(lv643x_vdc_range_names, r.BOM_OPT, r.VDC_RANGE_OPT));
     append_byte_lines(text, {{"AUTO", r.AUTO}});
@@ -202,20 +151,13 @@ void lv6430_config::gen_c_body(std::string& text)
     append_gpio_and_tables(text, "Lv6430", r, "\t");
 }
 
-void lv6430_config::gen_script_text(std::string&) {}
-
-bool lv6430_config::check_strings(const std::string&, const std::string&) { return false; }
-
 void lv6430_config::gen_header_defs(std::string& text)
 {
     append_device_define(text, "LV6430");
 }
 
-void lv6430_config::save_xml(TiXmlElement* element, const std::string&)
+void lv6430_config::write_settings(TiXmlElement* element, const lv6430_settings& w) const
 {
-    // The project keeps what the user committed: the saved copy, which a load
-    // fills before its calculation adjusts the working copy.
-    const lv6430_settings& w = saved_copy;
     int32_t power_thresh = 0, power_coeff = 0;
     checked_int32(w.PowerThresh, power_thresh);
     checked_int32(w.PowerCoeff, power_coeff);
@@ -235,12 +177,10 @@ void lv6430_config::save_xml(TiXmlElement* element, const std::string&)
     xml_write_integer(element, "coarse_sensor_ckbx", w.coarse_sensor_ckbx);
 }
 
-void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
+void lv6430_config::read_settings(TiXmlElement* element, unsigned xml_version)
 {
-    set_defaults();
-    valid = 1;
     lv6430_settings& w = working_copy;
-    const lv6430_settings defaults = w;
+    const lv6430_settings defaults;
 
     // Indexes are checked at full width: a stored 256 is not converter 0.
     long long converter = xml_read_integer(element, "dcdcBomOpt");
@@ -261,7 +201,7 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
     long long range = defaults.vdc_range_opt;
     if (xml_version >= 5) {
         range = xml_read_integer(element, "vdc_range_opt");
-        w.lowPowerEnable = read_int32_attr(element, "lowPowerEnable", defaults.lowPowerEnable, valid);
+        w.lowPowerEnable = xml_read_field<int32_t>(element, "lowPowerEnable", defaults.lowPowerEnable, valid);
     } else {
         // Older files numbered the converters of every device in one list.
         converter = converter == 0 ? 0 : converter == 2 ? 1 : -1;
@@ -281,12 +221,4 @@ void lv6430_config::load_xml(TiXmlElement* element, unsigned xml_version)
     w.hvicOpt = checked_choice(in_range(hvic, 0LL, 1LL), hvic, 0, valid);
     // The range must name an input range of the converter.
     w.vdc_range_opt = checked_choice(table_has2(lv643x_vdc_range_names, w.dcdcBomOpt, range), range, 0, valid);
-
-    saved_copy = working_copy;
-    if (valid) {
-        calc_params();
-        note_lowered_batteries(saved_copy.vbatr_requested, working_copy.vbatr_requested,
-                               saved_copy.vbath_requested, working_copy.vbath_requested);
-    }
-    publish_settings();
 }

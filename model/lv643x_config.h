@@ -3,7 +3,7 @@
 // alarm and GPIO pins, and the general configuration they give.
 #pragma once
 
-#include "model/vantrel_config.h"
+#include "model/general_config.h"
 
 #include <cstdint>
 #include <string>
@@ -56,7 +56,8 @@ struct lv6430_registers {
 };
 
 // One settings block: register image, inputs and results. Editors copy it
-// whole between the working and the saved copy.
+// whole between the working and the saved copy. The inputs start at the
+// defaults of a new project.
 struct lv6430_settings {
     lv6430_registers regs;
 
@@ -64,11 +65,11 @@ struct lv6430_settings {
     int32_t part_num = 0;      // lv643x_part_names
     int32_t dcdcBomOpt = 0;    // lv643x_dcdc_bom_names
     int32_t vdc_range_opt = 0; // column in the converter's row of lv643x_vdc_range_names
-    double vbatr_requested = 0.0;
-    double vbath_requested = 0.0;
-    uint8_t irq1 = 0, irq2 = 0, irq3 = 0, irq4 = 0;
-    double PowerThresh = 0.0; // mW
-    double PowerCoeff = 0.0;  // ms
+    double vbatr_requested = 140.0;
+    double vbath_requested = 60.0;
+    uint8_t irq1 = 0, irq2 = 0, irq3 = 3, irq4 = 0;
+    double PowerThresh = 2100.0; // mW
+    double PowerCoeff = 2000.0;  // ms
     int32_t lowPowerEnable = 0;
     // GPIO pins n = 1..3 as the editor packs them: bit 4 + n and bit n.
     uint8_t gpio = 0, gpioCfg1 = 0, gpioCfg2 = 0, gpioCfg3 = 0;
@@ -89,30 +90,27 @@ struct lv6430_settings {
     uint8_t gpio_out[4] = {0, 0, 0, 0};
 };
 
-class lv6430_config : public vantrel_config {
+// Before its first calculation a new object allows 140 V.
+class lv6430_config : public general_config<lv6430_settings> {
 public:
     explicit lv6430_config(device_type device_index);
 
     void gen_decl(std::string& text) override;
     // Recalculates, then appends the general configuration from the working copy.
     void gen_c_body(std::string& text) override;
-    void gen_script_text(std::string& text) override;
-    bool check_strings(const std::string& first, const std::string& second) override;
-    // Writes the saved copy.
-    void save_xml(TiXmlElement* element, const std::string& name) override;
-    void load_xml(TiXmlElement* element, unsigned xml_version) override;
     void gen_header_defs(std::string& text) override;
 
-    // Defaults into the working copy, publish, copy to the saved copy.
-    void set_defaults();
-    // Checks and derives the working copy, fills its registers and
-    // publishes; returns 0.
-    int calc_params();
-    int fill_registers();
-    void publish_settings();
+    int calc_params() override;
+    void publish_settings() override;
 
-    double max_vbatr = 140.0;
-    uint8_t vbatr_clamped = 0;
-    lv6430_settings working_copy;
-    lv6430_settings saved_copy;
+protected:
+    void read_settings(TiXmlElement* element, unsigned xml_version) override;
+    void write_settings(TiXmlElement* element, const lv6430_settings& block) const override;
+    battery_requests battery_requests_of(const lv6430_settings& block) const override
+    {
+        return {block.vbatr_requested, block.vbath_requested};
+    }
+
+private:
+    int fill_registers();
 };

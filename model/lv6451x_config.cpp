@@ -9,31 +9,7 @@
 #include <cmath>
 #include <tinyxml.h>
 
-lv6451x_settings::lv6451x_settings()
-{
-    common.part_num = 2;
-    common.batt_type = 0;
-    common.dcdcBomOpt = 0;
-    common.vbatr_requested = 136.0;
-    common.vbath_requested = 60.0;
-    common.ac_sense_opt = 0;
-    common.irq1 = 0;
-    common.irq2 = 0;
-    common.irq3 = 3;
-    common.irq4 = 0;
-    common.pwr_thresh = 2000.0;
-    common.thermal_tau = 1500.0;
-    common.low_power_ckbx = 1;
-    common.coarse_sensor_ckbx = 0;
-}
-
-lv6451x_config::lv6451x_config(int device) : vantrel_secondgen_config()
-{
-    device_index = device;
-    valid = 1;
-    publish_settings();
-    saved_copy = working_copy;
-}
+lv6451x_config::lv6451x_config(device_type index) : general_config(index, 136.0) { set_defaults(); }
 
 void lv6451x_config::publish_settings()
 {
@@ -77,11 +53,7 @@ int lv6451x_config::calc_params()
     }
 
     // The 1% margin lets a nominal 136 V request through unclamped.
-    vbatr_clamped = limit_battery_voltage(max_vbatr, c.vbatr_requested, s.vbatr_out) ? 1 : 0;
-    if (limit_battery_voltage(max_vbatr, c.vbath_requested, s.vbath_out))
-        valid = 0;
-    s.vbatr_reg = battery_word(s.vbatr_out, valid);
-    s.vbath_reg = battery_word(s.vbath_out, valid);
+    derive_battery_words(c.vbatr_requested, c.vbath_requested);
 
     s.zcal_out = s.zcal_en_opt;
     s.pulse_meter_out = s.ac_sensing_opt;
@@ -91,21 +63,11 @@ int lv6451x_config::calc_params()
     } else {
         s.gate_drive_out = s.gate_drive;
     }
-    s.irq_out[0] = c.irq1;
-    s.irq_out[1] = c.irq2;
-    s.irq_out[2] = c.irq3;
-    s.irq_out[3] = c.irq4;
-
-    check_power_alarm(c.pwr_thresh, c.thermal_tau, valid);
-    // Both stay within 31 bits for every in-range input.
-    s.p_th_hvic = power_threshold_word(c.pwr_thresh);
-    s.coeff_p_hvic = thermal_coeff_word(c.thermal_tau, 1048576.0, 128.0);
-
+    copy_bytes(s.irq_out, c.irq1, c.irq2, c.irq3, c.irq4);
+    // Both words stay within 31 bits for every in-range input.
+    derive_power_alarm_words(c.pwr_thresh, c.thermal_tau, 1048576.0, 128.0);
     s.enhance = c.low_power_ckbx ? 48 : 32;
-    s.gpio_out[0] = c.gpio;
-    s.gpio_out[1] = c.gpioCfg1;
-    s.gpio_out[2] = c.gpioCfg2;
-    s.gpio_out[3] = c.gpioCfg3;
+    copy_bytes(s.gpio_out, c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3);
     s.vdc_range_out = s.vdc_range_opt;
 
     publish_settings();
@@ -113,7 +75,7 @@ int lv6451x_config::calc_params()
     return 0;
 }
 
-void lv6451x_config::fill_registers()
+int lv6451x_config::fill_registers()
 {
     lv6451x_settings& s = working_copy;
     const secondgen_common& c = s.common;
@@ -194,6 +156,7 @@ void lv6451x_config::fill_registers()
     r.AUTO = 63;
     // GPIO pins 1 and 2.
     fill_gpio_registers(r, s.gpio_out, 6);
+    return 0;
 }
 
 namespace {
@@ -304,10 +267,9 @@ void lv6451x_config::gen_header_defs(std::string& text)
     append_device_define(text, "LV6451X");
 }
 
-void lv6451x_config::save_xml(TiXmlElement* element, const std::string& name)
+void lv6451x_config::write_settings(TiXmlElement* element, const lv6451x_settings& s) const
 {
-    vantrel_secondgen_config::save_xml(element, name);
-    const lv6451x_settings& s = saved_copy;
+    write_common(element, s.common);
     xml_write_integer(element, "daaEnabled", s.daaEnabled);
     xml_write_integer(element, "vdc_range_opt", s.vdc_range_opt);
     xml_write_integer(element, "gate_drive", s.gate_drive);
@@ -317,22 +279,16 @@ void lv6451x_config::save_xml(TiXmlElement* element, const std::string& name)
     xml_write_integer(element, "ac_sensing_opt", s.ac_sensing_opt);
 }
 
-void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
+void lv6451x_config::read_settings(TiXmlElement* element, unsigned xml_version)
 {
     const lv6451x_settings defaults;
-    working_copy = defaults;
-    // The derived limit goes back to its default too, so an invalid file
-    // does not publish the limit of an earlier calculation.
-    max_vbatr = 136.0;
-    vbatr_clamped = 0;
-    valid = 1;
     lv6451x_settings& s = working_copy;
     secondgen_common& c = s.common;
     read_common(element, xml_version, c);
 
-    s.daaEnabled = read_int32_attr(element, "daaEnabled", defaults.daaEnabled, valid);
+    s.daaEnabled = xml_read_field<int32_t>(element, "daaEnabled", defaults.daaEnabled, valid);
     if (xml_version > 4) {
-        s.vdc_range_opt = read_int32_attr(element, "vdc_range_opt", defaults.vdc_range_opt, valid);
+        s.vdc_range_opt = xml_read_field<int32_t>(element, "vdc_range_opt", defaults.vdc_range_opt, valid);
     } else {
         // Older files folded the input range into the converter choice.
         switch (c.dcdcBomOpt) {
@@ -344,7 +300,7 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
         default: c.dcdcBomOpt = -1; break;
         }
     }
-    s.ac_sensing_opt = read_int32_attr(element, "ac_sensing_opt", defaults.ac_sensing_opt, valid);
+    s.ac_sensing_opt = xml_read_field<int32_t>(element, "ac_sensing_opt", defaults.ac_sensing_opt, valid);
 
     c.dcdcBomOpt = checked_choice(in_range(c.dcdcBomOpt, 0, 2), c.dcdcBomOpt, 0, valid);
     c.part_num = checked_choice(in_range(c.part_num, 0, 3), c.part_num, 0, valid);
@@ -355,8 +311,8 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
                                      s.vdc_range_opt, defaults.vdc_range_opt, valid);
 
     if (xml_version > 6) {
-        s.gate_drive = read_int32_attr(element, "gate_drive", defaults.gate_drive, valid);
-        s.zcal_en_opt = read_int32_attr(element, "zcal_en_opt", defaults.zcal_en_opt, valid);
+        s.gate_drive = xml_read_field<int32_t>(element, "gate_drive", defaults.gate_drive, valid);
+        s.zcal_en_opt = xml_read_field<int32_t>(element, "zcal_en_opt", defaults.zcal_en_opt, valid);
         s.gate_drive = checked_choice(table_has(gate_driver_names, s.gate_drive), s.gate_drive,
                                       defaults.gate_drive, valid);
         s.zcal_en_opt = checked_choice(table_has(auto_zcal_names, s.zcal_en_opt), s.zcal_en_opt,
@@ -365,17 +321,5 @@ void lv6451x_config::load_xml(TiXmlElement* element, unsigned xml_version)
         bool driver = c.dcdcBomOpt == 0 || (c.dcdcBomOpt == 2 && s.vdc_range_opt == 0);
         s.gate_drive = driver ? 1 : 0;
         s.zcal_en_opt = 1;
-    }
-
-    // The project keeps what the file asked for; the calculation's limits
-    // reach only the working copy and the published settings.
-    saved_copy = working_copy;
-    if (valid) {
-        calc_params();
-        const secondgen_common& asked = saved_copy.common;
-        note_lowered_batteries(asked.vbatr_requested, c.vbatr_requested, asked.vbath_requested,
-                               c.vbath_requested);
-    } else {
-        publish_settings();
     }
 }

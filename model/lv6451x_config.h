@@ -1,7 +1,7 @@
 // General hardware parameters of an Lv6451x device.
 #pragma once
 
-#include "model/general_config_util.h"
+#include "model/general_config.h"
 #include "model/secondgen_config.h"
 
 #include <cstdint>
@@ -31,6 +31,23 @@ struct lv6451x_registers {
              BATSELMAP = 0;
 };
 
+// The common block's defaults on this device.
+constexpr secondgen_common lv6451x_common_defaults()
+{
+    secondgen_common c;
+    c.part_num = 2;
+    c.vbatr_requested = 136.0;
+    c.vbath_requested = 60.0;
+    c.irq3 = 3;
+    c.pwr_thresh = 2000.0;
+    c.thermal_tau = 1500.0;
+    c.low_power_ckbx = 1;
+    return c;
+}
+
+// One settings block: derived values, register words and settings. Editors
+// copy it whole between the working and the saved copy. The settings start
+// at the defaults of a new project.
 struct lv6451x_settings {
     // Derived values, written by calc_params.
     int32_t dcdc_bom_out = 0;
@@ -50,7 +67,7 @@ struct lv6451x_settings {
     lv6451x_registers regs;
 
     // Settings: the common block first, then the Lv6451x ones.
-    secondgen_common common;
+    secondgen_common common = lv6451x_common_defaults();
     int32_t vdc_range_opt = 0;
     int32_t manual_dcdc = 0;
     int32_t eng_override = 0;
@@ -63,36 +80,29 @@ struct lv6451x_settings {
     int32_t i_oithresh = 1100, i_oithresh_lo = 900, i_oithresh_hi = 1700;
     int32_t v_ovthresh = 136000, v_uvthresh = 5000, v_uvhyst = 1000;
     int32_t toff_max = 0x300000, tonmax = 0xFFC000, tonmin = 0x100000;
-
-    lv6451x_settings();
 };
 
-class lv6451x_config : public vantrel_secondgen_config {
+// Before its first calculation a new object allows 136 V.
+class lv6451x_config : public general_config<lv6451x_settings, vantrel_secondgen_config> {
 public:
-    explicit lv6451x_config(int device_index);
+    explicit lv6451x_config(device_type device_index);
 
-    double max_vbatr = 136.0;
-    uint8_t vbatr_clamped = 0;
-    lv6451x_settings working_copy;
-    lv6451x_settings saved_copy;
-
-    // Derives every register word from the working copy; returns 0.
-    int calc_params();
-    void publish_settings();
-
+    // gen_decl is inherited: it appends the device name.
+    // Recalculates, then appends the general configuration from the working copy.
     void gen_c_body(std::string& text) override;
-    bool check_strings(const std::string&, const std::string&) override { return false; }
-    void save_xml(TiXmlElement* element, const std::string& name) override;
-    void load_xml(TiXmlElement* element, unsigned xml_version) override;
     void gen_header_defs(std::string& text) override;
 
-    // Volts per LSB of the battery voltage words.
-    static constexpr double volts_per_lsb = battery_volts_per_step;
+    int calc_params() override;
+    void publish_settings() override;
 
 protected:
-    secondgen_common& common() override { return working_copy.common; }
-    const secondgen_common& committed_common() const override { return saved_copy.common; }
+    void read_settings(TiXmlElement* element, unsigned xml_version) override;
+    void write_settings(TiXmlElement* element, const lv6451x_settings& block) const override;
+    battery_requests battery_requests_of(const lv6451x_settings& block) const override
+    {
+        return {block.common.vbatr_requested, block.common.vbath_requested};
+    }
 
 private:
-    void fill_registers();
+    int fill_registers();
 };

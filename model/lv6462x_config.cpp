@@ -10,8 +10,6 @@
 
 namespace {
 
-uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
-
 // GPIO pins 1 and 2.
 constexpr uint8_t gpio_pins = 6;
 
@@ -44,42 +42,7 @@ bool range_has_name(int32_t rail_type, int32_t converter, long long range)
 
 } // namespace
 
-lv6462x_config::lv6462x_config(device_type index)
-{
-    device_index = index;
-    set_defaults();
-}
-
-void lv6462x_config::set_defaults()
-{
-    lv6462x_settings& w = working_copy;
-    secondgen_common& c = w.common;
-    c.part_num = 1;
-    c.batt_type = 0;
-    c.dcdcBomOpt = 0;
-    c.vbatr_requested = 138.0;
-    c.vbath_requested = 60.0;
-    c.ac_sense_opt = 0;
-    c.irq1 = 0;
-    c.irq2 = 0;
-    c.irq3 = 7;
-    c.irq4 = 0;
-    c.pwr_thresh = 2000.0;
-    c.thermal_tau = 1500.0;
-    c.low_power_ckbx = 1;
-    c.gpio = 0;
-    c.gpioCfg1 = 0;
-    c.gpioCfg2 = 0;
-    c.gpioCfg3 = 0;
-    c.coarse_sensor_ckbx = 0;
-    w.vdc_range_opt = 0;
-    w.dcdc_bom_out = 0;
-    w.pulsedial_enabled = 1;
-    max_vbatr = 138.0;
-    valid = 1;
-    publish_settings();
-    saved_copy = working_copy;
-}
+lv6462x_config::lv6462x_config(device_type index) : general_config(index, 138.0) { set_defaults(); }
 
 int lv6462x_config::calc_params()
 {
@@ -97,29 +60,12 @@ int lv6462x_config::calc_params()
         w.dcdc_bom_out = 0;
     }
 
-    // The ringing voltage is lowered with a notice only; a lowered on-hook
-    // voltage makes the settings invalid.
-    vbatr_clamped = limit_battery_voltage(max_vbatr, c.vbatr_requested, w.vbatr_out) ? 1 : 0;
-    if (limit_battery_voltage(max_vbatr, c.vbath_requested, w.vbath_out))
-        valid = 0;
-    w.vbatr_reg = battery_word(w.vbatr_out, valid);
-    w.vbath_reg = battery_word(w.vbath_out, valid);
-
+    derive_battery_words(c.vbatr_requested, c.vbath_requested);
     w.scale_kaudio_out = c.ac_sense_opt != 0 ? 0x8000000 : 0x3A2E8BA;
-    w.irq_out[0] = c.irq1;
-    w.irq_out[1] = c.irq2;
-    w.irq_out[2] = c.irq3;
-    w.irq_out[3] = c.irq4;
-
-    check_power_alarm(c.pwr_thresh, c.thermal_tau, valid);
-    w.p_th_hvic = power_threshold_word(c.pwr_thresh);
-    w.coeff_p_hvic = thermal_coeff_word(c.thermal_tau, 1048576.0, 128.0);
-
+    copy_bytes(w.irq_out, c.irq1, c.irq2, c.irq3, c.irq4);
+    derive_power_alarm_words(c.pwr_thresh, c.thermal_tau, 1048576.0, 128.0);
     w.enhance = c.low_power_ckbx != 0 ? 0x10 : 0;
-    w.gpio_out[0] = c.gpio;
-    w.gpio_out[1] = c.gpioCfg1;
-    w.gpio_out[2] = c.gpioCfg2;
-    w.gpio_out[3] = c.gpioCfg3;
+    copy_bytes(w.gpio_out, c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3);
     w.vdc_range_out = w.vdc_range_opt;
 
     publish_settings();
@@ -258,13 +204,13 @@ void lv6462x_config::gen_c_body(std::string& text)
     const lv6462x_registers& r = w.regs;
     text += "#include \"vantrel.h\"\r\n#include \"lv6462x.h\"\r\n\r\n"
             "Lv6462x_General_Cfg Lv6462x_General_Configuration  = {\r\n";
-    strappendf(text, "0x%x,     /* DEVICE_KEY */\r\n", bits(r.DEVICE_KEY));
+    strappendf(text, "0x%x,     /* DEVICE_KEY */\r\n", word_bits(r.DEVICE_KEY));
     strappendf(text, "%s,    /* BOM_OPT */\r\n", table_at(lv6462x_dcdc_bom_names, r.BOM_OPT));
     strappendf(text, "%s,    /* BAT_RAIL_TYPE */\r\n",
                table_at(lv6462x_rail_type_names, r.BAT_RAIL_TYPE));
-    strappendf(text, "0x%08XL,    /* bat_hyst */\r\n", bits(r.bat_hyst));
-    strappendf(text, "0x%08XL,    /* VBATR_EXPECT (%0.2f) */\r\n", bits(r.VBATR_EXPECT), w.vbatr_out);
-    strappendf(text, "0x%08XL,    /* VBATH_EXPECT (%0.2f) */\r\n", bits(r.VBATH_EXPECT), w.vbath_out);
+    strappendf(text, "0x%08XL,    /* bat_hyst */\r\n", word_bits(r.bat_hyst));
+    strappendf(text, "0x%08XL,    /* VBATR_EXPECT (%0.2f) */\r\n", word_bits(r.VBATR_EXPECT), w.vbatr_out);
+    strappendf(text, "0x%08XL,    /* VBATH_EXPECT (%0.2f) */\r\n", word_bits(r.VBATH_EXPECT), w.vbath_out);
     append_word_lines(text, {
                                 {"PWRSAVE_TIMER", r.PWRSAVE_TIMER},
                                 {"OFFHOOK_THRESH", r.OFFHOOK_THRESH},
@@ -324,30 +270,25 @@ void lv6462x_config::gen_c_body(std::string& text)
                              {"VBATH_DELTA", r.VBATH_DELTA},
                              {"UVTHRESH_MAX", r.UVTHRESH_MAX},
                              {"UVTHRESH_SCALE", r.UVTHRESH_SCALE}});
-    strappendf(text, "0x%08XL     /* UVTHRESH_BIAS */\r\n", bits(r.UVTHRESH_BIAS));
+    strappendf(text, "0x%08XL     /* UVTHRESH_BIAS */\r\n", word_bits(r.UVTHRESH_BIAS));
     text += "};\r\n\r\n";
     append_gpio_and_tables(text, "Lv6462x", r, "");
 }
-
-void lv6462x_config::gen_script_text(std::string&) {}
-
-bool lv6462x_config::check_strings(const std::string&, const std::string&) { return false; }
 
 void lv6462x_config::gen_header_defs(std::string& text)
 {
     append_device_define(text, "LV6462X");
 }
 
-void lv6462x_config::save_xml(TiXmlElement* element, const std::string& name)
+void lv6462x_config::write_settings(TiXmlElement* element, const lv6462x_settings& w) const
 {
-    vantrel_secondgen_config::save_xml(element, name);
-    xml_write_integer(element, "pulsedial_enabled", saved_copy.pulsedial_enabled ? 1 : 0);
-    xml_write_integer(element, "vdc_range_opt", saved_copy.vdc_range_opt);
+    write_common(element, w.common);
+    xml_write_integer(element, "pulsedial_enabled", w.pulsedial_enabled ? 1 : 0);
+    xml_write_integer(element, "vdc_range_opt", w.vdc_range_opt);
 }
 
-void lv6462x_config::load_xml(TiXmlElement* element, unsigned xml_version)
+void lv6462x_config::read_settings(TiXmlElement* element, unsigned xml_version)
 {
-    set_defaults();
     lv6462x_settings& w = working_copy;
     secondgen_common& c = w.common;
     read_common(element, xml_version, c);
@@ -371,13 +312,4 @@ void lv6462x_config::load_xml(TiXmlElement* element, unsigned xml_version)
     c.batt_type = checked_choice(in_range(c.batt_type, 0, 3), c.batt_type, 0, valid);
     c.ac_sense_opt = checked_choice(in_range(c.ac_sense_opt, 0, 1), c.ac_sense_opt, 0, valid);
     w.vdc_range_opt = checked_choice(range_has_name(c.batt_type, c.dcdcBomOpt, range), range, 0, valid);
-
-    saved_copy = working_copy;
-    if (valid) {
-        calc_params();
-        const secondgen_common& asked = saved_copy.common;
-        note_lowered_batteries(asked.vbatr_requested, c.vbatr_requested, asked.vbath_requested,
-                               c.vbath_requested);
-    }
-    publish_settings();
 }

@@ -3,6 +3,7 @@
 // and pulse dialling, and the general configuration they give.
 #pragma once
 
+#include "model/general_config.h"
 #include "model/secondgen_config.h"
 
 #include <cstdint>
@@ -44,14 +45,29 @@ struct lv6462x_registers {
     int32_t UVTHRESH_MAX = 0, UVTHRESH_SCALE = 0, UVTHRESH_BIAS = 0;
 };
 
+// The common block's defaults on this device.
+constexpr secondgen_common lv6462x_common_defaults()
+{
+    secondgen_common c;
+    c.part_num = 1;
+    c.vbatr_requested = 138.0;
+    c.vbath_requested = 60.0;
+    c.irq3 = 7;
+    c.pwr_thresh = 2000.0;
+    c.thermal_tau = 1500.0;
+    c.low_power_ckbx = 1;
+    return c;
+}
+
 // One settings block: register image, settings and results. Editors copy it
-// whole between the working and the saved copy.
+// whole between the working and the saved copy. The settings start at the
+// defaults of a new project.
 struct lv6462x_settings {
     lv6462x_registers regs;
 
     // Settings: the common block (part_num, batt_type, dcdcBomOpt, ...), then
     // the input range and the pulse-dial option.
-    secondgen_common common;
+    secondgen_common common = lv6462x_common_defaults();
     int32_t vdc_range_opt = 0; // column in the converter's row (rail type 0) or alternative range
     uint8_t pulsedial_enabled = 1;
 
@@ -71,33 +87,27 @@ struct lv6462x_settings {
     uint8_t gpio_out[4] = {0, 0, 0, 0};
 };
 
-class lv6462x_config : public vantrel_secondgen_config {
+// Before its first calculation a new object allows 138 V.
+class lv6462x_config : public general_config<lv6462x_settings, vantrel_secondgen_config> {
 public:
     explicit lv6462x_config(device_type device_index);
 
     // gen_decl is inherited: it appends the device name.
     // Recalculates, then appends the general configuration from the working copy.
     void gen_c_body(std::string& text) override;
-    void gen_script_text(std::string& text) override;
-    bool check_strings(const std::string& first, const std::string& second) override;
-    void save_xml(TiXmlElement* element, const std::string& name) override;
-    void load_xml(TiXmlElement* element, unsigned xml_version) override;
     void gen_header_defs(std::string& text) override;
 
-    // Defaults into the working copy, publish, copy to the saved copy.
-    void set_defaults();
-    // Checks and derives the working copy, publishes and fills its
-    // registers; returns 0.
-    int calc_params();
-    int fill_registers();
-    void publish_settings();
-
-    double max_vbatr = 138.0;
-    uint8_t vbatr_clamped = 0;
-    lv6462x_settings working_copy;
-    lv6462x_settings saved_copy;
+    int calc_params() override;
+    void publish_settings() override;
 
 protected:
-    secondgen_common& common() override { return working_copy.common; }
-    const secondgen_common& committed_common() const override { return saved_copy.common; }
+    void read_settings(TiXmlElement* element, unsigned xml_version) override;
+    void write_settings(TiXmlElement* element, const lv6462x_settings& block) const override;
+    battery_requests battery_requests_of(const lv6462x_settings& block) const override
+    {
+        return {block.common.vbatr_requested, block.common.vbath_requested};
+    }
+
+private:
+    int fill_registers();
 };

@@ -34,6 +34,9 @@ bool checked_word(double value, uint32_t& word);
 // The same for signed 32-bit results: [-2^31, 2^31).
 bool checked_int32(double value, int32_t& result);
 
+// A signed register word as "%X" prints it: its two's complement bits.
+inline uint32_t word_bits(int32_t word) { return static_cast<uint32_t>(word); }
+
 // Rounds by the first decimal: the tenths digit (trunc(10 x) mod 10) below 5
 // gives floor(x), otherwise ceil(x).
 double round_first_decimal(double x);

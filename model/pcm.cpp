@@ -2,7 +2,6 @@
 
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/xml_attr.h"
 
 #include <tinyxml.h>
@@ -10,12 +9,6 @@
 namespace {
 
 int32_t flag_value(TiXmlElement* element, const char* name) { return xml_read_flag(element, name) ? 1 : 0; }
-
-// A mode 0..3 from a file, else 0 with valid cleared.
-int32_t read_mode(TiXmlElement* element, const char* name, uint8_t& valid)
-{
-    return static_cast<int32_t>(xml_read_checked(element, name, 0, 3, 0, valid));
-}
 
 uint8_t low_8(uint32_t value) { return static_cast<uint8_t>(value & 0xFFu); }
 
@@ -51,8 +44,7 @@ int vantrel_pcm_config::calc_regs()
 
 void vantrel_pcm_config::gen_decl(std::string& text)
 {
-    const char* chip = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_PCM_Cfg %s_PCM_Presets[] =", chip, chip);
+    text = presets_decl("PCM");
 }
 
 void vantrel_pcm_config::gen_c_body(std::string& text)
@@ -87,8 +79,8 @@ void vantrel_pcm_config::load_xml(TiXmlElement* element, unsigned)
 {
     valid = 1;
     pcm_settings& s = working_copy;
-    s.format = read_mode(element, "format", valid);
-    s.alaw = read_mode(element, "alaw", valid);
+    s.format = xml_read_field<int32_t>(element, "format", 0, 3, 0, valid);
+    s.alaw = xml_read_field<int32_t>(element, "alaw", 0, 3, 0, valid);
     s.tristate = flag_value(element, "tristate");
     s.en = xml_read_flag(element, "en");
     s.tx_edge = flag_value(element, "tx_edge");

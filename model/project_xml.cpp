@@ -7,6 +7,7 @@
 #include "model/num_util.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
+#include "model/xml_shape.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -98,76 +99,37 @@ std::size_t line_at(const std::string& text, std::size_t at)
     return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
-bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Why `text` is refused before it is parsed ("" when it is not), in one
-// pass that costs time linear in its length. TinyXML parses, copies and
-// deletes elements recursively, so a file nested a hundred thousand levels
-// deep would overflow the stack; and it looks for a duplicate before it adds
-// each attribute, so an element with hundreds of thousands of attributes
-// would take hours. Comments, CDATA, declarations and quoted attribute
-// values are stepped over; an attribute is counted by its "=" outside
-// quotes, which counts no fewer attributes than TinyXML reads.
+// Why `text` is refused before it is parsed ("" when it is not), in time
+// linear in its length: TinyXML would take hours over an element with
+// hundreds of thousands of attributes and overflow the stack on a file
+// nested a hundred thousand levels deep. The scan reads the text by
+// TinyXML's own rules, so no disguise (a declaration, a processing
+// instruction or an entity that TinyXML ends elsewhere than an XML reader
+// would) hides an element from it.
 std::string shape_problem(const std::string& text)
 {
-    int depth = 0;
-    std::size_t elements = 0;
-    std::size_t i = 0;
-    auto skip_past = [&](const char* end) {
-        const std::size_t at = text.find(end, i);
-        i = at == std::string::npos ? text.size() : at + std::strlen(end);
-    };
-    auto at_line = [&](std::size_t at) { return "Line " + std::to_string(line_at(text, at)) + ": "; };
-    while ((i = text.find('<', i)) != std::string::npos) {
-        if (text.compare(i, 4, "<!--") == 0) {
-            skip_past("-->");
-        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
-            skip_past("]]>");
-        } else if (text.compare(i, 2, "<?") == 0) {
-            skip_past("?>");
-        } else if (text.compare(i, 2, "<!") == 0) {
-            skip_past(">");
-        } else if (text.compare(i, 2, "</") == 0) {
-            --depth;
-            skip_past(">");
-        } else {
-            // A start tag: its name, then to its ">" outside quotes; "/>"
-            // closes it at once.
-            const std::size_t tag = i;
-            std::size_t j = i + 1;
-            while (j < text.size() && !is_xml_space(text[j]) && text[j] != '/' && text[j] != '>')
-                ++j;
-            if (j - (i + 1) > longest_element_name)
-                return at_line(tag) + "an element name is longer than " + std::to_string(longest_element_name) +
-                       " characters; no file of this tool has such a name.";
-            std::size_t attributes = 0;
-            char quote = 0;
-            for (; j < text.size(); ++j) {
-                const char c = text[j];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '=') {
-                    if (++attributes > most_attributes_per_element)
-                        return at_line(tag) + "an element has more than " +
-                               std::to_string(most_attributes_per_element) +
-                               " attributes; no file of this tool has so many.";
-                } else if (c == '>') {
-                    break;
-                }
-            }
-            if (++elements > most_elements)
-                return at_line(tag) + "the file holds more than " + std::to_string(most_elements) +
-                       " elements; no file of this tool has so many.";
-            if (j >= text.size() || text[j - 1] != '/')
-                ++depth;
-            if (depth > deepest_nesting)
-                return at_line(tag) + "elements are nested deeper than " + std::to_string(deepest_nesting) +
-                       " levels; no file of this tool nests them so deep.";
-            i = j;
-        }
+    xml_shape_limits limits;
+    limits.attributes = most_attributes_per_element;
+    limits.name_length = longest_element_name;
+    limits.elements = most_elements;
+    limits.depth = static_cast<std::size_t>(deepest_nesting);
+    const xml_shape shape = measure_xml_shape(text, limits);
+    auto at_line = [&] { return "Line " + std::to_string(line_at(text, shape.breach_at)) + ": "; };
+    switch (shape.breach) {
+    case xml_shape_breach::none:
+        break;
+    case xml_shape_breach::attributes:
+        return at_line() + "an element has more than " + std::to_string(most_attributes_per_element) +
+               " attributes; no file of this tool has so many.";
+    case xml_shape_breach::name_length:
+        return at_line() + "an element name is longer than " + std::to_string(longest_element_name) +
+               " characters; no file of this tool has such a name.";
+    case xml_shape_breach::elements:
+        return at_line() + "the file holds more than " + std::to_string(most_elements) +
+               " elements; no file of this tool has so many.";
+    case xml_shape_breach::depth:
+        return at_line() + "elements are nested deeper than " + std::to_string(deepest_nesting) +
+               " levels; no file of this tool nests them so deep.";
     }
     return std::string();
 }

@@ -2,7 +2,6 @@
 
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
@@ -30,25 +29,17 @@ int32_t timer_word(int32_t ms)
 
 bool time_in_range(long long ms) { return in_range(ms, 0, vantrel_pulse_config::max_time); }
 
-// An integer setting 0..max from a file, else 0 with `ok` cleared.
-long long read_choice(TiXmlElement* element, const char* name, long long max, bool& ok)
-{
-    return xml_read_checked(element, name, 0, max, 0, ok);
-}
-
 // A cadence time from a file. Times outside 0..65536 give 0. 65536 itself
 // would wrap to a zero timer word, so it is refused too and gives the default
 // time.
-int32_t read_time(TiXmlElement* element, const char* name, bool& ok)
+int32_t read_time(TiXmlElement* element, const char* name, uint8_t& ok)
 {
     const long long value = xml_read_integer(element, name);
     if (time_in_range(value))
         return static_cast<int32_t>(value);
-    ok = false;
+    ok = 0;
     return value == max_loaded_time ? default_time : 0;
 }
-
-unsigned hex(int32_t word) { return static_cast<unsigned>(word); }
 
 } // namespace
 
@@ -105,8 +96,7 @@ int vantrel_pulse_config::calc_ram_values()
 
 void vantrel_pulse_config::gen_decl(std::string& text)
 {
-    const char* chip = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_PulseMeter_Cfg %s_PulseMeter_Presets[] =", chip, chip);
+    text = presets_decl("PulseMeter");
 }
 
 void vantrel_pulse_config::gen_c_body(std::string& text)
@@ -114,7 +104,7 @@ void vantrel_pulse_config::gen_c_body(std::string& text)
     calc_ram_values();
     const pulse_settings& s = working_copy;
     text = "{\r\n";
-    strappendf(text, "0x%08XL,  /* PM_AMP_THRESH (%.3f) */\r\n", hex(s.PM_AMP_THRESH), s.amp);
+    strappendf(text, "0x%08XL,  /* PM_AMP_THRESH (%.3f) */\r\n", word_bits(s.PM_AMP_THRESH), s.amp);
     strappendf(text, "%d,            /* Freq (%s) */ \r\n", s.freq, table_at(pm_freq_labels, s.freq));
     // Only the Lv6451x driver takes the ramp, calibration and power-save settings.
     if (current_device == 1) {
@@ -123,8 +113,8 @@ void vantrel_pulse_config::gen_c_body(std::string& text)
         strappendf(text, "%d,            /* PWR_SAVE (%s)*/\r\n", s.power, table_at(on_off_labels, s.power));
     }
     strappendf(text, "%d,            /* PM_AUTO (%s)*/\r\n", s.PM_AUTO, table_at(on_off_labels, s.PM_AUTO));
-    strappendf(text, "0x%08XL,  /* PM_active (%d ms) */\r\n", hex(s.PM_active), s.active_time);
-    strappendf(text, "0x%08XL   /* PM_inactive (%d ms) */\r\n", hex(s.PM_inactive), s.inactive_time);
+    strappendf(text, "0x%08XL,  /* PM_active (%d ms) */\r\n", word_bits(s.PM_active), s.active_time);
+    strappendf(text, "0x%08XL   /* PM_inactive (%d ms) */\r\n", word_bits(s.PM_inactive), s.inactive_time);
     text += " }";
 }
 
@@ -145,16 +135,17 @@ void vantrel_pulse_config::save_xml(TiXmlElement* element, const std::string&)
 void vantrel_pulse_config::load_xml(TiXmlElement* element, unsigned xml_version)
 {
     valid = 1;
-    bool ok = true;
+    // Cleared by any refused value; the calculation below sets valid anew.
+    uint8_t ok = 1;
     pulse_settings& s = working_copy;
-    s.freq = static_cast<uint8_t>(read_choice(element, "freq", 1, ok));
-    s.cal = static_cast<uint8_t>(read_choice(element, "cal", 1, ok));
-    s.ramp = static_cast<uint8_t>(read_choice(element, "ramp", 3, ok));
-    s.power = static_cast<uint8_t>(read_choice(element, "power", 1, ok));
+    s.freq = xml_read_field<uint8_t>(element, "freq", 0, 1, 0, ok);
+    s.cal = xml_read_field<uint8_t>(element, "cal", 0, 1, 0, ok);
+    s.ramp = xml_read_field<uint8_t>(element, "ramp", 0, 3, 0, ok);
+    s.power = xml_read_field<uint8_t>(element, "power", 0, 1, 0, ok);
     s.amp = xml_read_real(element, "amp");
     // Files before version 6 have no cadence; the current values stay.
     if (xml_version >= 6) {
-        s.PM_AUTO = static_cast<uint8_t>(read_choice(element, "auto", 1, ok));
+        s.PM_AUTO = xml_read_field<uint8_t>(element, "auto", 0, 1, 0, ok);
         s.active_time = read_time(element, "active_time", ok);
         s.inactive_time = read_time(element, "inactive_time", ok);
     }
@@ -162,10 +153,10 @@ void vantrel_pulse_config::load_xml(TiXmlElement* element, unsigned xml_version)
     const double mv = std::trunc(s.amp * 1000.0);
     if (mv > 2500.0) {
         s.amp_mv = 2500;
-        ok = false;
+        ok = 0;
     } else if (!(mv >= 100.0)) { // also NaN
         s.amp_mv = 100;
-        ok = false;
+        ok = 0;
     } else {
         s.amp_mv = static_cast<int32_t>(mv);
     }
@@ -204,8 +195,7 @@ int vantrel_pulse::calc_regs(pulse_regs& regs)
 
 void vantrel_pulse::gen_decl(std::string& text)
 {
-    const char* chip = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_PulseMeter_Cfg %s_PulseMeter_Presets[] =", chip, chip);
+    text = presets_decl("PulseMeter");
 }
 
 void vantrel_pulse::gen_c_body(std::string& text)
@@ -236,21 +226,21 @@ void vantrel_pulse::save_xml(TiXmlElement* element, const std::string&)
 void vantrel_pulse::load_xml(TiXmlElement* element, unsigned xml_version)
 {
     valid = 1;
-    bool ok = true;
-    freq = static_cast<int32_t>(read_choice(element, "freq", 1, ok));
-    cal = static_cast<int32_t>(read_choice(element, "cal", 1, ok));
-    ramp = static_cast<int32_t>(read_choice(element, "ramp", 3, ok));
-    power = static_cast<int32_t>(read_choice(element, "power", 1, ok));
+    uint8_t ok = 1;
+    freq = xml_read_field<int32_t>(element, "freq", 0, 1, 0, ok);
+    cal = xml_read_field<int32_t>(element, "cal", 0, 1, 0, ok);
+    ramp = xml_read_field<int32_t>(element, "ramp", 0, 3, 0, ok);
+    power = xml_read_field<int32_t>(element, "power", 0, 1, 0, ok);
     level = xml_read_real(element, "amp");
     if (!std::isfinite(level)) {
         level = 1.0;
-        ok = false;
+        ok = 0;
     }
     if (xml_version >= 6) {
-        pm_auto = static_cast<int32_t>(read_choice(element, "pm_auto", 1, ok));
+        pm_auto = xml_read_field<int32_t>(element, "pm_auto", 0, 1, 0, ok);
         // These times make no timer word here, so 65536 is kept.
-        pm_active_time = static_cast<int32_t>(read_choice(element, "pm_active_time", max_loaded_time, ok));
-        pm_inactive_time = static_cast<int32_t>(read_choice(element, "pm_inactive_time", max_loaded_time, ok));
+        pm_active_time = xml_read_field<int32_t>(element, "pm_active_time", 0, max_loaded_time, 0, ok);
+        pm_inactive_time = xml_read_field<int32_t>(element, "pm_inactive_time", 0, max_loaded_time, 0, ok);
     }
     if (!ok)
         valid = 0;

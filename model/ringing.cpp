@@ -2,7 +2,6 @@
 
 #include "model/name_table.h"
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
@@ -53,8 +52,6 @@ int32_t reg_word(double value, bool& ok)
         ok = false;
     return static_cast<int32_t>(word);
 }
-
-uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
 
 int truncated(double value)
 {
@@ -343,8 +340,7 @@ bool vantrel_ring::calc_ring_values(ring_regs& regs)
 
 void vantrel_ring::gen_decl(std::string& text)
 {
-    const char* name = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_Ring_Cfg %s_Ring_Presets[] =", name, name);
+    text = presets_decl("Ring");
 }
 
 void vantrel_ring::gen_script_text(std::string& text) { empty_text(text); }
@@ -363,47 +359,47 @@ void vantrel_ring::gen_c_body(std::string& text)
                table_at(ring_type_names, ring_type));
     strappendf(text, " Waveform = %s\r\n*/ \r\n", table_at(ring_waveform_names, ring_waveshape));
 
-    strappendf(text, "0x%08XL,\t/* RTPER */\r\n", bits(r.RTPER));
-    strappendf(text, "0x%08XL,\t/* RINGFR (%.3f Hz) */\r\n", bits(r.RINGFR), freq);
-    strappendf(text, "0x%08XL,\t/* RINGAMP (%.3f vrms)  */\r\n", bits(r.RINGAMP), amp);
-    strappendf(text, "0x%08XL,\t/* RINGPHAS */\r\n", bits(r.RINGPHAS));
-    strappendf(text, "0x%08XL,\t/* RINGOF (%.3f vdc) */\r\n", bits(r.RINGOF), offset);
-    strappendf(text, "0x%08XL,\t/* SLOPE_RING (%.3f ohms) */\r\n", bits(r.SLOPE_RING), r_ring);
-    strappendf(text, "0x%08XL,\t/* IRING_LIM (%.3f mA) */\r\n", bits(r.IRING_LIM), iring_lim * 1000.0);
-    strappendf(text, "0x%08XL,\t/* RTACTH (%.3f mA) */\r\n", bits(r.RTACTH), rtacth * 1000.0);
-    strappendf(text, "0x%08XL,\t/* RTDCTH (%.3f mA) */\r\n", bits(r.RTDCTH), rtdcth * 1000.0);
-    strappendf(text, "0x%08XL,\t/* RTACDB (%.3f ms) */\r\n", bits(r.RTACDB), rt_debounce * 1000.0);
-    strappendf(text, "0x%08XL,\t/* RTDCDB (%.3f ms) */\r\n", bits(r.RTDCDB), rt_debounce * 1000.0);
-    strappendf(text, "0x%08XL,\t/* VOV_RING_BAT (%.3f v) */\r\n", bits(r.VOV_RING_BAT), vov_ring_bat);
-    strappendf(text, "0x%08XL,\t/* VOV_RING_GND (%.3f v) */\r\n", bits(r.VOV_RING_GND), vov_ring_gnd);
-    strappendf(text, "0x%08XL,\t/* VBATR_EXPECT (%.3f v) */\r\n", bits(r.VBATR_EXPECT), vbatr_expect);
+    strappendf(text, "0x%08XL,\t/* RTPER */\r\n", word_bits(r.RTPER));
+    strappendf(text, "0x%08XL,\t/* RINGFR (%.3f Hz) */\r\n", word_bits(r.RINGFR), freq);
+    strappendf(text, "0x%08XL,\t/* RINGAMP (%.3f vrms)  */\r\n", word_bits(r.RINGAMP), amp);
+    strappendf(text, "0x%08XL,\t/* RINGPHAS */\r\n", word_bits(r.RINGPHAS));
+    strappendf(text, "0x%08XL,\t/* RINGOF (%.3f vdc) */\r\n", word_bits(r.RINGOF), offset);
+    strappendf(text, "0x%08XL,\t/* SLOPE_RING (%.3f ohms) */\r\n", word_bits(r.SLOPE_RING), r_ring);
+    strappendf(text, "0x%08XL,\t/* IRING_LIM (%.3f mA) */\r\n", word_bits(r.IRING_LIM), iring_lim * 1000.0);
+    strappendf(text, "0x%08XL,\t/* RTACTH (%.3f mA) */\r\n", word_bits(r.RTACTH), rtacth * 1000.0);
+    strappendf(text, "0x%08XL,\t/* RTDCTH (%.3f mA) */\r\n", word_bits(r.RTDCTH), rtdcth * 1000.0);
+    strappendf(text, "0x%08XL,\t/* RTACDB (%.3f ms) */\r\n", word_bits(r.RTACDB), rt_debounce * 1000.0);
+    strappendf(text, "0x%08XL,\t/* RTDCDB (%.3f ms) */\r\n", word_bits(r.RTDCDB), rt_debounce * 1000.0);
+    strappendf(text, "0x%08XL,\t/* VOV_RING_BAT (%.3f v) */\r\n", word_bits(r.VOV_RING_BAT), vov_ring_bat);
+    strappendf(text, "0x%08XL,\t/* VOV_RING_GND (%.3f v) */\r\n", word_bits(r.VOV_RING_GND), vov_ring_gnd);
+    strappendf(text, "0x%08XL,\t/* VBATR_EXPECT (%.3f v) */\r\n", word_bits(r.VBATR_EXPECT), vbatr_expect);
     strappendf(text, "0x%02X,\t\t\t/* RINGTALO (%.3f s) */\r\n", r.RINGTALO, time_on);
     strappendf(text, "0x%02X,\t\t\t/* RINGTAHI */\r\n", r.RINGTAHI);
     strappendf(text, "0x%02X,\t\t\t/* RINGTILO (%.3f s) */\r\n", r.RINGTILO, time_off);
     strappendf(text, "0x%02X,\t\t\t/* RINGTIHI */\r\n", r.RINGTIHI);
-    strappendf(text, "0x%08XL,\t/* ADAP_RING_MIN_I */\r\n", bits(r.ADAP_RING_MIN_I));
-    strappendf(text, "0x%08XL,\t/* COUNTER_IRING_VAL */\r\n", bits(r.COUNTER_IRING_VAL));
-    strappendf(text, "0x%08XL,\t/* COUNTER_VTR_VAL */\r\n", bits(r.COUNTER_VTR_VAL));
-    strappendf(text, "0x%08XL,\t/* CONST_028 */\r\n", bits(r.CONST_028));
-    strappendf(text, "0x%08XL,\t/* CONST_032 */\r\n", bits(r.CONST_032));
-    strappendf(text, "0x%08XL,\t/* CONST_038 */\r\n", bits(r.CONST_038));
-    strappendf(text, "0x%08XL,\t/* CONST_046 */\r\n", bits(r.CONST_046));
-    strappendf(text, "0x%08XL,\t/* RRD_DELAY */\r\n", bits(r.RRD_DELAY));
-    strappendf(text, "0x%08XL,\t/* RRD_DELAY2 */\r\n", bits(r.RRD_DELAY2));
+    strappendf(text, "0x%08XL,\t/* ADAP_RING_MIN_I */\r\n", word_bits(r.ADAP_RING_MIN_I));
+    strappendf(text, "0x%08XL,\t/* COUNTER_IRING_VAL */\r\n", word_bits(r.COUNTER_IRING_VAL));
+    strappendf(text, "0x%08XL,\t/* COUNTER_VTR_VAL */\r\n", word_bits(r.COUNTER_VTR_VAL));
+    strappendf(text, "0x%08XL,\t/* CONST_028 */\r\n", word_bits(r.CONST_028));
+    strappendf(text, "0x%08XL,\t/* CONST_032 */\r\n", word_bits(r.CONST_032));
+    strappendf(text, "0x%08XL,\t/* CONST_038 */\r\n", word_bits(r.CONST_038));
+    strappendf(text, "0x%08XL,\t/* CONST_046 */\r\n", word_bits(r.CONST_046));
+    strappendf(text, "0x%08XL,\t/* RRD_DELAY */\r\n", word_bits(r.RRD_DELAY));
+    strappendf(text, "0x%08XL,\t/* RRD_DELAY2 */\r\n", word_bits(r.RRD_DELAY2));
     if (current_device == 2)
-        strappendf(text, "0x%08XL,\t/* VBAT_TRACK_MIN_RNG */\r\n", bits(r.MIN_RNG));
+        strappendf(text, "0x%08XL,\t/* VBAT_TRACK_MIN_RNG */\r\n", word_bits(r.MIN_RNG));
     else
-        strappendf(text, "0x%08XL,\t/* DCDC_VREF_MIN_RNG */\r\n", bits(r.MIN_RNG));
+        strappendf(text, "0x%08XL,\t/* DCDC_VREF_MIN_RNG */\r\n", word_bits(r.MIN_RNG));
     strappendf(text, "0x%02X,\t\t\t/* RINGCON */\r\n", r.RINGCON);
     strappendf(text, "0x%02X,\t\t\t/* USERSTAT */\r\n", r.USERSTAT);
-    strappendf(text, "0x%08XL,\t/* VCM_RING (%.3f v) */\r\n", bits(r.VCM_RING), vcm_ring);
-    strappendf(text, "0x%08XL,\t/* VCM_RING_FIXED */\r\n", bits(r.VCM_RING_FIXED));
-    strappendf(text, "0x%08XL,\t/* DELTA_VCM */\r\n", bits(r.DELTA_VCM));
-    strappendf(text, "0x%08XL,\t/* DCDC_RNGTYPE */\r\n", bits(r.DCDC_RNGTYPE));
+    strappendf(text, "0x%08XL,\t/* VCM_RING (%.3f v) */\r\n", word_bits(r.VCM_RING), vcm_ring);
+    strappendf(text, "0x%08XL,\t/* VCM_RING_FIXED */\r\n", word_bits(r.VCM_RING_FIXED));
+    strappendf(text, "0x%08XL,\t/* DELTA_VCM */\r\n", word_bits(r.DELTA_VCM));
+    strappendf(text, "0x%08XL,\t/* DCDC_RNGTYPE */\r\n", word_bits(r.DCDC_RNGTYPE));
     if (current_device == 2) {
-        strappendf(text, "0x%08XL,\t/* VOV_DCDC_SLOPE */\r\n", bits(r.VOV_DCDC_SLOPE));
-        strappendf(text, "0x%08XL,\t/* VOV_DCDC_OS */\r\n", bits(r.VOV_DCDC_OS));
-        strappendf(text, "0x%08XL,\t/* VOV_RING_BAT_MAX */\r\n", bits(r.VOV_RING_BAT_MAX));
+        strappendf(text, "0x%08XL,\t/* VOV_DCDC_SLOPE */\r\n", word_bits(r.VOV_DCDC_SLOPE));
+        strappendf(text, "0x%08XL,\t/* VOV_DCDC_OS */\r\n", word_bits(r.VOV_DCDC_OS));
+        strappendf(text, "0x%08XL,\t/* VOV_RING_BAT_MAX */\r\n", word_bits(r.VOV_RING_BAT_MAX));
     }
     text += "}";
 }
@@ -435,8 +431,8 @@ void vantrel_ring::load_xml(TiXmlElement* element, unsigned xml_version)
     valid = 1;
 
     const long long highest_type = (current_device == 1 || current_device == 2) ? 2 : 1;
-    ring_type = static_cast<int32_t>(xml_read_checked(element, "ring_type", 0, highest_type, 0, valid));
-    ring_waveshape = static_cast<int32_t>(xml_read_checked(element, "ring_waveshape", 0, 1, 0, valid));
+    ring_type = xml_read_field<int32_t>(element, "ring_type", 0, highest_type, 0, valid);
+    ring_waveshape = xml_read_field<int32_t>(element, "ring_waveshape", 0, 1, 0, valid);
 
     // A value that is not finite gets its default and marks the preset
     // invalid, so that a load which skips the calculation (a refused type,

@@ -3,26 +3,12 @@
 #include "model/general_config_util.h"
 #include "model/xml_attr.h"
 
-#include <climits>
 #include <tinyxml.h>
 
-const char* vantrel_secondgen_config::device_name(device_type index)
-{
-    switch (index) {
-    case 0: return "Lv6430";
-    case 1: return "Lv6451x";
-    case 2: return "Lv6462x";
-    default: return "Unknown";
-    }
-}
-
 void vantrel_secondgen_config::gen_decl(std::string& text) { text += device_name(); }
-void vantrel_secondgen_config::gen_c_body(std::string&) {}
-void vantrel_secondgen_config::gen_script_text(std::string&) {}
 
-void vantrel_secondgen_config::save_xml(TiXmlElement* element, const std::string&)
+void vantrel_secondgen_config::write_common(TiXmlElement* element, const secondgen_common& c)
 {
-    const secondgen_common& c = committed_common();
     xml_write_integer(element, "part_num", c.part_num);
     xml_write_integer(element, "dcdcBomOpt", c.dcdcBomOpt);
     xml_write_integer(element, "batt_type", c.batt_type);
@@ -37,21 +23,6 @@ void vantrel_secondgen_config::save_xml(TiXmlElement* element, const std::string
     xml_write_integer(element, "coarse_sensor_ckbx", c.coarse_sensor_ckbx);
 }
 
-void vantrel_secondgen_config::load_xml(TiXmlElement* element, unsigned xml_version)
-{
-    read_common(element, xml_version, common());
-}
-
-uint8_t read_byte_attr(TiXmlElement* element, const char* name, uint8_t fallback, uint8_t& valid)
-{
-    return static_cast<uint8_t>(xml_read_checked(element, name, 0, 255, fallback, valid));
-}
-
-int32_t read_int32_attr(TiXmlElement* element, const char* name, int32_t fallback, uint8_t& valid)
-{
-    return static_cast<int32_t>(xml_read_checked(element, name, INT32_MIN, INT32_MAX, fallback, valid));
-}
-
 void vantrel_secondgen_config::read_common(TiXmlElement* element, unsigned xml_version,
                                            secondgen_common& c)
 {
@@ -59,18 +30,18 @@ void vantrel_secondgen_config::read_common(TiXmlElement* element, unsigned xml_v
     // only stand in for values too wide for their field.
     const secondgen_common defaults = c;
     if (xml_version < 2) {
-        c.ac_sense_opt = read_int32_attr(element, "acSenseOpt", defaults.ac_sense_opt, valid);
+        c.ac_sense_opt = xml_read_field<int32_t>(element, "acSenseOpt", defaults.ac_sense_opt, valid);
     } else {
-        c.part_num = read_int32_attr(element, "part_num", defaults.part_num, valid);
-        c.batt_type = read_int32_attr(element, "batt_type", defaults.batt_type, valid);
-        c.ac_sense_opt = read_int32_attr(element, "ac_sense_opt", defaults.ac_sense_opt, valid);
+        c.part_num = xml_read_field<int32_t>(element, "part_num", defaults.part_num, valid);
+        c.batt_type = xml_read_field<int32_t>(element, "batt_type", defaults.batt_type, valid);
+        c.ac_sense_opt = xml_read_field<int32_t>(element, "ac_sense_opt", defaults.ac_sense_opt, valid);
         c.pwr_thresh = xml_read_finite(element, "pwr_thresh", defaults.pwr_thresh, valid);
         c.thermal_tau = xml_read_finite(element, "thermal_tau", defaults.thermal_tau, valid);
-        c.low_power_ckbx = read_int32_attr(element, "low_power_ckbx", defaults.low_power_ckbx, valid);
+        c.low_power_ckbx = xml_read_field<int32_t>(element, "low_power_ckbx", defaults.low_power_ckbx, valid);
         c.coarse_sensor_ckbx =
-            read_int32_attr(element, "coarse_sensor_ckbx", defaults.coarse_sensor_ckbx, valid);
+            xml_read_field<int32_t>(element, "coarse_sensor_ckbx", defaults.coarse_sensor_ckbx, valid);
     }
-    c.dcdcBomOpt = read_int32_attr(element, "dcdcBomOpt", defaults.dcdcBomOpt, valid);
+    c.dcdcBomOpt = xml_read_field<int32_t>(element, "dcdcBomOpt", defaults.dcdcBomOpt, valid);
     c.vbatr_requested = xml_read_finite(element, "vbatr_requested", defaults.vbatr_requested, valid);
     c.vbath_requested = xml_read_finite(element, "vbath_requested", defaults.vbath_requested, valid);
     read_irq_attrs(element, c.irq1, c.irq2, c.irq3, c.irq4, valid);

@@ -1,10 +1,17 @@
 // Common base of the second-generation general configurations (Lv6451x and
-// Lv6462x): the device name and the block of settings both store alike.
+// Lv6462x): the declaration by device name and the block of settings both
+// devices store alike.
 #pragma once
 
 #include "model/vantrel_config.h"
 
-// Settings both devices keep under the same XML keys.
+#include <cstdint>
+#include <string>
+
+class TiXmlElement;
+
+// Settings both devices keep under the same XML keys; each device gives them
+// its own defaults.
 struct secondgen_common {
     int32_t part_num = 0;
     int32_t batt_type = 0;
@@ -22,34 +29,14 @@ struct secondgen_common {
 
 class vantrel_secondgen_config : public vantrel_config {
 public:
-    // "Lv6430", "Lv6451x", "Lv6462x" by device index, else "Unknown".
-    static const char* device_name(device_type index);
-    const char* device_name() const { return device_name(device_index); }
-
     // Appends the device name.
     void gen_decl(std::string& text) override;
-    void gen_c_body(std::string& text) override;
-    void gen_script_text(std::string& text) override;
-    void save_xml(TiXmlElement* element, const std::string& name) override;
-    void load_xml(TiXmlElement* element, unsigned xml_version) override;
 
 protected:
-    // The working copy's common block, which load_xml reads into.
-    virtual secondgen_common& common() = 0;
-    // The saved copy's common block, which save_xml writes: the project
-    // keeps what the user committed, not a calculation's limits or an
-    // uncommitted Apply.
-    virtual const secondgen_common& committed_common() const = 0;
-
-    // Reads the common block into `block`. Attributes wider than their field
-    // are narrowed only after `narrow_byte`'s range check: a byte stored as
-    // 300 becomes `fallback` and clears valid instead of wrapping.
+    // The common block's attributes, in their order.
+    static void write_common(TiXmlElement* element, const secondgen_common& block);
+    // Reads the common block over `block`. Attributes wider than their field
+    // are narrowed only after xml_read_field's range check: a byte stored as
+    // 300 keeps the block's value and clears valid instead of wrapping.
     void read_common(TiXmlElement* element, unsigned xml_version, secondgen_common& block);
 };
-
-// Reads an integer attribute and narrows it to a byte; a value outside
-// 0..255 gives `fallback` and clears `valid`.
-uint8_t read_byte_attr(TiXmlElement* element, const char* name, uint8_t fallback, uint8_t& valid);
-// Reads an integer attribute into a signed 32-bit field; a value outside its
-// range gives `fallback` and clears `valid`.
-int32_t read_int32_attr(TiXmlElement* element, const char* name, int32_t fallback, uint8_t& valid);

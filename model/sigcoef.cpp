@@ -56,8 +56,6 @@ private:
 // c = -1, which the conversions then reject.
 double sine_term(double c) { return std::sqrt(quotient(1.0 - c, 1.0 + c)); }
 
-unsigned hex(int32_t word) { return static_cast<unsigned>(word); }
-
 } // namespace
 
 double quant_trunc(double x, int bits)
@@ -209,12 +207,12 @@ bool sigcoef_main(int arg_count, const sigcoef_params& params, sigcoef_result& r
 
             text += "\n";
             strappendf(text, "INFO: Settings for %5.0f as 0 frequency are - FSKFREQ0 = 0x%04x, FSKAMP0 = 0x%04x\n",
-                       f0, hex(freq0), hex(amp0));
+                       f0, word_bits(freq0), word_bits(amp0));
             strappendf(text, "INFO: Settings for %5.0f as 1 frequency are - FSKFREQ1 = 0x%04x, FSKAMP1 = 0x%04x\n",
-                       f1, hex(freq1), hex(amp1));
-            strappendf(text, "INFO: Setting for 0 to 1 transition is - FSK01 = 0x%04x\n", hex(fsk01));
-            strappendf(text, "INFO: Setting for 1 to 0 transition is - FSK10 = 0x%04x\n", hex(fsk10));
-            strappendf(text, "INFO: Full value x01 = 0x%08x, x10 = 0x%08x\n", hex(full01), hex(full10));
+                       f1, word_bits(freq1), word_bits(amp1));
+            strappendf(text, "INFO: Setting for 0 to 1 transition is - FSK01 = 0x%04x\n", word_bits(fsk01));
+            strappendf(text, "INFO: Setting for 1 to 0 transition is - FSK10 = 0x%04x\n", word_bits(fsk10));
+            strappendf(text, "INFO: Full value x01 = 0x%08x, x10 = 0x%08x\n", word_bits(full01), word_bits(full10));
             strappendf(text, "INFO: Compound gain variation                          = %8.6f\n", gain);
 
             result.freq0 = make.word16(freq0);
@@ -226,19 +224,19 @@ bool sigcoef_main(int arg_count, const sigcoef_params& params, sigcoef_result& r
         } else if (pulse_metering) {
             const int32_t freq0 = make.fixed(c0, 15), amp0 = make.fixed(2.0 * osc_amp, 16);
             text += "\n";
-            strappendf(text, "INFO: Freq = %f, %s = 0x%04x, %s = 0x%04x", f0, freq_name, hex(freq0),
-                       amp_name, hex(amp0));
+            strappendf(text, "INFO: Freq = %f, %s = 0x%04x, %s = 0x%04x", f0, freq_name, word_bits(freq0),
+                       amp_name, word_bits(amp0));
             text += f0 == 16000.0 ? ", PMAMPTH = 0x00C7, PMRAMP = 0x008A" : ", PMAMPTH = 0x0088, PMRAMP = 0x008A";
             result.freq0 = make.word16(freq0);
             result.amp0 = make.word16(amp0);
         } else {
             const int32_t freq0 = make.fixed(c0, 15), amp0 = make.fixed(osc_amp, 16);
             text += "\n";
-            strappendf(text, "INFO: Freq = %f, %s = 0x%04x, %s = 0x%04x", f0, freq_name, hex(freq0),
-                       amp_name, hex(amp0));
+            strappendf(text, "INFO: Freq = %f, %s = 0x%04x, %s = 0x%04x", f0, freq_name, word_bits(freq0),
+                       amp_name, word_bits(amp0));
         }
         if (with_offset)
-            strappendf(text, ", RINGOF = 0x%04x", hex(make.fixed(offset, 16)));
+            strappendf(text, ", RINGOF = 0x%04x", word_bits(make.fixed(offset, 16)));
         text += "\n";
     } else {
         const int32_t phase = make.truncated(quotient(4.0 * rate, f0));
@@ -246,9 +244,9 @@ bool sigcoef_main(int arg_count, const sigcoef_params& params, sigcoef_result& r
         const int32_t ringfr = make.fixed(quotient(2.0 * amplitude, t * rate), 16);
         const int32_t ringamp = make.fixed(amplitude, 16);
         strappendf(text, "INFO: Freq = %f, RINGFR = 0x%04x, RINGAMP = 0x%04x, RINGPHAS = 0x%04x", f0,
-                   hex(ringfr), hex(ringamp), hex(phase));
+                   word_bits(ringfr), word_bits(ringamp), word_bits(phase));
         if (with_offset)
-            strappendf(text, ", RINGOF = 0x%04x", hex(make.fixed(offset, 16)));
+            strappendf(text, ", RINGOF = 0x%04x", word_bits(make.fixed(offset, 16)));
         text += "\n";
     }
     strappendf(text, "\n%d arguments processed. Done!\n", arg_count);

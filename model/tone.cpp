@@ -1,7 +1,6 @@
 #include "model/tone.h"
 
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/sigcoef.h"
 #include "model/xml_attr.h"
 
@@ -70,11 +69,6 @@ int32_t read_real_time(TiXmlElement* element, const char* name, int32_t fallback
         return static_cast<int32_t>(ms);
     valid = 0;
     return fallback;
-}
-
-int32_t read_choice(TiXmlElement* element, const char* name, long long max, uint8_t& valid)
-{
-    return static_cast<int32_t>(xml_read_checked(element, name, 0, max, 0, valid));
 }
 
 // Tick count of a time in ms (125 us ticks); only its low 16 bits reach the
@@ -199,8 +193,7 @@ int vantrel_tone_config::copy_results()
 
 void vantrel_tone_config::gen_decl(std::string& text)
 {
-    const char* name = vantrel_secondgen_config::device_name(device_index);
-    text = strfmt("%s_Tone_Cfg %s_Tone_Presets[] = ", name, name);
+    text = presets_decl("Tone") + " ";
 }
 
 void vantrel_tone_config::gen_c_body(std::string& text)
@@ -277,10 +270,10 @@ void vantrel_tone_config::load_new_keys(TiXmlElement* element)
     s.ta_2 = checked_time(xml_read_integer(element, "ta_2"), d.ta_2, valid);
     s.ti_1 = checked_time(xml_read_integer(element, "ti_1"), d.ti_1, valid);
     s.ti_2 = checked_time(xml_read_integer(element, "ti_2"), d.ti_2, valid);
-    s.routing_1 = read_choice(element, "routing_1", 3, valid);
-    s.routing_2 = read_choice(element, "routing_2", 3, valid);
-    s.zero_1 = read_choice(element, "zero_1", 1, valid);
-    s.zero_2 = read_choice(element, "zero_2", 1, valid);
+    s.routing_1 = xml_read_field<int32_t>(element, "routing_1", 0, 3, 0, valid);
+    s.routing_2 = xml_read_field<int32_t>(element, "routing_2", 0, 3, 0, valid);
+    s.zero_1 = xml_read_field<int32_t>(element, "zero_1", 0, 1, 0, valid);
+    s.zero_2 = xml_read_field<int32_t>(element, "zero_2", 0, 1, 0, valid);
 }
 
 void vantrel_tone_config::load_xml(TiXmlElement* element, unsigned xml_version)

@@ -223,8 +223,7 @@ void tstin_config::load_xml(TiXmlElement* element)
         // Checked at full width before it is narrowed to 32 bits.
         const long long low = a.is_option ? 0 : INT32_MIN;
         const long long high = a.is_option ? 1 : INT32_MAX;
-        working_copy.*a.member =
-            static_cast<int32_t>(xml_read_checked(element, a.name, low, high, defaults.*a.member, valid));
+        working_copy.*a.member = xml_read_field<int32_t>(element, a.name, low, high, defaults.*a.member, valid);
     }
     if (!calc_lcr_thresholds())
         valid = 0;

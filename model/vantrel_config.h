@@ -43,6 +43,14 @@ public:
     uint8_t valid;
     device_type device_index;
 
+    // "Lv6430", "Lv6451x", "Lv6462x" by device index, else "Unknown": the
+    // prefix of the C names that the device's presets generate.
+    static const char* device_name(device_type index);
+    const char* device_name() const { return device_name(device_index); }
+    // The declaration that opens a category's preset array:
+    // "<device>_<kind>_Cfg <device>_<kind>_Presets[] =".
+    std::string presets_decl(const char* kind) const;
+
     virtual void gen_decl(std::string& text) = 0;
     virtual void gen_c_body(std::string& text) = 0;
     virtual void gen_script_text(std::string& text) = 0;

@@ -163,7 +163,7 @@ void vdaa_country_config::load_xml(TiXmlElement* element)
     }
 
     for (const custom_field& f : custom_fields) {
-        saved_copy.*f.member = static_cast<uint8_t>(xml_read_checked(element, f.attribute, 0, f.high, 0, valid));
+        saved_copy.*f.member = xml_read_field<uint8_t>(element, f.attribute, 0, f.high, 0, valid);
     }
     working_copy = saved_copy;
     const uint8_t read_valid = valid;

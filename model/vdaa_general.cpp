@@ -94,7 +94,7 @@ void vdaa_gen_config::load_xml(TiXmlElement* element)
     valid = 1;
     for (const general_field& f : fields) {
         // Checked at full width: 257 is out of range, not 1.
-        saved_copy.*f.member = static_cast<uint8_t>(
-            xml_read_checked(element, f.attribute, 0, static_cast<long long>(f.count) - 1, 0, valid));
+        saved_copy.*f.member =
+            xml_read_field<uint8_t>(element, f.attribute, 0, static_cast<long long>(f.count) - 1, 0, valid);
     }
 }

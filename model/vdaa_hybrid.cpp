@@ -68,30 +68,19 @@ void vdaa_hyb_config::save_xml(TiXmlElement* element)
     xml_write_integer(element, "units_sel", s.units_sel);
 }
 
-namespace {
-
-// Reads an attribute and checks it at full width; out of range gives 0.
-template <typename T>
-T read_checked(const TiXmlElement* element, const char* name, long long high, uint8_t& valid)
-{
-    return static_cast<T>(xml_read_checked(element, name, 0, high, 0, valid));
-}
-
-} // namespace
-
 void vdaa_hyb_config::load_xml(TiXmlElement* element)
 {
     valid = 1;
     vdaa_hybrid_settings& s = saved_copy;
-    s.units_sel = read_checked<uint8_t>(element, "units_sel", 1, valid);
-    s.gauge_sel = read_checked<uint8_t>(element, "gauge_sel", 2, valid);
-    s.custom_sel = read_checked<uint8_t>(element, "custom_sel", 1, valid);
-    s.acim = read_checked<uint8_t>(element, "acim", 15, valid);
-    s.r1_line = read_checked<uint16_t>(element, "r1_line", 10000, valid);
-    s.r2_line = read_checked<uint16_t>(element, "r2_line", 10000, valid);
-    s.c_line = read_checked<uint16_t>(element, "c_line", 10000, valid);
-    s.length = read_checked<uint16_t>(element, "length", 20000, valid);
-    s.eian = read_checked<uint8_t>(element, "eian", 10, valid);
+    s.units_sel = xml_read_field<uint8_t>(element, "units_sel", 0, 1, 0, valid);
+    s.gauge_sel = xml_read_field<uint8_t>(element, "gauge_sel", 0, 2, 0, valid);
+    s.custom_sel = xml_read_field<uint8_t>(element, "custom_sel", 0, 1, 0, valid);
+    s.acim = xml_read_field<uint8_t>(element, "acim", 0, 15, 0, valid);
+    s.r1_line = xml_read_field<uint16_t>(element, "r1_line", 0, 10000, 0, valid);
+    s.r2_line = xml_read_field<uint16_t>(element, "r2_line", 0, 10000, 0, valid);
+    s.c_line = xml_read_field<uint16_t>(element, "c_line", 0, 10000, 0, valid);
+    s.length = xml_read_field<uint16_t>(element, "length", 0, 20000, 0, valid);
+    s.eian = xml_read_field<uint8_t>(element, "eian", 0, 10, 0, valid);
     s.awg = vdaa_awg_table[s.gauge_sel];
 
     working_copy = saved_copy;

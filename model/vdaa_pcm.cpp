@@ -55,13 +55,9 @@ void vdaa_pcm_config::save_xml(TiXmlElement* element)
 void vdaa_pcm_config::load_xml(TiXmlElement* element)
 {
     valid = 1;
-    // Each value is checked at full width before it is narrowed to a byte.
-    auto read = [&](const char* name, long long high) -> uint8_t {
-        return static_cast<uint8_t>(xml_read_checked(element, name, 0, high, 0, valid));
-    };
-    saved_copy.pcmf = read("pcmf", 3);
-    saved_copy.phcf = read("phcf", 1);
-    saved_copy.pcmtri = read("pcmtri", 1);
+    saved_copy.pcmf = xml_read_field<uint8_t>(element, "pcmf", 0, 3, 0, valid);
+    saved_copy.phcf = xml_read_field<uint8_t>(element, "phcf", 0, 1, 0, valid);
+    saved_copy.pcmtri = xml_read_field<uint8_t>(element, "pcmtri", 0, 1, 0, valid);
     // An invalid preset keeps its previous code until the next derivation.
     if (valid)
         derive_pcm_code();

@@ -142,23 +142,18 @@ void vdaa_ringval_config::load_xml(TiXmlElement* element)
 {
     valid = 1;
     vdaa_ring_validation_settings& s = saved_copy;
-    // Every value is checked at full width before it is narrowed.
-    auto read = [&](const char* name, long long low, long long high,
-                    long long replacement) -> long long {
-        return xml_read_checked(element, name, low, high, replacement, valid);
-    };
-    s.fMin = static_cast<uint8_t>(read("fMin", lowest_frequency, highest_frequency, replacement_fmin));
-    s.fMax = static_cast<uint8_t>(read("fMax", lowest_frequency, highest_frequency, replacement_fmax));
+    s.fMin = xml_read_field<uint8_t>(element, "fMin", lowest_frequency, highest_frequency, replacement_fmin, valid);
+    s.fMax = xml_read_field<uint8_t>(element, "fMax", lowest_frequency, highest_frequency, replacement_fmax, valid);
     if (!repair_frequencies(s))
         valid = 0;
-    s.tOn = static_cast<uint16_t>(read("tOn", 0, 8000, 2000));
-    s.tOff = static_cast<uint16_t>(read("tOff", 0, 8000, 4000));
-    s.rdly = static_cast<uint8_t>(read("rdly", 0, 7, 0));
-    s.rpol = static_cast<uint8_t>(read("rpol", 0, 1, 0));
-    s.rngv = static_cast<uint8_t>(read("rngv", 0, 1, 0));
-    s.rdi = static_cast<uint8_t>(read("rdi", 0, 1, 0));
-    s.rt1_2 = static_cast<uint8_t>(read("rt1_2", 0, 2, 0));
-    s.rfwe = static_cast<uint8_t>(read("rfwe", 0, rfwe_high(s.rngv), 0));
+    s.tOn = xml_read_field<uint16_t>(element, "tOn", 0, 8000, 2000, valid);
+    s.tOff = xml_read_field<uint16_t>(element, "tOff", 0, 8000, 4000, valid);
+    s.rdly = xml_read_field<uint8_t>(element, "rdly", 0, 7, 0, valid);
+    s.rpol = xml_read_field<uint8_t>(element, "rpol", 0, 1, 0, valid);
+    s.rngv = xml_read_field<uint8_t>(element, "rngv", 0, 1, 0, valid);
+    s.rdi = xml_read_field<uint8_t>(element, "rdi", 0, 1, 0, valid);
+    s.rt1_2 = xml_read_field<uint8_t>(element, "rt1_2", 0, 2, 0, valid);
+    s.rfwe = xml_read_field<uint8_t>(element, "rfwe", 0, rfwe_high(s.rngv), 0, valid);
 
     working_copy = saved_copy;
     // An invalid preset keeps its previous derived values.

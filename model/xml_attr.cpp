@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <tinyxml.h>
@@ -214,24 +213,4 @@ void xml_write_flag(TiXmlElement* element, const char* name, bool value)
 void xml_write_text(TiXmlElement* element, const char* name, const std::string& value)
 {
     store(element, name, value.c_str());
-}
-
-long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
-                           long long fallback, bool& ok)
-{
-    const long long value = xml_read_integer(element, name);
-    if (value >= low && value <= high)
-        return value;
-    ok = false;
-    return fallback;
-}
-
-long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
-                           long long fallback, uint8_t& valid)
-{
-    bool ok = true;
-    const long long value = xml_read_checked(element, name, low, high, fallback, ok);
-    if (!ok)
-        valid = 0;
-    return value;
 }

@@ -6,20 +6,42 @@
 // "1e999"), which every range check treats as out of range.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 class TiXmlElement;
 
 double xml_read_real(const TiXmlElement* element, const char* name);
 long long xml_read_integer(const TiXmlElement* element, const char* name);
 bool xml_read_flag(const TiXmlElement* element, const char* name);
-// An integer attribute checked at full width before any narrowing: its value
-// when it lies in low..high, else `fallback` with `valid` (or `ok`) cleared.
-long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
-                           long long fallback, uint8_t& valid);
-long long xml_read_checked(const TiXmlElement* element, const char* name, long long low, long long high,
-                           long long fallback, bool& ok);
+// An integer attribute for a field of type T, checked at full width before it
+// is narrowed: its value when it lies in low..high, else `fallback` with
+// `valid` cleared. The range is first cut to what T holds, so a stored 256 is
+// never byte 0 and a stored 2^32 never int 0. Every loader reads its integer
+// fields through this.
+template <typename T>
+T xml_read_field(const TiXmlElement* element, const char* name, long long low, long long high, T fallback,
+                 uint8_t& valid)
+{
+    static_assert(std::is_integral_v<T> && sizeof(T) <= sizeof(int32_t), "a field of at most 32 bits");
+    low = std::max<long long>(low, std::numeric_limits<T>::min());
+    high = std::min<long long>(high, std::numeric_limits<T>::max());
+    const long long value = xml_read_integer(element, name);
+    if (value >= low && value <= high)
+        return static_cast<T>(value);
+    valid = 0;
+    return fallback;
+}
+// The same over the whole range of T.
+template <typename T>
+T xml_read_field(const TiXmlElement* element, const char* name, T fallback, uint8_t& valid)
+{
+    return xml_read_field<T>(element, name, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), fallback,
+                             valid);
+}
 // A real attribute that must be finite: its value (0 when missing, as
 // xml_read_real), or `fallback` with `valid` cleared for "nan", "inf" or a
 // number beyond the range of a double.

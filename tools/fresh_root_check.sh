@@ -9,7 +9,7 @@
 #     Xvfb of this machine until the tool's "Product Selector" shows; in the
 #     other, `bash tools/test.sh` runs to its end. Both at once.
 #  3. In the run root: no test tool was installed and no test configured, and
-#     configuring the tests there now fails for the missing test tools.
+#     configuring the tests there fails for each missing test tool in turn.
 # Any failure fails the check, and so does a machine where it cannot run
 # (not root, no mirror): it never passes without having run.
 #   bash tools/fresh_root_check.sh
@@ -246,11 +246,25 @@ test_configure_fails_for() {
   fi
   grep -q "$tool" "$log" || { show_log "$log"; fail "configuring the tests failed, but not for the missing $tool"; }
 }
-test_configure_fails_for GTest
-in_root "$run_root" bash -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends libgtest-dev' \
-  >"$logs/gtest-install.log" 2>&1 || { show_log "$logs/gtest-install.log"; fail "could not install libgtest-dev"; }
-test_configure_fails_for XVFB_RUN
-stamp "run root: no test tool installed, no test configured; the test configure fails without GTest, then without xvfb-run"
+# Each test tool the configure looks for, in its order, with its package:
+# the configure fails naming the first one missing; that one is installed
+# before the next is checked. A package the root had before run.sh (pulled
+# in by git) cannot be missing.
+checked=""
+previous=""
+for tool in GTest:libgtest-dev benchmark:libbenchmark-dev XMLLINT:libxml2-utils XVFB_RUN:xvfb; do
+  name="${tool%%:*}"
+  package="${tool#*:}"
+  case " $before_run " in *" $package "*) continue ;; esac
+  if [ -n "$previous" ]; then
+    in_root "$run_root" bash -c "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $previous" \
+      >"$logs/install-$previous.log" 2>&1 || { show_log "$logs/install-$previous.log"; fail "could not install $previous"; }
+  fi
+  test_configure_fails_for "$name"
+  checked="$checked $name"
+  previous="$package"
+done
+stamp "run root: no test tool installed, no test configured; the test configure fails without each of:$checked"
 
 if ! wait "$test_pid"; then
   show_log "$logs/test.log" 100

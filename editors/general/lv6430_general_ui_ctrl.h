@@ -1,16 +1,40 @@
-// Behaviour of the Lv643x general-parameters window: fills the controls from
-// the device's general parameters, takes them back and runs the calculation.
+// Behaviour of the Lv643x general-parameters window: what the general
+// windows share (general_window_ctrl), with the HVIC list and the outputs.
 #pragma once
 
+#include "editors/general/general_window_ctrl.h"
 #include "editors/general/lv6430_general_ui_iface.h"
+#include "model/lv643x_config.h"
+#include "model/vantrel_tables.h"
 
 #include <wx/arrstr.h>
 
-#include <cstdint>
+namespace general_editor {
 
-class lv6430_config;
+template <>
+struct general_window_data<lv6430_config> {
+    static constexpr const auto& part_names = lv643x_part_names;
+    static constexpr const auto& converter_labels = lv643x_dcdc_bom_labels;
+    static constexpr const auto& range_labels = lv643x_vdc_range_labels;
+    static shared_settings shared(lv6430_settings& w)
+    {
+        return {w.part_num,        w.dcdcBomOpt,
+                w.vdc_range_opt,   0,
+                w.vbatr_requested, w.vbath_requested,
+                {&w.irq1, &w.irq2, &w.irq3, &w.irq4},
+                w.PowerThresh,     w.PowerCoeff,
+                w.lowPowerEnable,  {&w.gpio, &w.gpioCfg1, &w.gpioCfg2, &w.gpioCfg3},
+                w.coarse_sensor_ckbx,
+                w.irq_out,         w.gpio_out,
+                w.p_th_hvic,       w.coeff_p_hvic,
+                w.enhance};
+    }
+};
 
-class Lv6430GeneralParametersUI_ctrl : public Lv6430GeneralParametersUI_iface {
+} // namespace general_editor
+
+class Lv6430GeneralParametersUI_ctrl
+    : public general_editor::general_window_ctrl<Lv6430GeneralParametersUI_iface, lv6430_config> {
 public:
     // `config` is borrowed: the preset tree owns it and closes this window
     // before deleting it.
@@ -18,36 +42,10 @@ public:
                                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
     ~Lv6430GeneralParametersUI_ctrl() override;
 
-    lv6430_config* GetConfig() const { return m_config; }
-
 private:
-    void OnClearAll1(wxCommandEvent& event);
-    void OnClearAll2(wxCommandEvent& event);
-    void OnClearAll3(wxCommandEvent& event);
-    void OnClearAll4(wxCommandEvent& event);
-    void OnSetAll1(wxCommandEvent& event);
-    void OnSetAll2(wxCommandEvent& event);
-    void OnSetAll3(wxCommandEvent& event);
-    void OnSetAll4(wxCommandEvent& event);
-    void OnApply(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnOK(wxCommandEvent& event);
-    void OnCoarseSensors(wxCommandEvent& event);
-    void OnComboSelected(wxCommandEvent& event);
+    void fill_device_lists() override;
+    void device_controls_to_config() override;
+    void device_config_to_controls() override;
 
-    void set_irq_boxes(wxCommandEvent& event, int reg, bool checked);
-    void fill_lists();
-    void fill_vdc_list();
-    void controls_to_config();
-    void config_to_controls();
-    void apply();
-
-    int32_t m_init = 0;
-    lv6430_config* m_config;
-    wxArrayString part_names;
-    wxArrayString converter_labels;
     wxArrayString hvic_names;
-    wxArrayString range_labels;
-
-    wxDECLARE_EVENT_TABLE();
 };

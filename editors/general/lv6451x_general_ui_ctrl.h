@@ -1,55 +1,57 @@
-// Behaviour of the Lv6451x general-parameters window: fills the controls from
-// the device's general parameters, takes them back and runs the calculation.
+// Behaviour of the Lv6451x general-parameters window: what the general
+// windows share (general_window_ctrl), with the gate-drive, AC sensing, FXO
+// and ZCAL lists, the engineering page, the outputs and the gate-drive
+// information.
 #pragma once
 
+#include "editors/general/general_window_ctrl.h"
 #include "editors/general/lv6451x_general_ui_iface.h"
+#include "model/lv6451x_config.h"
+#include "model/vantrel_tables.h"
 
-#include <wx/arrstr.h>
+namespace general_editor {
 
-#include <cstdint>
+template <>
+struct general_window_data<lv6451x_config> {
+    static constexpr const auto& part_names = lv6451x_part_names;
+    static constexpr const auto& converter_labels = lv6451x_dcdc_bom_labels;
+    static constexpr const auto& range_labels = lv6451x_vdc_range_labels;
+    static shared_settings shared(lv6451x_settings& s)
+    {
+        secondgen_common& c = s.common;
+        return {c.part_num,        c.dcdcBomOpt,
+                s.vdc_range_opt,   c.batt_type,
+                c.vbatr_requested, c.vbath_requested,
+                {&c.irq1, &c.irq2, &c.irq3, &c.irq4},
+                c.pwr_thresh,      c.thermal_tau,
+                c.low_power_ckbx,  {&c.gpio, &c.gpioCfg1, &c.gpioCfg2, &c.gpioCfg3},
+                c.coarse_sensor_ckbx,
+                s.irq_out,         s.gpio_out,
+                s.p_th_hvic,       s.coeff_p_hvic,
+                s.enhance};
+    }
+};
 
-class lv6451x_config;
+} // namespace general_editor
 
-class Lv6451xGeneralParametersUI_ctrl : public Lv6451xGeneralParametersUI_iface {
+class Lv6451xGeneralParametersUI_ctrl
+    : public general_editor::general_window_ctrl<Lv6451xGeneralParametersUI_iface, lv6451x_config> {
 public:
     // `config` is borrowed: the preset tree owns it and closes this window
     // before deleting it.
     Lv6451xGeneralParametersUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, lv6451x_config* config,
-                                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+                                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
     ~Lv6451xGeneralParametersUI_ctrl() override;
 
-    lv6451x_config* GetConfig() const { return m_config; }
-
 private:
-    void OnClearAll1(wxCommandEvent& event);
-    void OnClearAll2(wxCommandEvent& event);
-    void OnClearAll3(wxCommandEvent& event);
-    void OnClearAll4(wxCommandEvent& event);
-    void OnSetAll1(wxCommandEvent& event);
-    void OnSetAll2(wxCommandEvent& event);
-    void OnSetAll3(wxCommandEvent& event);
-    void OnSetAll4(wxCommandEvent& event);
-    void OnApply(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnOK(wxCommandEvent& event);
-    void OnGateDriveInfo(wxCommandEvent& event);
-    void OnCoarseSensors(wxCommandEvent& event);
-    void OnComboSelected(wxCommandEvent& event);
+    void fill_device_lists() override;
+    void device_controls_to_config() override;
+    void device_config_to_controls() override;
+    void after_choice() override;
 
-    void set_irq_boxes(wxCommandEvent& event, int reg, bool checked);
-    void fill_lists();
-    void fill_vdc_list();
+    void OnGateDriveInfo(wxCommandEvent& event);
     // FXO ENABLE exists only on the fourth part.
     void update_fxo_list();
-    void controls_to_config();
-    void config_to_controls();
-    void apply();
-
-    int32_t m_init = 0;
-    lv6451x_config* m_config;
-    wxArrayString part_names;
-    wxArrayString converter_labels;
-    wxArrayString range_labels;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -109,9 +109,7 @@ TEST_F(project_commands, save_and_load_bring_back_the_tree)
     EXPECT_EQ(log(), "09:05:00:  Saving XML File ... \r\n     " + path("api_config.xml") + "\r\n"
                      "09:05:00:  Done.  XML File Save Successful\r\n");
     EXPECT_NE(read_text(path("api_config.xml")).find("<Ringing default=\"R2\" />"), std::string::npos);
-    if (std::system("command -v xmllint >/dev/null 2>&1") == 0) {
-        EXPECT_EQ(std::system(("xmllint --noout '" + path("api_config.xml") + "'").c_str()), 0);
-    }
+    EXPECT_EQ(std::system(("'" XMLLINT "' --noout '" + path("api_config.xml") + "'").c_str()), 0);
 
     // Change the tree, then load the file over it.
     frame->AddPreset("NEW_CONFIG", top_item(tree, "Tone"), false);

@@ -62,12 +62,10 @@ inline std::string folder_listing(const std::string& dir)
     return names;
 }
 
-// True when xmllint is on the PATH.
-inline bool have_xmllint() { return std::system("command -v xmllint >/dev/null 2>&1") == 0; }
-
-// xmllint's verdict on a file: true when it parses cleanly.
+// xmllint's verdict on a file: true when it parses cleanly. The build
+// names the xmllint it found (a test build needs one).
 inline bool xmllint_accepts(const std::string& path)
 {
-    const std::string command = "xmllint --noout '" + path + "' 2>/dev/null";
+    const std::string command = std::string("'") + XMLLINT + "' --noout '" + path + "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }

@@ -1,11 +1,11 @@
 #include "model/num_util.h"
-#include "model/secondgen_config.h"
 #include "model/vantrel_config.h"
 #include "model/xml_attr.h"
 #include "settings_fixture.h"
 
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <tinyxml.h>
 #include <utility>
@@ -48,13 +48,13 @@ TEST_F(base_test, header_defs_leave_text_alone_by_default)
     EXPECT_EQ(text, "abc");
 }
 
-TEST(secondgen, device_name_by_index)
+TEST(preset_base, device_name_by_index)
 {
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(0), "Lv6430");
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(1), "Lv6451x");
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(2), "Lv6462x");
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(3), "Unknown");
-    EXPECT_STREQ(vantrel_secondgen_config::device_name(-1), "Unknown");
+    EXPECT_STREQ(vantrel_config::device_name(0), "Lv6430");
+    EXPECT_STREQ(vantrel_config::device_name(1), "Lv6451x");
+    EXPECT_STREQ(vantrel_config::device_name(2), "Lv6462x");
+    EXPECT_STREQ(vantrel_config::device_name(3), "Unknown");
+    EXPECT_STREQ(vantrel_config::device_name(-1), "Unknown");
 }
 
 TEST(xml_readers, missing_and_unparsable_attributes_read_zero)
@@ -98,6 +98,44 @@ TEST(xml_readers, non_finite_reals_come_back_non_finite)
     EXPECT_FALSE(in_range(xml_read_real(&e, "nan"), 0.0, 1.0));
 }
 
+// A field's value is checked at full width and within what its type holds:
+// a range wider than the type is cut to the type, so nothing ever wraps.
+TEST(xml_readers, fields_are_checked_before_they_are_narrowed)
+{
+    TiXmlElement e("p");
+    for (const char* text : {"0", "3", "4", "255", "256", "-1", "65535", "65536", "2147483647", "2147483648",
+                             "-2147483649", "x"})
+        e.SetAttribute((std::string("v") + text).c_str(), text);
+    struct row {
+        const char* name;
+        std::function<long long(uint8_t&)> read;
+        long long value;
+        uint8_t valid;
+    };
+    const row rows[] = {
+        {"byte 255", [&](uint8_t& v) { return xml_read_field<uint8_t>(&e, "v255", 9, v); }, 255, 1},
+        {"byte 256", [&](uint8_t& v) { return xml_read_field<uint8_t>(&e, "v256", 9, v); }, 9, 0},
+        {"byte -1", [&](uint8_t& v) { return xml_read_field<uint8_t>(&e, "v-1", 9, v); }, 9, 0},
+        {"byte, range wider than a byte",
+         [&](uint8_t& v) { return xml_read_field<uint8_t>(&e, "v256", 0, 1000, 7, v); }, 7, 0},
+        {"byte missing", [&](uint8_t& v) { return xml_read_field<uint8_t>(&e, "absent", 9, v); }, 0, 1},
+        {"byte not a number", [&](uint8_t& v) { return xml_read_field<uint8_t>(&e, "vx", 9, v); }, 0, 1},
+        {"choice 3 of 0..3", [&](uint8_t& v) { return xml_read_field<int32_t>(&e, "v3", 0, 3, 0, v); }, 3, 1},
+        {"choice 4 of 0..3", [&](uint8_t& v) { return xml_read_field<int32_t>(&e, "v4", 0, 3, 0, v); }, 0, 0},
+        {"missing, not in 1..3", [&](uint8_t& v) { return xml_read_field<int32_t>(&e, "absent", 1, 3, 2, v); }, 2, 0},
+        {"16 bits 65535", [&](uint8_t& v) { return xml_read_field<uint16_t>(&e, "v65535", 0, 70000, 5, v); }, 65535, 1},
+        {"16 bits 65536", [&](uint8_t& v) { return xml_read_field<uint16_t>(&e, "v65536", 0, 70000, 5, v); }, 5, 0},
+        {"int32 max", [&](uint8_t& v) { return xml_read_field<int32_t>(&e, "v2147483647", -1, v); }, 2147483647, 1},
+        {"int32 max + 1", [&](uint8_t& v) { return xml_read_field<int32_t>(&e, "v2147483648", -1, v); }, -1, 0},
+        {"int32 min - 1", [&](uint8_t& v) { return xml_read_field<int32_t>(&e, "v-2147483649", -1, v); }, -1, 0},
+    };
+    for (const row& r : rows) {
+        uint8_t valid = 1;
+        EXPECT_EQ(r.read(valid), r.value) << r.name;
+        EXPECT_EQ(valid, r.valid) << r.name;
+    }
+}
+
 TEST(xml_writers, reals_round_trip_and_ignore_the_locale)
 {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
@@ -121,8 +159,7 @@ TEST(xml_writers, reals_round_trip_and_ignore_the_locale)
     EXPECT_EQ(xml_read_real(&e, "b"), 137.36);
     EXPECT_EQ(strfmt("%0.2f", 2.5), "2.50");
     std::setlocale(LC_NUMERIC, saved.c_str());
-    if (!german)
-        GTEST_LOG_(INFO) << "de_DE locale not installed; checked under the default locale";
+    EXPECT_TRUE(german) << "the de_DE.UTF-8 locale is not installed (tools/test.sh builds it)";
 }
 
 namespace {

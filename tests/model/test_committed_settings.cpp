@@ -174,4 +174,86 @@ TEST_F(committed_test, a_request_within_the_limit_leaves_no_note)
     EXPECT_TRUE(notes.empty());
 }
 
+// What a general-parameters object shows after loading `file`: its flags and
+// limit, what it publishes, what it saves and the C text of its working copy.
+template <typename Config>
+std::string state_after_load(Config& config, TiXmlElement& file, unsigned xml_version)
+{
+    device_general_settings = general_settings();
+    config.load_xml(&file, xml_version);
+    const general_settings& p = device_general_settings;
+    std::string state = "valid=" + std::to_string(config.valid) + " max=" + std::to_string(config.max_vbatr) +
+                        " clamped=" + std::to_string(config.vbatr_clamped) + " published=" +
+                        std::to_string(p.bom_option) + "," + std::to_string(p.hvic_option) + "," +
+                        std::to_string(p.part_number) + "," + std::to_string(p.max_vbat) + "," +
+                        std::to_string(p.rail_type) + "\n";
+    TiXmlElement saved("GENERAL");
+    config.save_xml(&saved, "unknown");
+    state += attribute_list(saved) + "\n";
+    config.gen_c_body(state);
+    return state;
+}
+
+// A load remembers nothing of what the object held before: an object that
+// was edited, committed and calculated shows after a load what a new
+// object's load of the same file shows. The files are of version 1, so that
+// most settings keep their defaults, and one is invalid (so it is not
+// calculated) on each device.
+template <typename Config>
+void expect_load_forgets(device_type device, const std::function<void(Config&)>& edit)
+{
+    SCOPED_TRACE(device);
+    current_device = device;
+    const std::vector<std::vector<std::pair<const char*, const char*>>> files = {
+        {{"vbatr_requested", "100"}, {"vbath_requested", "50"}, {"irq1", "5"}, {"gpioCfg1", "32"}},
+        {{"vbatr_requested", "100"}, {"vbath_requested", "50"}, {"dcdcBomOpt", "9"}},
+    };
+    for (const auto& attributes : files) {
+        TiXmlElement file("GENERAL");
+        for (const auto& a : attributes)
+            file.SetAttribute(a.first, a.second);
+        Config fresh(device);
+        const std::string expected = state_after_load(fresh, file, 1);
+
+        Config used(device);
+        edit(used);
+        used.saved_copy = used.working_copy;
+        used.calc_params();
+        used.vbatr_clamped = 1;
+        EXPECT_EQ(state_after_load(used, file, 1), expected);
+    }
+}
+
+TEST_F(committed_test, a_load_starts_from_the_defaults_whatever_came_before)
+{
+    expect_load_forgets<lv6430_config>(0, [](lv6430_config& g) {
+        lv6430_settings& w = g.working_copy;
+        w.hvicOpt = 1;
+        w.part_num = 1;
+        w.PowerThresh = 1000.0;
+        w.PowerCoeff = 100.0;
+        w.lowPowerEnable = 1;
+        w.coarse_sensor_ckbx = 1;
+    });
+    expect_load_forgets<lv6451x_config>(1, [](lv6451x_config& g) {
+        lv6451x_settings& w = g.working_copy;
+        w.common.part_num = 0;
+        w.common.pwr_thresh = 1000.0;
+        w.common.low_power_ckbx = 0;
+        w.daaEnabled = 1;
+        w.zcal_en_opt = 0;
+        w.eng_override = 1;
+        w.i_oithresh = 5;
+        w.gate_drive = 1;
+    });
+    expect_load_forgets<lv6462x_config>(2, [](lv6462x_config& g) {
+        lv6462x_settings& w = g.working_copy;
+        w.common.part_num = 0;
+        w.common.batt_type = 2;
+        w.common.thermal_tau = 100.0;
+        w.common.ac_sense_opt = 1;
+        w.pulsedial_enabled = 0;
+    });
+}
+
 } // namespace

@@ -3,8 +3,10 @@
 #include "cwdb_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -113,6 +115,18 @@ TEST(cwfe_status, a_database_locked_by_another_program_is_named_locked)
     // An object opened before the lock stays open and answers after it.
     EXPECT_TRUE(opened_before.is_usable());
     EXPECT_GT(opened_before.get_element_count(nullptr, "*"), 0);
+
+    // Opened right after the lock was found, it still waits out another
+    // program's brief write instead of failing its queries.
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread writer([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    EXPECT_GT(db.get_element_count(nullptr, "*"), 0);
+    writer.join();
+    sqlite3_close(other);
 }
 
 TEST(cwfe_status, compatibility_versions)

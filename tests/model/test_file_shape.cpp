@@ -4,6 +4,7 @@
 #include "project_test_util.h"
 #include "settings_fixture.h"
 
+#include "fuzz/xml_shape_check.h"
 #include "model/gen_preset_names.h"
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
@@ -142,6 +143,35 @@ TEST_F(file_shape_test, only_attributes_in_start_tags_count)
                              "\"/><!-- <R " + crowded + "/> --><![CDATA[ <R " + crowded + "/> ]]>";
     expect(project_with(fair), true, "");
     expect(project_with("<R" + attributes(most_attributes_per_element) + " b=1/>"), false, "128 attributes");
+}
+
+// Markup that TinyXML ends elsewhere than an XML reader would cannot hide
+// an element from the count: in each file TinyXML itself reads the 300
+// attributes, and the file is refused.
+TEST_F(file_shape_test, an_element_behind_markup_tinyxml_ends_early_is_counted)
+{
+    const std::string wide = "<R" + attributes(300) + "/>";
+    const struct {
+        const char* what;
+        std::string text;
+    } disguises[] = {
+        // TinyXML ends a declaration and a processing instruction at ">".
+        {"declaration", "<?xml version=\"1.0\">" + wide + "?>"},
+        {"processing instruction", "<?pi >" + wide + "?>"},
+        // "<" before anything but a name: to the first ">", quotes or not.
+        {"unknown markup", "<Ringing><1 q=\">" + wide + "\"</Ringing>"},
+        {"vertical tab", "<R\vq=\" \"" + attributes(300) + "/>"},
+        // An entity runs to the next ";" once the digits before it reach
+        // back to an "x"; a UTF-8 first byte takes the bytes it announces.
+        {"entity", "<R q=\"&#x\" x41;\"" + attributes(300) + "/>"},
+        {"UTF-8 first byte", "<?xml version=\"1.0\" ?><R q=\"\xE0\"_\"" + attributes(300) + "/>"},
+        {"UTF-8 byte in text", "<?xml version=\"1.0\" ?><Ringing>\xE0<S q='</Ringing>" + wide},
+    };
+    for (const auto& d : disguises) {
+        SCOPED_TRACE(d.what);
+        EXPECT_GE(shape_of_tinyxml_parse(d.text).shape.most_attributes, 300u);
+        expect(d.text, false, "more than 128 attributes");
+    }
 }
 
 // Large generated files: each is refused with its reason or loads whole.

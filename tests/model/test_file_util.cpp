@@ -102,7 +102,7 @@ TEST_F(file_util_test, writes_a_new_file_and_replaces_an_old_one)
 
 TEST_F(file_util_test, failure_leaves_target_untouched_and_no_temporary)
 {
-    // The target is a non-empty folder, so the final rename must fail.
+    // The target is a non-empty folder, refused before anything is written.
     fs::path target = dir_ / "busy";
     fs::create_directories(target / "inside");
     std::string error;
@@ -115,6 +115,39 @@ TEST_F(file_util_test, failure_leaves_target_untouched_and_no_temporary)
     fs::path nowhere = dir_ / "missing" / "out.txt";
     EXPECT_FALSE(write_file_whole(nowhere.string(), "new", nullptr));
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+// A write that fails midway (here the file size limit; a full disk alike)
+// names the file, keeps the old one and leaves no temporary.
+TEST_F(file_util_test, a_failed_write_names_the_file_and_keeps_the_old_one)
+{
+    const fs::path target = dir_ / "out.xml";
+    ASSERT_TRUE(write_file_whole(target.string(), "old", nullptr));
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string error;
+        const bool written = write_file_whole(target.string(), std::string(100000, 'x'), &error);
+        const std::string report = (written ? "written" : "refused: ") + error;
+        const bool sent = ::write(pipe_ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipe_ends[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(report, "refused: cannot write " + target.string() + ": File too large");
+    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(names_in(dir_), std::set<std::string>{"out.xml"});
 }
 
 // A header and its source: when one cannot be written, neither old file
@@ -134,8 +167,8 @@ TEST_F(file_util_test, files_that_go_together_are_written_all_or_none)
     EXPECT_EQ(read(header), "old h");
     EXPECT_EQ(entries(), 2u);
 
-    // A rename that fails (the target is a non-empty folder) keeps the
-    // later targets as they were too.
+    // A refused target (a non-empty folder) keeps the later targets as they
+    // were too.
     fs::create_directories(dir_ / "busy" / "inside");
     EXPECT_FALSE(write_files_whole({{(dir_ / "busy").string(), "x"}, {header.string(), "new h"}}, &error));
     EXPECT_EQ(read(header), "old h");
@@ -324,6 +357,34 @@ TEST_F(file_util_test, temporaries_of_a_killed_set_go_at_the_next_write_of_the_s
     std::string error;
     ASSERT_TRUE(write_files_whole({{source.string(), "c"}, {header.string(), "h"}}, &error)) << error;
     EXPECT_EQ(names_in(dir_), (std::set<std::string>{"a.c", "a.h"}));
+}
+
+// Writers of one file at once (two windows saving the same project): one
+// write's clean-up never takes another's temporary, made a moment before
+// it is locked, for abandoned, so every write succeeds and nothing is left.
+TEST_F(file_util_test, writes_of_one_file_at_once_all_succeed)
+{
+    const fs::path target = dir_ / "shared.xml";
+    constexpr int writers = 4, writes = 1000;
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int i = 0; i < writes; ++i)
+                failed += !write_file_whole(target.string(), "write " + std::to_string(i), nullptr);
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer had a write fail";
+    }
+    EXPECT_EQ(names_in(dir_), std::set<std::string>{"shared.xml"});
+    EXPECT_EQ(read(target), "write " + std::to_string(writes - 1));
 }
 
 // Only a plain file of the exact name, ours and locked by no one, is taken

@@ -366,8 +366,6 @@ TEST_F(project_files_test, older_version_rules_load_as_their_files_say)
 
 TEST_F(project_files_test, a_second_xml_parser_accepts_every_file_written)
 {
-    if (!have_xmllint())
-        GTEST_SKIP() << "xmllint is not installed";
     for (device_type device = 0; device < 3; ++device) {
         real_project project(device);
         for (const std::string& category : project.category_names())
