@@ -1,6 +1,6 @@
 #include "app/chip_select_dialog.h"
 
-#include "app/app_icons.h"
+#include "widgets/icons.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,6 +1,5 @@
 #include "app/config_tool_tree.h"
 
-#include "app/app_icons.h"
 #include "app/command_ids.h"
 #include "app/editor_dispatch.h"
 #include "app/my_app.h"
@@ -9,6 +8,7 @@
 #include "model/tstin_config.h"
 #include "model/vdaa_general.h"
 #include "widgets/find_tree.h"
+#include "widgets/icons.h"
 #include "widgets/tree_config_decorator.h"
 
 #include <wx/app.h>

@@ -1,7 +1,6 @@
 #include "app/main_frame.h"
 
 #include "app/app_clock.h"
-#include "app/app_icons.h"
 #include "app/chip_select_dialog.h"
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
@@ -11,6 +10,7 @@
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
 #include "widgets/find_tree.h"
+#include "widgets/icons.h"
 
 #include <wx/log.h>
 #include <wx/menu.h>

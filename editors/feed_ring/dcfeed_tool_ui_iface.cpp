@@ -1,10 +1,10 @@
 #include "editors/feed_ring/dcfeed_tool_ui_iface.h"
 
-#include "app/app_icons.h"
 #include "editors/feed_ring/plot_window.h"
 #include "model/dcfeed.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 #include "widgets/num_bounded.h"
 
 #include <wx/button.h>

@@ -1,10 +1,10 @@
 #include "editors/feed_ring/pulse_tool_ui.h"
 
-#include "app/app_icons.h"
 #include "model/num_entry.h"
 #include "model/num_util.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 
 #include <wx/combobox.h>
 #include <wx/slider.h>

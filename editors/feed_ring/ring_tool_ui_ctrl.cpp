@@ -1,10 +1,10 @@
 #include "editors/feed_ring/ring_tool_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "model/num_entry.h"
 #include "model/ringing.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 #include "widgets/num_bounded.h"
 
 #include <wx/checkbox.h>

@@ -1,12 +1,12 @@
 #include "editors/impedance/coeff_sel_wiz_ui.h"
 
-#include "app/app_icons.h"
 #include "editors/impedance/zref_help_dialog.h"
 #include "model/file_util.h"
 #include "model/impedance.h"
 #include "model/name_table.h"
 #include "model/vantrel_config.h"
 #include "model/vantrel_tables.h"
+#include "widgets/icons.h"
 
 #include "widgets/editor_parts.h"
 #include "widgets/slow_work_progress.h"

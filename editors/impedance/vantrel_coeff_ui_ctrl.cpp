@@ -1,11 +1,11 @@
 #include "editors/impedance/vantrel_coeff_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "editors/impedance/coeff_sel_wiz_ui.h"
 #include "model/impedance.h"
 #include "model/num_util.h"
 #include "model/vantrel_config.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 #include "widgets/num_bounded.h"
 
 #include <wx/combobox.h>

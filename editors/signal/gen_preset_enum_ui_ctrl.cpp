@@ -1,7 +1,7 @@
 #include "editors/signal/gen_preset_enum_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "model/gen_preset_names.h"
+#include "widgets/icons.h"
 
 #include <wx/checkbox.h>
 #include <wx/grid.h>

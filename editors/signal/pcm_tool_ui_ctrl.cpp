@@ -1,9 +1,9 @@
 #include "editors/signal/pcm_tool_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "model/pcm.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 
 #include <wx/combobox.h>
 #include <wx/log.h>

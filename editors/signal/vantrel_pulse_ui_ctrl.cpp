@@ -1,12 +1,12 @@
 #include "editors/signal/vantrel_pulse_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "model/name_table.h"
 #include "model/pulse_metering.h"
 #include "model/vantrel_tables.h"
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>

@@ -1,10 +1,10 @@
 #include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "model/tone.h"
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>

@@ -1,12 +1,12 @@
 #include "editors/vdaa/vdaa_audio_gain_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vantrel_tables.h"
 #include "model/vdaa_audio_gain.h"
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 #include "widgets/num_bounded.h"
 
 #include <wx/combobox.h>

@@ -1,13 +1,13 @@
 #include "editors/vdaa/vdaa_country_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
-#include "model/vdaa_country.h"
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
+#include "model/vdaa_country.h"
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,11 +1,11 @@
 #include "editors/vdaa/vdaa_hybrid_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vdaa_hybrid.h"
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>

@@ -1,8 +1,8 @@
 #include "editors/vdaa/vdaa_pcm_cfg_ui.h"
 
-#include "app/app_icons.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>

@@ -1,10 +1,10 @@
 #include "editors/vdaa/vdaa_ring_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vdaa_ring_validation.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

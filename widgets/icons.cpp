@@ -1,6 +1,6 @@
-#include "app/app_icons.h"
+#include "widgets/icons.h"
 
-#include "app/icons.xpm.h"
+#include "widgets/icons.xpm.h"
 
 #include <wx/log.h>
 
