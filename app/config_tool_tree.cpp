@@ -2,17 +2,19 @@
 
 #include "app/command_ids.h"
 #include "app/editor_dispatch.h"
+#include "app/main_log.h"
 #include "app/my_app.h"
 #include "model/gen_preset_names.h"
 #include "model/source_gen.h"
 #include "model/tstin_config.h"
 #include "model/vdaa_general.h"
-#include "widgets/find_tree.h"
+#include "widgets/editor_parts.h"
 #include "widgets/icons.h"
 #include "widgets/tree_config_decorator.h"
 
 #include <wx/app.h>
 #include <wx/imaglist.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -138,7 +140,7 @@ void ConfigToolTree::CloseAllEditors()
     }
     objects.erase(nullptr);
     for (TreeConfigDecorator* editor : open_editors())
-        if (objects.count(editor->GetEditedObject()) || find_config_tree(editor) == this)
+        if (objects.count(editor->GetEditedObject()) || find_preset_tree(editor) == this)
             destroy_now(editor);
 }
 
@@ -164,6 +166,58 @@ wxTreeItemId ConfigToolTree::GetUserSelection() const
     if (!item.IsOk() || item == GetRootItem() || !IsSelected(item))
         return wxTreeItemId();
     return item;
+}
+
+wxTreeItemId ConfigToolTree::ItemOf(const xml_config* object) const
+{
+    if (!object || !GetRootItem().IsOk())
+        return wxTreeItemId();
+    std::vector<wxTreeItemId> pending{GetRootItem()};
+    while (!pending.empty()) {
+        const wxTreeItemId item = pending.back();
+        pending.pop_back();
+        const ConfigToolItemData* data = GetConfigData(item);
+        if (data && data->GetObject() == object)
+            return item;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie))
+            pending.push_back(child);
+    }
+    return wxTreeItemId();
+}
+
+std::vector<preset_tree::preset_item> ConfigToolTree::PresetsOf(const std::string& category) const
+{
+    std::vector<preset_item> presets;
+    const wxTreeItemId top = FindCategory(category);
+    if (!top.IsOk())
+        return presets;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = GetFirstChild(top, cookie); item.IsOk(); item = GetNextChild(top, cookie)) {
+        const ConfigToolItemData* data = GetConfigData(item);
+        presets.push_back({item, GetItemText(item), data ? data->GetObject() : nullptr});
+    }
+    return presets;
+}
+
+void ConfigToolTree::ShowItemValid(const wxTreeItemId& item, bool valid)
+{
+    SetItemTextColour(item, editor_parts::item_colour(valid));
+}
+
+void ConfigToolTree::ExpandCategory(const std::string& category)
+{
+    const wxTreeItemId top = FindCategory(category);
+    if (top.IsOk())
+        ExpandAllChildren(top);
+}
+
+void ConfigToolTree::LogMessage(const wxString& text)
+{
+    if (log)
+        log->Line(text);
+    else
+        wxLogMessage("%s", text);
 }
 
 bool ConfigToolTree::IsCategory(const wxTreeItemId& item) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/preset_factory.h"
+#include "widgets/preset_tree.h"
 
 #include <wx/treectrl.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class main_log;
 class wxMenu;
 class xml_config;
 
@@ -51,7 +53,7 @@ enum : uint8_t {
     MENU_SET_DEFAULT = 0x10,
 };
 
-class ConfigToolTree : public wxTreeCtrl {
+class ConfigToolTree : public wxTreeCtrl, public preset_tree {
 public:
     ConfigToolTree(); // for the toolkit's creation by class name only
     ConfigToolTree(wxWindow* parent, wxWindowID id, device_type device,
@@ -62,7 +64,16 @@ public:
     // The item the user selected, or none. The generic tree selects its hidden
     // root when nothing else is, and keeps reporting an item it unselected:
     // neither counts as a selection.
-    wxTreeItemId GetUserSelection() const;
+    wxTreeItemId GetUserSelection() const override;
+
+    // What the editors ask of the tree (see preset_tree).
+    wxTreeItemId ItemOf(const xml_config* object) const override;
+    std::vector<preset_item> PresetsOf(const std::string& category) const override;
+    void ShowItemValid(const wxTreeItemId& item, bool valid) override;
+    void ExpandCategory(const std::string& category) override;
+    // Into `log` when the main frame gave one, else the toolkit's log.
+    void LogMessage(const wxString& text) override;
+    void SetLog(main_log* frame_log) { log = frame_log; }
 
     // The checked payload of an item; null for an item without one.
     ConfigToolItemData* GetConfigData(const wxTreeItemId& item) const;
@@ -137,6 +148,7 @@ private:
     std::unique_ptr<vdaa_gen_config> vdaa_settings;
     std::unique_ptr<tstin_config> testin;
     device_type device = 0;
+    main_log* log = nullptr;
     int image_size = 16;
     wxTreeItemId last_item;
 

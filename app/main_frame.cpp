@@ -1,6 +1,5 @@
 #include "app/main_frame.h"
 
-#include "app/app_clock.h"
 #include "app/chip_select_dialog.h"
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
@@ -78,6 +77,7 @@ vantrel_api_tool_frame::vantrel_api_tool_frame(const wxString& title, int x, int
     panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
     log_text = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                               wxTE_MULTILINE | wxSUNKEN_BORDER, wxDefaultValidator, "text");
+    log = main_log(log_text);
     CreateTree();
     CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
     LayoutChildren();
@@ -88,6 +88,9 @@ vantrel_api_tool_frame::vantrel_api_tool_frame(const wxString& title, int x, int
 
 vantrel_api_tool_frame::~vantrel_api_tool_frame()
 {
+    // The tree goes after the frame's members, the log among them.
+    if (tree)
+        tree->SetLog(nullptr);
     if (wxLog::GetActiveTarget() == log_target)
         wxLog::SetActiveTarget(nullptr);
     delete log_target;
@@ -143,6 +146,7 @@ void vantrel_api_tool_frame::CreateTree()
 {
     tree = new ConfigToolTree(panel, ID_PRESET_TREE, device, wxDefaultPosition, wxDefaultSize,
                               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS | wxTR_HIDE_ROOT);
+    tree->SetLog(&log);
     LayoutChildren();
 }
 
@@ -184,13 +188,7 @@ void log_from_window(wxWindow* window, const wxString& text)
         wxLogMessage("%s", text);
 }
 
-void vantrel_api_tool_frame::LogMessage(const wxString& text)
-{
-    if (!log_text)
-        return;
-    // Appended at the end: a click in the log moves the insertion point.
-    log_text->AppendText(app_now().Format("%H:%M:%S") + ":  " + text + "\r\n");
-}
+void vantrel_api_tool_frame::LogMessage(const wxString& text) { log.Line(text); }
 
 void vantrel_api_tool_frame::ShowSelectionWarning()
 {

@@ -1,6 +1,7 @@
 // The main window: menus, the preset tree, the log and the status line.
 #pragma once
 
+#include "app/main_log.h"
 #include "model/vantrel_config.h"
 
 #include <wx/frame.h>
@@ -79,6 +80,7 @@ private:
     wxPanel* panel = nullptr;
     ConfigToolTree* tree = nullptr;
     wxTextCtrl* log_text = nullptr;
+    main_log log;
     wxLog* log_target = nullptr; // installed by the frame, removed with it
 
     wxDECLARE_EVENT_TABLE();

@@ -1,9 +1,8 @@
 #include "widgets/editor_parts.h"
 
-#include "app/config_tool_tree.h"
 #include "widgets/entry_notice.h"
-#include "widgets/find_tree.h"
 #include "widgets/hex_num.h"
+#include "widgets/preset_tree.h"
 
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -230,33 +229,14 @@ void note_shown_spin(entry_report& report, const std::string& label, const wxSpi
 
 const wxColour& item_colour(bool valid) { return valid ? *wxBLACK : *wxRED; }
 
-wxTreeItemId item_of(const ConfigToolTree& tree, const xml_config* object)
-{
-    if (!object || !tree.GetRootItem().IsOk())
-        return wxTreeItemId();
-    std::vector<wxTreeItemId> pending{tree.GetRootItem()};
-    while (!pending.empty()) {
-        const wxTreeItemId item = pending.back();
-        pending.pop_back();
-        const ConfigToolItemData* data = tree.GetConfigData(item);
-        if (data && data->GetObject() == object)
-            return item;
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
-             child = tree.GetNextChild(item, cookie))
-            pending.push_back(child);
-    }
-    return wxTreeItemId();
-}
-
 void colour_item_of(wxWindow* window, const xml_config* object, uint8_t flag)
 {
-    ConfigToolTree* tree = find_config_tree(window);
+    preset_tree* tree = find_preset_tree(window);
     if (!tree)
         return;
-    const wxTreeItemId item = item_of(*tree, object);
+    const wxTreeItemId item = tree->ItemOf(object);
     if (item.IsOk())
-        tree->SetItemTextColour(item, item_colour(flag == 1));
+        tree->ShowItemValid(item, flag == 1);
 }
 
 } // namespace editor_parts

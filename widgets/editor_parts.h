@@ -6,14 +6,12 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/string.h>
-#include <wx/treebase.h>
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-class ConfigToolTree;
 class entry_report;
 class wxItemContainerImmutable;
 class wxFrame;
@@ -124,7 +122,5 @@ const wxColour& item_colour(bool valid);
 // moved to another preset while the window was open. Nothing happens when
 // the window has no tree or the object is in none of its items.
 void colour_item_of(wxWindow* window, const xml_config* object, uint8_t flag);
-// The item of `tree` that holds `object`; not IsOk() when there is none.
-wxTreeItemId item_of(const ConfigToolTree& tree, const xml_config* object);
 
 } // namespace editor_parts

@@ -1,8 +1,6 @@
 #include "widgets/tree_config_decorator.h"
 
-#include "app/config_tool_tree.h"
-#include "widgets/editor_parts.h"
-#include "widgets/find_tree.h"
+#include "widgets/preset_tree.h"
 
 wxIMPLEMENT_CLASS(TreeConfigDecorator, wxFrame);
 
@@ -15,17 +13,17 @@ TreeConfigDecorator::TreeConfigDecorator(wxWindow* parent, wxWindowID id, const 
 
 void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
 {
-    ConfigToolTree* tree = find_config_tree(this);
+    preset_tree* tree = find_preset_tree(this);
     if (!tree)
         return;
     // The item of the edited object, wherever the selection has moved since
     // the window opened; the selection only for a window without one.
-    wxTreeItemId item = editor_parts::item_of(*tree, edited_object);
+    wxTreeItemId item = tree->ItemOf(edited_object);
     if (!item.IsOk())
         item = tree->GetUserSelection();
     if (!item.IsOk())
         return;
-    tree->SetItemTextColour(item, editor_parts::item_colour(flag == 1));
+    tree->ShowItemValid(item, flag == 1);
 }
 
 bool TreeConfigDecorator::FinishOK(bool held, const std::function<void()>& commit)
