@@ -1,8 +1,8 @@
 #include "editors/general/lv6430_general_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "model/name_table.h"
 #include "widgets/editor_parts.h"
+#include "widgets/icons.h"
 
 #include <wx/combobox.h>
 #include <wx/textctrl.h>

@@ -1,9 +1,9 @@
 #include "editors/general/lv6451x_general_ui_ctrl.h"
 
-#include "app/app_icons.h"
 #include "editors/general/gate_driver_dialog.h"
 #include "model/name_table.h"
 #include "widgets/editor_parts.h"
+#include "widgets/icons.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

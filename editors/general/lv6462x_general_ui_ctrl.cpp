@@ -1,17 +1,15 @@
 #include "editors/general/lv6462x_general_ui_ctrl.h"
 
-#include "app/app_icons.h"
-#include "app/config_tool_tree.h"
-#include "app/main_frame.h"
 #include "editors/general/general_editor_parts.h"
 #include "model/dcfeed.h"
 #include "model/lv6462x_config.h"
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
 #include "widgets/editor_parts.h"
-#include "widgets/find_tree.h"
 #include "widgets/hex_num.h"
+#include "widgets/icons.h"
 #include "widgets/num_bounded.h"
+#include "widgets/preset_tree.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -270,33 +268,27 @@ void Lv6462xGeneralParametersUI_ctrl::ControlsFromConfig()
 void Lv6462xGeneralParametersUI_ctrl::RecheckDcFeedPresets()
 {
     // Opened from the tree or from the main frame's menu: find the tree either way.
-    ConfigToolTree* tree = find_config_tree(this);
+    preset_tree* tree = find_preset_tree(this);
     if (!tree)
         return;
-    const wxTreeItemId category = tree->FindCategory("DC_Feed");
-    if (!category.IsOk())
-        return;
     bool failed = false;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(category, cookie); item.IsOk();
-         item = tree->GetNextChild(category, cookie)) {
-        ConfigToolItemData* data = tree->GetConfigData(item);
-        auto* feed = dynamic_cast<secondgen_dcfeed*>(data ? data->GetConfig() : nullptr);
+    for (const preset_tree::preset_item& preset : tree->PresetsOf("DC_Feed")) {
+        auto* feed = dynamic_cast<secondgen_dcfeed*>(preset.object);
         if (!feed)
             continue;
         // Only a VOV_GND below the device minimum is raised, and the log says
         // so; the user's higher value stays.
         double raised_from = 0.0;
         if (feed->raise_vov_gnd_to_minimum(current_device, raised_from))
-            log_from_window(this, wxString::FromUTF8(secondgen_dcfeed::vov_gnd_raised_note(
-                                      tree->GetItemText(item).utf8_string(), raised_from, feed->vov_gnd)));
+            tree->LogMessage(wxString::FromUTF8(secondgen_dcfeed::vov_gnd_raised_note(
+                preset.label.utf8_string(), raised_from, feed->vov_gnd)));
         dcfeed_ram_values ram;
         const bool passed = feed->calc_ram_values(ram) == dcfeed_ok;
-        tree->SetItemTextColour(item, editor_parts::item_colour(passed));
+        tree->ShowItemValid(preset.item, passed);
         failed = failed || !passed;
     }
     if (failed) {
-        tree->ExpandAllChildren(category);
+        tree->ExpandCategory("DC_Feed");
         wxMessageBox("One or more DC feed settings are invalid", "ERROR", wxOK | wxICON_ERROR, this);
     }
 }
