@@ -8,7 +8,6 @@
 #include "model/gen_preset_names.h"
 #include "model/name_table.h"
 #include "model/vantrel_tables.h"
-#include "widgets/find_tree.h"
 #include "widgets/icons.h"
 
 #include <wx/log.h>
@@ -171,21 +170,6 @@ void vantrel_api_tool_frame::RefreshStatus()
 {
     status_text = " Device Selected: " + device_name(device);
     SetStatusText(status_text, 0);
-}
-
-void log_from_window(wxWindow* window, const wxString& text)
-{
-    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
-    auto* frame = dynamic_cast<vantrel_api_tool_frame*>(top);
-    if (!frame) {
-        // An editor is a frame of its own: its tree's frame holds the log.
-        ConfigToolTree* tree = find_config_tree(window);
-        frame = tree ? dynamic_cast<vantrel_api_tool_frame*>(wxGetTopLevelParent(tree)) : nullptr;
-    }
-    if (frame)
-        frame->LogMessage(text);
-    else
-        wxLogMessage("%s", text);
 }
 
 void vantrel_api_tool_frame::LogMessage(const wxString& text) { log.Line(text); }

@@ -15,11 +15,6 @@ class wxLog;
 class wxPanel;
 class wxTextCtrl;
 
-// Appends `text` to the log of the main frame that `window` belongs to (an
-// editor opened from the tree or from the frame's menu); without such a
-// frame, to the toolkit's log.
-void log_from_window(wxWindow* window, const wxString& text);
-
 class vantrel_api_tool_frame : public wxFrame {
 public:
     // Runs the product selector first, so every object built here and later
