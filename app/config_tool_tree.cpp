@@ -265,12 +265,12 @@ void ConfigToolTree::EditPreset(const wxTreeItemId& item)
     ConfigToolItemData* category = GetConfigData(GetItemParent(item));
     if (!data || !category || !data->GetObject())
         return;
-    open_preset_editor(*this, *data, category->GetName(), wxString::FromUTF8(data->GetName()));
+    open_preset_editor(this, device, category->GetName(), data->GetObject(), wxString::FromUTF8(data->GetName()));
 }
 
-void ConfigToolTree::EditGeneral() { open_general_editor(this, *this); }
+void ConfigToolTree::EditGeneral() { open_general_editor(this, device, general.get()); }
 
-void ConfigToolTree::EditVdaaGeneral() { open_vdaa_general_editor(this, *this); }
+void ConfigToolTree::EditVdaaGeneral() { open_vdaa_general_editor(this, device, vdaa_settings.get()); }
 
 void ConfigToolTree::DeletePreset(const wxTreeItemId& item)
 {

@@ -1,6 +1,5 @@
 #include "app/editor_dispatch.h"
 
-#include "app/config_tool_tree.h"
 #include "editors/feed_ring/dcfeed_tool_ui_ctrl.h"
 #include "editors/feed_ring/ring_tool_ui_ctrl.h"
 #include "editors/general/lv6430_general_ui_ctrl.h"
@@ -36,13 +35,13 @@
 #include "model/lv6462x_config.h"
 
 // Each device and category has one opener; a combination without one opens
-// nothing and says nothing. Openers check the object's class before use, so a
-// tree whose object does not match its device opens nothing either.
+// nothing and says nothing. Openers check the object's class before use, so an
+// object that does not match its device or category opens nothing either.
 
 namespace {
 
-using general_opener = wxWindow* (*)(wxWindow* parent, ConfigToolTree& tree);
-using preset_opener = wxWindow* (*)(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title);
+using general_opener = wxWindow* (*)(wxWindow* parent, vantrel_config* general);
+using preset_opener = wxWindow* (*)(wxWindow* tree, xml_config* object, const wxString& title);
 
 wxWindow* show(wxWindow* window)
 {
@@ -50,25 +49,25 @@ wxWindow* show(wxWindow* window)
     return window;
 }
 
-wxWindow* open_lv6430_general(wxWindow* parent, ConfigToolTree& tree)
+wxWindow* open_lv6430_general(wxWindow* parent, vantrel_config* general)
 {
-    auto* config = dynamic_cast<lv6430_config*>(tree.general_config());
+    auto* config = dynamic_cast<lv6430_config*>(general);
     if (!config)
         return nullptr;
     return show(new Lv6430GeneralParametersUI_ctrl(parent, wxID_ANY, "Lv6430 General Settings", config));
 }
 
-wxWindow* open_lv6451x_general(wxWindow* parent, ConfigToolTree& tree)
+wxWindow* open_lv6451x_general(wxWindow* parent, vantrel_config* general)
 {
-    auto* config = dynamic_cast<lv6451x_config*>(tree.general_config());
+    auto* config = dynamic_cast<lv6451x_config*>(general);
     if (!config)
         return nullptr;
     return show(new Lv6451xGeneralParametersUI_ctrl(parent, wxID_ANY, "Lv6451x General Settings", config));
 }
 
-wxWindow* open_lv6462x_general(wxWindow* parent, ConfigToolTree& tree)
+wxWindow* open_lv6462x_general(wxWindow* parent, vantrel_config* general)
 {
-    auto* config = dynamic_cast<lv6462x_config*>(tree.general_config());
+    auto* config = dynamic_cast<lv6462x_config*>(general);
     if (!config)
         return nullptr;
     wxWindow* window = show(new Lv6462xGeneralParametersUI_ctrl(parent, wxID_ANY, "Lv6462x General Settings", config));
@@ -87,18 +86,18 @@ general_opener general_editor_of(device_type device)
     }
 }
 
-// A preset window of class Window on the Preset object that `Get` gives the
-// item; nothing opens when the item holds another kind of object.
-template <class Preset, class Window, auto Get = &ConfigToolItemData::GetConfig>
-wxWindow* open_preset(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+// A preset window of class Window on a Preset object; nothing opens for
+// another kind of object.
+template <class Preset, class Window>
+wxWindow* open_preset(wxWindow* tree, xml_config* object, const wxString& title)
 {
-    auto* preset = dynamic_cast<Preset*>((data.*Get)());
-    return preset ? show(new Window(&tree, wxID_ANY, title, preset)) : nullptr;
+    auto* preset = dynamic_cast<Preset*>(object);
+    return preset ? show(new Window(tree, wxID_ANY, title, preset)) : nullptr;
 }
 
-wxWindow* open_fsk(ConfigToolTree& tree, ConfigToolItemData& data, const wxString& title)
+wxWindow* open_fsk(wxWindow* tree, xml_config* object, const wxString& title)
 {
-    wxWindow* window = open_preset<vantrel_fsk_config, fskToolUI_ctrl>(tree, data, title);
+    wxWindow* window = open_preset<vantrel_fsk_config, fskToolUI_ctrl>(tree, object, title);
     if (window)
         window->SetFocus();
     return window;
@@ -111,10 +110,6 @@ constexpr preset_opener open_dcfeed = open_preset<secondgen_dcfeed, dcfeedToolUI
 constexpr preset_opener open_ringing_lv6451x = open_preset<vantrel_ring, ringToolUI_lv6451x>;
 constexpr preset_opener open_ringing_lv6462x = open_preset<lv6462x_ring, ringToolUI_lv6462x>;
 constexpr preset_opener open_impedance = open_preset<vantrel_coeff, vantrel_coeffUI_ctrl>;
-
-// A voice-DAA preset window of class Window on a Preset object.
-template <class Preset, class Window>
-constexpr preset_opener open_vdaa_preset = open_preset<Preset, Window, &ConfigToolItemData::GetVdaa>;
 
 // The preset editors by category, one opener per device 0 to 2 (none: nothing opens).
 struct preset_editor_row {
@@ -130,11 +125,11 @@ const preset_editor_row preset_editors[] = {
     {"Pulse_Metering", {nullptr, open_pulse, open_pulse}},
     {"DC_Feed", {open_dcfeed, open_dcfeed, open_dcfeed}},
     {"Ringing", {open_ringing_lv6451x, open_ringing_lv6451x, open_ringing_lv6462x}},
-    {"Vdaa_Country", {nullptr, open_vdaa_preset<vdaa_country_config, Vdaa_Country_CfgUI>, nullptr}},
-    {"Vdaa_Audio_Gain", {nullptr, open_vdaa_preset<vdaa_audio_gain_config, Vdaa_Audio_Gain_CfgUI>, nullptr}},
-    {"Vdaa_Hybrid", {nullptr, open_vdaa_preset<vdaa_hyb_config, Vdaa_Hybrid_CfgUI>, nullptr}},
-    {"Vdaa_Ring_Validation", {nullptr, open_vdaa_preset<vdaa_ringval_config, Vdaa_Ring_Detect_CfgUI>, nullptr}},
-    {"Vdaa_PCM", {nullptr, open_vdaa_preset<vdaa_pcm_config, Vdaa_PCM_CfgUI>, nullptr}},
+    {"Vdaa_Country", {nullptr, open_preset<vdaa_country_config, Vdaa_Country_CfgUI>, nullptr}},
+    {"Vdaa_Audio_Gain", {nullptr, open_preset<vdaa_audio_gain_config, Vdaa_Audio_Gain_CfgUI>, nullptr}},
+    {"Vdaa_Hybrid", {nullptr, open_preset<vdaa_hyb_config, Vdaa_Hybrid_CfgUI>, nullptr}},
+    {"Vdaa_Ring_Validation", {nullptr, open_preset<vdaa_ringval_config, Vdaa_Ring_Detect_CfgUI>, nullptr}},
+    {"Vdaa_PCM", {nullptr, open_preset<vdaa_pcm_config, Vdaa_PCM_CfgUI>, nullptr}},
 };
 
 // The editor of a preset of `category` on `device`.
@@ -150,37 +145,33 @@ preset_opener preset_editor_of(const std::string& category, device_type device)
 
 } // namespace
 
-wxWindow* open_preset_editor(ConfigToolTree& tree, ConfigToolItemData& data, const std::string& category,
+wxWindow* open_preset_editor(wxWindow* tree, device_type device, const std::string& category, xml_config* object,
                              const wxString& title)
 {
-    preset_opener open = preset_editor_of(category, tree.GetDevice());
-    return open ? open(tree, data, title) : nullptr;
+    preset_opener open = preset_editor_of(category, device);
+    return open ? open(tree, object, title) : nullptr;
 }
 
-wxWindow* open_general_editor(wxWindow* parent, ConfigToolTree& tree)
+wxWindow* open_general_editor(wxWindow* parent, device_type device, vantrel_config* general)
 {
-    general_opener open = general_editor_of(tree.GetDevice());
-    return open ? open(parent, tree) : nullptr;
+    general_opener open = general_editor_of(device);
+    return open ? open(parent, general) : nullptr;
 }
 
-wxWindow* open_vdaa_general_editor(wxWindow* parent, ConfigToolTree& tree)
+wxWindow* open_vdaa_general_editor(wxWindow* parent, device_type device, vdaa_gen_config* settings)
 {
-    vdaa_gen_config* config = tree.vdaa_general();
-    const device_type device = tree.GetDevice();
-    if (!config || (device != 1 && device != 3))
+    if (!settings || (device != 1 && device != 3))
         return nullptr;
     const char* title = device == 1 ? "Lv6451x VDAA General Settings" : "Lv2200 VDAA General Settings";
-    return show(new Vdaa_General_SettingsUI(parent, wxID_ANY, title, config));
+    return show(new Vdaa_General_SettingsUI(parent, wxID_ANY, title, settings));
 }
 
-wxWindow* open_generic_names_editor(wxWindow* parent, ConfigToolTree& tree)
+wxWindow* open_generic_names_editor(wxWindow* parent, gen_preset_config* names)
 {
-    gen_preset_config* list = tree.preset_names();
-    return list ? show(new gen_preset_enumUI_ctrl(parent, wxID_ANY, "Generic Preset Enum", list)) : nullptr;
+    return names ? show(new gen_preset_enumUI_ctrl(parent, wxID_ANY, "Generic Preset Enum", names)) : nullptr;
 }
 
-wxWindow* open_testin_editor(wxWindow* parent, ConfigToolTree& tree)
+wxWindow* open_testin_editor(wxWindow* parent, tstin_config* limits)
 {
-    tstin_config* limits = tree.testin_limits();
     return limits ? show(new vantrel_tstin_cfgUI_ctrl(parent, wxID_ANY, "Test-In Config", limits)) : nullptr;
 }

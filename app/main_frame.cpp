@@ -294,20 +294,26 @@ void vantrel_api_tool_frame::OnEditPreset(wxCommandEvent& event)
     tree->EditPreset(selection);
 }
 
-void vantrel_api_tool_frame::OnEditGeneral(wxCommandEvent&) { open_general_editor(this, *tree); }
+void vantrel_api_tool_frame::OnEditGeneral(wxCommandEvent&)
+{
+    open_general_editor(this, tree->GetDevice(), tree->general_config());
+}
 
 void vantrel_api_tool_frame::OnEditVdaaGeneral(wxCommandEvent&)
 {
     if (device == 1)
-        open_vdaa_general_editor(this, *tree);
+        open_vdaa_general_editor(this, tree->GetDevice(), tree->vdaa_general());
 }
 
-void vantrel_api_tool_frame::OnGenericPresetNames(wxCommandEvent&) { open_generic_names_editor(this, *tree); }
+void vantrel_api_tool_frame::OnGenericPresetNames(wxCommandEvent&)
+{
+    open_generic_names_editor(this, tree->preset_names());
+}
 
 void vantrel_api_tool_frame::OnTestInConfiguration(wxCommandEvent&)
 {
     if (device == 1 || device == 2)
-        open_testin_editor(this, *tree);
+        open_testin_editor(this, tree->testin_limits());
 }
 
 void vantrel_api_tool_frame::OnSetAsDefault(wxCommandEvent&)
