@@ -279,6 +279,23 @@ void ConfigToolTree::DeletePreset(const wxTreeItemId& item)
         Delete(item);
 }
 
+void ConfigToolTree::DeleteAllPresets()
+{
+    wxTreeItemId root = GetRootItem();
+    if (!root.IsOk())
+        return;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId top = GetFirstChild(root, cookie); top.IsOk(); top = GetNextChild(root, cookie)) {
+        wxTreeItemIdValue child_cookie;
+        wxTreeItemId child = GetFirstChild(top, child_cookie);
+        while (child.IsOk()) {
+            wxTreeItemId next = GetNextSibling(child);
+            DeletePreset(child);
+            child = next;
+        }
+    }
+}
+
 std::unique_ptr<wxMenu> ConfigToolTree::BuildPresetMenu(const wxTreeItemId& item)
 {
     const wxString label = item.IsOk() ? GetItemText(item) : wxString();

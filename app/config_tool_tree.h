@@ -96,6 +96,8 @@ public:
 
     // Deletes a preset item, first closing every editor open on its object.
     void DeletePreset(const wxTreeItemId& item);
+    // Removes every preset, keeping the categories and general items.
+    void DeleteAllPresets();
     // Closes, at once, every editor window that edits `object`.
     static void CloseEditorsOf(const xml_config* object);
 

@@ -195,31 +195,21 @@ ConfigToolItemData* vantrel_api_tool_frame::AddPreset(const wxString& name, cons
     return data;
 }
 
-void vantrel_api_tool_frame::DeleteAllPresets()
-{
-    wxTreeItemId root = tree->GetRootItem();
-    if (!root.IsOk())
-        return;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId top = tree->GetFirstChild(root, cookie); top.IsOk(); top = tree->GetNextChild(root, cookie)) {
-        wxTreeItemIdValue child_cookie;
-        wxTreeItemId child = tree->GetFirstChild(top, child_cookie);
-        while (child.IsOk()) {
-            wxTreeItemId next = tree->GetNextSibling(child);
-            tree->DeletePreset(child);
-            child = next;
-        }
-    }
-}
+void vantrel_api_tool_frame::DeleteAllPresets() { tree->DeleteAllPresets(); }
+
+project_command_context vantrel_api_tool_frame::CommandContext() { return {tree, log, this, file_folder}; }
 
 // ---- commands ------------------------------------------------------------------
 
-void vantrel_api_tool_frame::OnSaveConfig(wxCommandEvent&) { save_config_command(*this); }
-void vantrel_api_tool_frame::OnLoadConfig(wxCommandEvent&) { load_config_command(*this); }
-void vantrel_api_tool_frame::OnGenerateSource(wxCommandEvent&) { generate_source_command(*this); }
-void vantrel_api_tool_frame::OnGenerateTestInSource(wxCommandEvent&) { generate_testin_source_command(*this); }
-void vantrel_api_tool_frame::OnSaveTestIn(wxCommandEvent&) { save_testin_command(*this); }
-void vantrel_api_tool_frame::OnLoadTestIn(wxCommandEvent&) { load_testin_command(*this); }
+void vantrel_api_tool_frame::OnSaveConfig(wxCommandEvent&) { save_config_command(CommandContext()); }
+void vantrel_api_tool_frame::OnLoadConfig(wxCommandEvent&) { load_config_command(CommandContext()); }
+void vantrel_api_tool_frame::OnGenerateSource(wxCommandEvent&) { generate_source_command(CommandContext()); }
+void vantrel_api_tool_frame::OnGenerateTestInSource(wxCommandEvent&)
+{
+    generate_testin_source_command(CommandContext());
+}
+void vantrel_api_tool_frame::OnSaveTestIn(wxCommandEvent&) { save_testin_command(CommandContext()); }
+void vantrel_api_tool_frame::OnLoadTestIn(wxCommandEvent&) { load_testin_command(CommandContext()); }
 
 void vantrel_api_tool_frame::OnAbout(wxCommandEvent&)
 {

@@ -14,6 +14,7 @@ class ConfigToolTree;
 class wxLog;
 class wxPanel;
 class wxTextCtrl;
+struct project_command_context;
 
 class vantrel_api_tool_frame : public wxFrame {
 public:
@@ -41,10 +42,8 @@ public:
     // "Please select some item first!" with the frame as parent.
     void ShowSelectionWarning();
 
-    // The folder the frame's file dialogs start in: the one the user chose
-    // a file in last, for this run (empty at first: the working folder).
-    const wxString& GetFileFolder() const { return file_folder; }
-    void SetFileFolder(const wxString& folder) { file_folder = folder; }
+    // What the file commands work on: this frame's tree, log and file folder.
+    project_command_context CommandContext();
 
 private:
     void CreateMenus();

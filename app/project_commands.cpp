@@ -2,7 +2,7 @@
 
 #include "app/app_clock.h"
 #include "app/config_tool_tree.h"
-#include "app/main_frame.h"
+#include "app/main_log.h"
 #include "model/file_util.h"
 #include "model/gen_preset_names.h"
 #include "model/project_xml.h"
@@ -13,7 +13,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
-#include <wx/textctrl.h>
 
 #include <string>
 #include <vector>
@@ -71,27 +70,27 @@ project_description describe_tree(const ConfigToolTree& tree)
 
 // The path the user chose; empty when the dialog was cancelled. Every file
 // dialog of the frame starts in the folder the last one ended in.
-wxString choose_file(vantrel_api_tool_frame& frame, const wxString& message, const wxString& default_file,
-                     const wxString& wildcard, long style)
+wxString choose_file(const project_command_context& context, const wxString& message,
+                     const wxString& default_file, const wxString& wildcard, long style)
 {
-    wxFileDialog dialog(&frame, message, frame.GetFileFolder(), default_file, wildcard, style, wxDefaultPosition,
-                        wxDefaultSize, "filedlg");
+    wxFileDialog dialog(context.parent, message, context.file_folder, default_file, wildcard, style,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     const wxString path = dialog.GetPath();
-    frame.SetFileFolder(wxFileName(path).GetPath());
+    context.file_folder = wxFileName(path).GetPath();
     return path;
 }
 
-wxString choose_save_file(vantrel_api_tool_frame& frame, const wxString& message, const wxString& default_file,
-                          const wxString& wildcard)
+wxString choose_save_file(const project_command_context& context, const wxString& message,
+                          const wxString& default_file, const wxString& wildcard)
 {
-    return choose_file(frame, message, default_file, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    return choose_file(context, message, default_file, wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
 }
 
-wxString choose_open_file(vantrel_api_tool_frame& frame, const wxString& default_file)
+wxString choose_open_file(const project_command_context& context, const wxString& default_file)
 {
-    return choose_file(frame, "Choose input file", default_file, "*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return choose_file(context, "Choose input file", default_file, "*.xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
 }
 
 banner_time banner_now()
@@ -108,48 +107,48 @@ banner_time banner_now()
 }
 
 // A file that could not be written: the log and a box say which and why.
-void report_write_failure(vantrel_api_tool_frame& frame, const std::string& error)
+void report_write_failure(const project_command_context& context, const std::string& error)
 {
     const wxString text = "File not written: " + wxString::FromUTF8(error);
-    frame.LogMessage("Failed.  " + text);
-    wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
+    context.log.Line("Failed.  " + text);
+    wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
 }
 
 // All of `files` or none of them.
-bool write_or_report(vantrel_api_tool_frame& frame, const std::vector<file_to_write>& files)
+bool write_or_report(const project_command_context& context, const std::vector<file_to_write>& files)
 {
     std::string error;
     if (write_files_whole(files, &error))
         return true;
-    report_write_failure(frame, error);
+    report_write_failure(context, error);
     return false;
 }
 
-bool write_or_report(vantrel_api_tool_frame& frame, const std::string& path, const std::string& text)
+bool write_or_report(const project_command_context& context, const std::string& path, const std::string& text)
 {
-    return write_or_report(frame, {{path, text}});
+    return write_or_report(context, {{path, text}});
 }
 
 // A file the model refused: the log and a box give its reason; nothing of
 // the project or the limits was changed.
-void report_load_error(vantrel_api_tool_frame& frame, const std::string& reason, const wxString& kept)
+void report_load_error(const project_command_context& context, const std::string& reason, const wxString& kept)
 {
     const wxString why = wxString::FromUTF8(reason) + " " + kept;
-    frame.LogMessage(wxString(load_error_text) + "  " + why);
+    context.log.Line(wxString(load_error_text) + "  " + why);
     wxMessageBox(wxString(load_error_text) + "\n\n" + why, "Message", wxOK | wxCENTRE | wxICON_ERROR);
 }
 
 // The end of a load that changed the project. `problem` names what was read
 // invalid (empty: nothing); the user hears of default values only when some
 // value of the file was replaced.
-void report_load_outcome(vantrel_api_tool_frame& frame, const wxString& problem, bool values_replaced)
+void report_load_outcome(const project_command_context& context, const wxString& problem, bool values_replaced)
 {
     if (problem.empty()) {
-        frame.LogMessage(wxString(load_success_text));
+        context.log.Line(wxString(load_success_text));
         return;
     }
-    frame.LogMessage(load_failed_text + problem);
-    wxMessageDialog(&frame, values_replaced ? invalid_settings_text : invalid_as_read_text, "ERROR",
+    context.log.Line(load_failed_text + problem);
+    wxMessageDialog(context.parent, values_replaced ? invalid_settings_text : invalid_as_read_text, "ERROR",
                     wxOK | wxICON_ERROR)
         .ShowModal();
 }
@@ -168,16 +167,10 @@ wxString load_problem(const project_load_result& result)
     return problem;
 }
 
-void write_to_log(vantrel_api_tool_frame& frame, const wxString& text)
-{
-    if (frame.GetLog())
-        frame.GetLog()->AppendText(text);
-}
-
 // Puts the loaded presets into the tree in place of the old ones.
-void replace_presets(vantrel_api_tool_frame& frame, ConfigToolTree& tree, project_load_result& result)
+void replace_presets(ConfigToolTree& tree, project_load_result& result)
 {
-    frame.DeleteAllPresets();
+    tree.DeleteAllPresets();
     for (loaded_category& category : result.categories) {
         const wxTreeItemId category_item = tree.FindCategory(category.name);
         if (!category_item.IsOk())
@@ -210,48 +203,48 @@ void replace_presets(vantrel_api_tool_frame& frame, ConfigToolTree& tree, projec
 
 } // namespace
 
-void save_config_command(vantrel_api_tool_frame& frame)
+void save_config_command(const project_command_context& context)
 {
-    ConfigToolTree* tree = frame.GetTree();
+    ConfigToolTree* tree = context.tree;
     if (!tree)
         return;
-    const wxString path = choose_save_file(frame, "Choose output file", "api_config.xml", "*.xml");
+    const wxString path = choose_save_file(context, "Choose output file", "api_config.xml", "*.xml");
     if (!path.empty())
-        save_config_file(frame, path);
+        save_config_file(context, path);
 }
 
-void save_config_file(vantrel_api_tool_frame& frame, const wxString& path)
+void save_config_file(const project_command_context& context, const wxString& path)
 {
-    ConfigToolTree* tree = frame.GetTree();
+    ConfigToolTree* tree = context.tree;
     if (!tree)
         return;
-    frame.LogMessage("Saving XML File ... \r\n     " + path);
+    context.log.Line("Saving XML File ... \r\n     " + path);
     std::string text;
     std::string error;
     if (!project_to_text(describe_tree(*tree), text, &error)) {
-        report_write_failure(frame, error);
+        report_write_failure(context, error);
         return;
     }
-    if (write_or_report(frame, utf8(path), text))
-        frame.LogMessage(wxString(save_success_text));
+    if (write_or_report(context, utf8(path), text))
+        context.log.Line(wxString(save_success_text));
 }
 
-void load_config_command(vantrel_api_tool_frame& frame)
+void load_config_command(const project_command_context& context)
 {
-    ConfigToolTree* tree = frame.GetTree();
+    ConfigToolTree* tree = context.tree;
     if (!tree)
         return;
-    const wxString path = choose_open_file(frame, "api_config.xml");
+    const wxString path = choose_open_file(context, "api_config.xml");
     if (!path.empty())
-        load_config_file(frame, path);
+        load_config_file(context, path);
 }
 
-void load_config_file(vantrel_api_tool_frame& frame, const wxString& path)
+void load_config_file(const project_command_context& context, const wxString& path)
 {
-    ConfigToolTree* tree = frame.GetTree();
+    ConfigToolTree* tree = context.tree;
     if (!tree)
         return;
-    frame.LogMessage("Loading XML File ... \r\n     " + path);
+    context.log.Line("Loading XML File ... \r\n     " + path);
 
     // The whole file is checked before the tree changes.
     project_description target = describe_tree(*tree);
@@ -259,35 +252,35 @@ void load_config_file(vantrel_api_tool_frame& frame, const wxString& path)
     switch (result.status) {
     case project_load_status::unreadable:
     case project_load_status::not_a_project:
-        report_load_error(frame, result.reason, "The project was not changed.");
+        report_load_error(context, result.reason, "The project was not changed.");
         return;
     case project_load_status::device_mismatch: {
         const wxString why = wxString::FromUTF8(result.reason);
-        frame.LogMessage("Failed.  Chip Type Mismatch!!  " + why);
-        wxMessageBox("Chip type mismatch!\n\n" + why, "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
+        context.log.Line("Failed.  Chip Type Mismatch!!  " + why);
+        wxMessageBox("Chip type mismatch!\n\n" + why, "Config Tool Warning", wxOK | wxICON_WARNING, context.parent);
         return;
     }
     case project_load_status::loaded:
         break;
     }
     if (result.vdaa_device_mismatch)
-        wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
-    replace_presets(frame, *tree, result);
+        wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, context.parent);
+    replace_presets(*tree, result);
     // What the load lowered to a limit or chose (which database file), by preset.
     for (const std::string& note : result.notes)
-        frame.LogMessage(wxString::FromUTF8(note));
+        context.log.Line(wxString::FromUTF8(note));
     const wxString problem = load_problem(result);
     if (result.general_missing) {
-        frame.LogMessage(wxString(no_general_text));
+        context.log.Line(wxString(no_general_text));
         if (problem.empty())
-            wxMessageBox(wxString(no_general_text) + ".", "Config Tool Warning", wxOK | wxICON_WARNING, &frame);
+            wxMessageBox(wxString(no_general_text) + ".", "Config Tool Warning", wxOK | wxICON_WARNING, context.parent);
     }
-    report_load_outcome(frame, problem, result.values_replaced);
+    report_load_outcome(context, problem, result.values_replaced);
 }
 
-void generate_source_command(vantrel_api_tool_frame& frame)
+void generate_source_command(const project_command_context& context)
 {
-    ConfigToolTree* tree = frame.GetTree();
+    ConfigToolTree* tree = context.tree;
     if (!tree)
         return;
     const project_description project = describe_tree(*tree);
@@ -296,8 +289,8 @@ void generate_source_command(vantrel_api_tool_frame& frame)
         const wxString text = "The preset name \"" + wxString::FromUTF8(name) + "\" in " + wxString::FromUTF8(category) +
                               " is no C name; rename it (letters, digits and \"_\", not starting with a digit) and "
                               "generate again.";
-        frame.LogMessage("Failed.  " + text);
-        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
+        context.log.Line("Failed.  " + text);
+        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
         return;
     }
     const std::vector<repeated_name> repeated = find_repeated_names(project);
@@ -313,26 +306,26 @@ void generate_source_command(vantrel_api_tool_frame& frame)
                                                     : "These names are given more than once: ") +
                               list + ". Each becomes an enumerator of one header; give each preset its own name "
                                      "and generate again.";
-        frame.LogMessage("Failed.  " + text);
-        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, &frame);
+        context.log.Line("Failed.  " + text);
+        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
         return;
     }
     if (!all_presets_valid(project)) {
-        wxMessageDialog question(&frame, "One or more XML settings may be invalid\nDo you wish to continue?", "Confirm",
-                                 wxYES_NO | wxICON_QUESTION);
+        wxMessageDialog question(context.parent, "One or more XML settings may be invalid\nDo you wish to continue?",
+                                 "Confirm", wxYES_NO | wxICON_QUESTION);
         if (question.ShowModal() != wxID_YES)
             return;
     }
     const bool with_vdaa = device_has_vdaa_files(project.device);
     const banner_time time = banner_now();
 
-    const wxString header = choose_save_file(frame, "Choose Vantrel output file location",
+    const wxString header = choose_save_file(context, "Choose Vantrel output file location",
                                              default_header_name(project.device), "*.h");
     if (header.empty())
         return;
     wxString vdaa_header;
     if (with_vdaa) {
-        vdaa_header = choose_save_file(frame, "Choose VDAA output file location", vdaa_header_name, "*.h");
+        vdaa_header = choose_save_file(context, "Choose VDAA output file location", vdaa_header_name, "*.h");
         if (vdaa_header.empty())
             return;
     }
@@ -343,7 +336,7 @@ void generate_source_command(vantrel_api_tool_frame& frame)
                    "\n    " + source + "\n    " + header + "\n    ";
     if (with_vdaa)
         log += vdaa_source + "\n    " + vdaa_header + "\n\n";
-    write_to_log(frame, log);
+    context.log.Append(log);
 
     const generated_source out = generate_device_source(project, time);
     // The generated files go together: a failure leaves every old one as it was.
@@ -352,62 +345,62 @@ void generate_source_command(vantrel_api_tool_frame& frame)
         files.push_back({utf8(vdaa_source), out.vdaa_source});
         files.push_back({utf8(vdaa_header), out.vdaa_header});
     }
-    write_or_report(frame, files);
+    write_or_report(context, files);
 }
 
-void save_testin_command(vantrel_api_tool_frame& frame)
+void save_testin_command(const project_command_context& context)
 {
-    ConfigToolTree* tree = frame.GetTree();
+    ConfigToolTree* tree = context.tree;
     if (!tree || !tree->testin_limits())
         return;
-    const wxString path = choose_save_file(frame, "Choose output file", "vantrel_tstin_config.xml", "*.xml");
+    const wxString path = choose_save_file(context, "Choose output file", "vantrel_tstin_config.xml", "*.xml");
     if (path.empty())
         return;
-    frame.LogMessage(wxString("Saving Config Inputs To XML File ..."));
+    context.log.Line(wxString("Saving Config Inputs To XML File ..."));
     std::string text;
     testin_to_text(*tree->testin_limits(), text);
-    if (write_or_report(frame, utf8(path), text))
-        frame.LogMessage(wxString(save_success_text));
+    if (write_or_report(context, utf8(path), text))
+        context.log.Line(wxString(save_success_text));
 }
 
-void load_testin_command(vantrel_api_tool_frame& frame)
+void load_testin_command(const project_command_context& context)
 {
-    ConfigToolTree* tree = frame.GetTree();
+    ConfigToolTree* tree = context.tree;
     if (!tree || !tree->testin_limits())
         return;
-    const wxString path = choose_open_file(frame, "vantrel_tstin_limits.xml");
+    const wxString path = choose_open_file(context, "vantrel_tstin_limits.xml");
     if (path.empty())
         return;
-    frame.LogMessage(wxString("Loading XML File ..."));
+    context.log.Line(wxString("Loading XML File ..."));
     tstin_config& limits = *tree->testin_limits();
     std::string reason;
     switch (load_testin_file(utf8(path), limits, &reason)) {
     case testin_load_status::unreadable:
     case testin_load_status::no_limits:
-        report_load_error(frame, reason, "The Test-In limits were kept.");
+        report_load_error(context, reason, "The Test-In limits were kept.");
         return;
     case testin_load_status::loaded:
         // The limits have no tree item to show red; the file's values out
         // of range were replaced.
-        report_load_outcome(frame, limits.valid != 0 ? "" : "limits out of range now have their default values",
+        report_load_outcome(context, limits.valid != 0 ? "" : "limits out of range now have their default values",
                             true);
         return;
     }
 }
 
-void generate_testin_source_command(vantrel_api_tool_frame& frame)
+void generate_testin_source_command(const project_command_context& context)
 {
-    ConfigToolTree* tree = frame.GetTree();
+    ConfigToolTree* tree = context.tree;
     if (!tree || !tree->testin_limits())
         return;
     const banner_time time = banner_now();
     const wxString header =
-        choose_save_file(frame, "Choose Vantrel Test-In source code location", testin_header_name, "*.h");
+        choose_save_file(context, "Choose Vantrel Test-In source code location", testin_header_name, "*.h");
     if (header.empty())
         return;
     const wxString source = wxString::FromUTF8(source_path_for(utf8(header)));
-    write_to_log(frame, wxString::FromUTF8(iso_date(time) + " " + iso_time(time)) +
+    context.log.Append(wxString::FromUTF8(iso_date(time) + " " + iso_time(time)) +
                             ":: Generating output files -> \n" + "\n    " + source + "\n    " + header + "\n    ");
     const generated_testin out = generate_testin_source(*tree->testin_limits(), utf8(header), time);
-    write_or_report(frame, {{utf8(source), out.source}, {utf8(header), out.header}});
+    write_or_report(context, {{utf8(source), out.source}, {utf8(header), out.header}});
 }

@@ -94,7 +94,7 @@ struct project_file {
             tree->CreatePresetObject(tree->GetConfigData(item), outline[c].first);
             outline[c].second.push_back(name);
         }
-        save_config_file(*frame, wxString::FromUTF8(path));
+        save_config_file(frame->CommandContext(), wxString::FromUTF8(path));
         frame->Destroy();
         settle();
     }
@@ -118,7 +118,7 @@ void tree_load(benchmark::State& state)
     vantrel_api_tool_frame* frame = create_main_frame();
     settle(frame);
     for (auto _ : state) {
-        load_config_file(*frame, wxString::FromUTF8(file.path));
+        load_config_file(frame->CommandContext(), wxString::FromUTF8(file.path));
         settle(frame);
     }
     if (frame->GetTree()->GetCount() < static_cast<unsigned>(state.range(0)))
