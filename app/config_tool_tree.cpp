@@ -3,7 +3,6 @@
 #include "app/command_ids.h"
 #include "app/editor_dispatch.h"
 #include "app/main_log.h"
-#include "app/my_app.h"
 #include "model/gen_preset_names.h"
 #include "model/source_gen.h"
 #include "model/tstin_config.h"
@@ -45,13 +44,6 @@ void ConfigToolItemData::SetObjects(preset_objects objects)
 }
 
 // ---- helpers -------------------------------------------------------------------
-
-
-bool tree_shows_images()
-{
-    auto* app = dynamic_cast<MyApp*>(wxTheApp);
-    return app ? app->show_images : true;
-}
 
 namespace {
 
@@ -104,9 +96,10 @@ wxEND_EVENT_TABLE()
 
 ConfigToolTree::ConfigToolTree() = default;
 
-ConfigToolTree::ConfigToolTree(wxWindow* parent, wxWindowID id, device_type tree_device, const wxPoint& pos,
-                               const wxSize& size, long style)
-    : wxTreeCtrl(parent, id, pos, size, style, wxDefaultValidator, "treeCtrl"), device(tree_device)
+ConfigToolTree::ConfigToolTree(wxWindow* parent, wxWindowID id, device_type tree_device, bool with_images,
+                               const wxPoint& pos, const wxSize& size, long style)
+    : wxTreeCtrl(parent, id, pos, size, style, wxDefaultValidator, "treeCtrl"), device(tree_device),
+      images(with_images)
 {
     names = create_preset_names();
     testin = create_testin_limits();
@@ -361,7 +354,6 @@ void ConfigToolTree::CreateImageList(int size)
 
 wxTreeItemId ConfigToolTree::AppendTreeItem(const wxTreeItemId& parent, const std::string& name, bool is_category)
 {
-    const bool images = tree_shows_images();
     int image = -1;
     if (images)
         image = is_category ? ICON_CATEGORY : ICON_PRESET;
@@ -375,7 +367,6 @@ wxTreeItemId ConfigToolTree::AppendTreeItem(const wxTreeItemId& parent, const st
 
 void ConfigToolTree::AddDefaultTree()
 {
-    const bool images = tree_shows_images();
     int image = images ? ICON_CATEGORY : -1;
     wxTreeItemId root = AddRoot("Root", image, image, new ConfigToolItemData(general_item_name));
     if (images)

@@ -56,7 +56,8 @@ enum : uint8_t {
 class ConfigToolTree : public wxTreeCtrl, public preset_tree {
 public:
     ConfigToolTree(); // for the toolkit's creation by class name only
-    ConfigToolTree(wxWindow* parent, wxWindowID id, device_type device,
+    // `with_images`: whether items carry icons (the application's show_images).
+    ConfigToolTree(wxWindow* parent, wxWindowID id, device_type device, bool with_images,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                    long style = wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS | wxTR_HIDE_ROOT);
     ~ConfigToolTree() override;
@@ -151,12 +152,10 @@ private:
     std::unique_ptr<tstin_config> testin;
     device_type device = 0;
     main_log* log = nullptr;
+    bool images = true;
     int image_size = 16;
     wxTreeItemId last_item;
 
     wxDECLARE_DYNAMIC_CLASS(ConfigToolTree);
     wxDECLARE_EVENT_TABLE();
 };
-
-// Whether tree items carry icons (the application's show_images setting).
-bool tree_shows_images();

@@ -56,7 +56,8 @@ void plain_error(const wxString& text, const wxString& caption) { wxMessageBox(t
 
 } // namespace
 
-vantrel_api_tool_frame::vantrel_api_tool_frame(const wxString& title, int x, int y, int width, int height)
+vantrel_api_tool_frame::vantrel_api_tool_frame(const wxString& title, int x, int y, int width, int height,
+                                               bool tree_images)
     : wxFrame(nullptr, wxID_ANY, title, wxPoint(x, y), wxSize(width, height), frame_style, "frame")
 {
     SetBackgroundColour(wxColour(255, 255, 255));
@@ -77,7 +78,7 @@ vantrel_api_tool_frame::vantrel_api_tool_frame(const wxString& title, int x, int
     log_text = new wxTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                               wxTE_MULTILINE | wxSUNKEN_BORDER, wxDefaultValidator, "text");
     log = main_log(log_text);
-    CreateTree();
+    CreateTree(tree_images);
     CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
     LayoutChildren();
 
@@ -141,9 +142,9 @@ void vantrel_api_tool_frame::CreateMenus()
     SetMenuBar(bar);
 }
 
-void vantrel_api_tool_frame::CreateTree()
+void vantrel_api_tool_frame::CreateTree(bool with_images)
 {
-    tree = new ConfigToolTree(panel, ID_PRESET_TREE, device, wxDefaultPosition, wxDefaultSize,
+    tree = new ConfigToolTree(panel, ID_PRESET_TREE, device, with_images, wxDefaultPosition, wxDefaultSize,
                               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS | wxTR_HIDE_ROOT);
     tree->SetLog(&log);
     LayoutChildren();

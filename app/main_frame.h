@@ -19,8 +19,8 @@ struct project_command_context;
 class vantrel_api_tool_frame : public wxFrame {
 public:
     // Runs the product selector first, so every object built here and later
-    // sees the final device.
-    vantrel_api_tool_frame(const wxString& title, int x, int y, int width, int height);
+    // sees the final device. `tree_images`: whether tree items carry icons.
+    vantrel_api_tool_frame(const wxString& title, int x, int y, int width, int height, bool tree_images);
     ~vantrel_api_tool_frame() override;
 
     device_type GetDevice() const { return device; }
@@ -47,7 +47,7 @@ public:
 
 private:
     void CreateMenus();
-    void CreateTree();
+    void CreateTree(bool with_images);
 
     void OnSize(wxSizeEvent& event);
     void OnSaveConfig(wxCommandEvent& event);

@@ -19,7 +19,8 @@ bool MyApp::OnInit()
 vantrel_api_tool_frame* create_main_frame()
 {
     const wxString title = wxString(" ") + "Vantrel API Configuration Tool";
-    auto* frame = new vantrel_api_tool_frame(title, 50, 50, 450, 600);
+    auto* app = dynamic_cast<MyApp*>(wxTheApp);
+    auto* frame = new vantrel_api_tool_frame(title, 50, 50, 450, 600, app ? app->show_images : true);
     frame->RefreshStatus();
     frame->LogMessage(frame->GetStatusLine());
     frame->SetTitle(title + ":   " + table_at(device_names, frame->GetDevice()));
