@@ -134,6 +134,76 @@ std::string shape_problem(const std::string& text)
     return std::string();
 }
 
+// True when `text` is UTF-8: every character well formed and shortest,
+// no surrogate, none beyond U+10FFFF.
+bool is_utf8(const char* text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        std::size_t extra = 0;
+        unsigned long least = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            least = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            least = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        unsigned long code = lead & (0x3Fu >> extra);
+        for (std::size_t i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80) // the text's end stops here too
+                return false;
+            code = (code << 6) | (p[i] & 0x3Fu);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+// The first element (by its name or an attribute) or text of `doc` that is
+// not UTF-8, or null. A file read in another encoding (declared, or by a
+// declaration TinyXML does not recognise) or a character reference such as
+// "&#xE9;" in it can give bytes that are no UTF-8; the windows show such
+// text as nothing and a save, always UTF-8, would write a file that cannot
+// be read back. Comments, declarations and unknown nodes are not kept by a
+// load, so they are not asked.
+const TiXmlNode* first_not_utf8(const TiXmlDocument& doc)
+{
+    const TiXmlNode* node = doc.FirstChild();
+    while (node) {
+        if (const TiXmlElement* element = node->ToElement()) {
+            if (!is_utf8(element->Value()))
+                return element;
+            for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
+                 attribute = attribute->Next())
+                if (!is_utf8(attribute->Name()) || !is_utf8(attribute->Value()))
+                    return element;
+        } else if (node->ToText() && !is_utf8(node->Value())) {
+            return node;
+        }
+        if (node->ToElement() && node->FirstChild()) {
+            node = node->FirstChild();
+            continue;
+        }
+        while (node != &doc && !node->NextSibling())
+            node = node->Parent();
+        node = node == &doc ? nullptr : node->NextSibling();
+    }
+    return nullptr;
+}
+
 // TinyXML steps over a multi-byte character by the length its first byte
 // announces, so a text that ends inside one is read past its end. The text
 // ends at its first NUL, as for TinyXML's own file reader, and NULs after
@@ -148,8 +218,13 @@ bool parse_document(TiXmlDocument& doc, const std::string& text, std::string* re
         return refuse(reason, problem);
     bounded.append(8, '\0');
     doc.Parse(bounded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (!doc.Error())
+    if (!doc.Error()) {
+        if (const TiXmlNode* odd = first_not_utf8(doc))
+            return refuse(reason, strfmt("Line %d: the file holds text that is not UTF-8; this tool reads and "
+                                         "writes UTF-8 only.",
+                                         odd->Row()));
         return true;
+    }
     if (doc.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
         return refuse(reason, "The file holds no XML element.");
     // TinyXML gives no place when the text ran out first.

@@ -55,6 +55,46 @@ TEST_F(fuzz_regression_test, a_project_ending_inside_a_character_is_refused)
     }
 }
 
+// Text that is no UTF-8: a byte 0xF2 in an impedance file name, read as a
+// single byte because the declaration is not one TinyXML knows, and
+// "&#xE9;" in a file declared ISO-8859-1, which TinyXML makes the single
+// byte 0xE9. A save writes UTF-8, so either project saved would not load
+// again; both are refused at once, and a reference in a UTF-8 file loads.
+TEST_F(fuzz_regression_test, text_that_is_no_utf8_is_refused)
+{
+    for (const char* fixture : {"impedance_file_not_utf8.xml", "impedance_file_latin1_reference.xml"}) {
+        for (device_type device = 0; device < 3; ++device) {
+            SCOPED_TRACE(std::string(fixture) + ", device " + std::to_string(device));
+            use_device(device);
+            std::unique_ptr<gen_preset_config> names = create_preset_names();
+            names->saved_copy.preset_names = {"KEPT"};
+            project_description target;
+            target.device = device;
+            target.preset_names = names.get();
+            target.categories.push_back({"Impedance", {}});
+            const project_load_result result = load_project_file(fuzz_fixture(fixture), target, factory_for(device));
+            EXPECT_EQ(result.status, project_load_status::unreadable);
+            EXPECT_NE(result.reason.find("not UTF-8"), std::string::npos) << result.reason;
+            EXPECT_EQ(names->saved_copy.preset_names, std::vector<std::string>{"KEPT"});
+        }
+    }
+    use_device(1);
+    project_description target;
+    target.device = 1;
+    target.categories.push_back({"Impedance", {}});
+    const project_load_result utf8 = load_project_text(
+        "<?xml version=\"1.0\" ?>\n<PROJECT><Impedance><ZERO file=\"caf&#xE9;.txt\" is_db=\"n\" /></Impedance></PROJECT>",
+        target, factory_for(1));
+    ASSERT_EQ(utf8.status, project_load_status::loaded);
+    ASSERT_EQ(utf8.categories.at(0).presets.size(), 1u);
+    EXPECT_EQ(dynamic_cast<vantrel_coeff&>(*utf8.categories[0].presets[0].objects.config).file, "caf\xC3\xA9.txt");
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    EXPECT_EQ(load_testin_text("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<PROJECT><Test_In>"
+                               "<VANTREL_TEST_IN_CONFIG x=\"&#xE9;\"/></Test_In></PROJECT>",
+                               *limits),
+              testin_load_status::unreadable);
+}
+
 TEST_F(fuzz_regression_test, test_in_limits_ending_inside_a_character_are_refused)
 {
     const std::string path = fuzz_fixture("testin_ends_in_character.xml");
