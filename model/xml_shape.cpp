@@ -170,9 +170,9 @@ private:
                     value->push_back(c);
                 return true;
             }
+        // TinyXML steps over an "&" it does not know and keeps nothing of
+        // it: an encoding "&" is read as none, which means UTF-8.
         step = 1;
-        if (value)
-            value->push_back('&');
         return true;
     }
 

@@ -30,6 +30,9 @@ TEST(xml_shape, measures_what_tinyxml_builds)
         "<?xml version=\"1.0\" ?><P a=\"\xE0\"_\" b=\"1\" c=\"2\"/>",
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><P a=\"\xE0\"_\" b=\"1\" c=\"2\"/>",
         "<?xml encoding=\"&#85;TF-8\" ?><P a=\"\xE0\"_\" b=\"1\" c=\"2\"/>",
+        // An "&" TinyXML does not know adds nothing to a value: this encoding
+        // is empty, so UTF-8.
+        "<?xml encoding=\"&\" ?><P a=\"\xE0\"_\" b=\"1\" c=\"2\"/>",
         "<P a=\"\xE0\"_\" b=\"1\"/>",
         // Names: bytes from 127 up are letters; TinyXML's punctuation.
         "<\x7F\xC3\xA9:a.b-c_d e=\"1\"/>",
