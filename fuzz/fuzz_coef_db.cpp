@@ -24,7 +24,8 @@ namespace {
 // line "shape N" before the rows picks a variant of the tables: 1 without
 // coef_wiz_info, 2 with a two-column coef_wiz_info, 3 without
 // coef_wiz_coefs, 4 with untyped coef_wiz_coefs columns, 5 without
-// coef_wiz_regmap. A line "device N" picks the device (0 to 2).
+// coef_wiz_regmap, 6 with indexes on coef_wiz_coefs (made after the rows).
+// A line "device N" picks the device (0 to 2).
 const char* const info_create =
     "CREATE TABLE coef_wiz_info (version TEXT, compat_version TEXT, generator TEXT, build_date TEXT, notes TEXT)";
 const char* const short_info_create = "CREATE TABLE coef_wiz_info (version TEXT, compat_version TEXT)";
@@ -102,6 +103,11 @@ bool build_database(const std::string& path, const std::string& text, device_typ
         }
         sqlite3_finalize(st);
     }
+    if (shape == 6)
+        sqlite3_exec(db,
+                     "CREATE INDEX by_rsurge ON coef_wiz_coefs(rsurge, c1); "
+                     "CREATE INDEX by_zref ON coef_wiz_coefs(device_name, r2, r1)",
+                     nullptr, nullptr, nullptr);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return true;

@@ -357,6 +357,13 @@ cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path,
             return;
         }
     }
+    // Without an index every query scans the table's records in one order;
+    // a view, a virtual table or an index may answer each in its own.
+    statement kind(db_, "select count(*) from sqlite_master where type='table' and name='coef_wiz_coefs' "
+                        "collate nocase and sql not like 'create virtual%'");
+    statement indexes(db_, "select count(*) from pragma_index_list('coef_wiz_coefs')");
+    scanned_in_one_order_ = kind.ok() && kind.row() && kind.integer(0) == 1 && indexes.ok() && indexes.row() &&
+                            indexes.integer(0) == 0;
     check_version();
 }
 
@@ -457,7 +464,87 @@ int32_t cwfe_util::get_coef_data(const std::string& head, const coef_filter* fil
     while (st.row())
         if (st.is_real(0))
             values.push_back(db_value_text(st.real(0)));
+    // A read error midway must not pass for a shorter list.
+    if (!st.finished()) {
+        diagnostic("Error in  cwfe_util::get_coef_data!", head);
+        values.clear();
+        return -3;
+    }
     return 0;
+}
+
+bool cwfe_util::query_zrefs(const where_clause& where, bool zref_chosen)
+{
+    auto failed = [](const std::string& query) {
+        diagnostic("Error in  cwfe_util::querry_impedances!", query);
+        return false;
+    };
+    if (zref_chosen) {
+        const std::string query = "select r1,r2,c1 from coef_wiz_coefs " + where.text;
+        statement st(db_, query);
+        if (!st.ok() || !st.bind(&where))
+            return failed(query);
+        // The first record with all three values; an empty cell is skipped.
+        while (st.row())
+            if (st.is_real(0) && st.is_real(1) && st.is_real(2)) {
+                lists_.zref_values.push_back(zref_part(st.real(0)) + "_" + zref_part(st.real(1)) + "_" +
+                                             db_value_text(st.real(2)));
+                return true;
+            }
+        return st.finished() || failed(query);
+    }
+    const std::string and_more = where.text.empty() ? "where " : where.text + " and ";
+    const std::string r1_query = "select distinct r1 from coef_wiz_coefs " + where.text;
+    statement r1s(db_, r1_query);
+    if (!r1s.ok() || !r1s.bind(&where))
+        return failed(r1_query);
+    while (r1s.row()) {
+        if (!r1s.is_real(0))
+            continue;
+        // Each value found is bound back as it was read, so the next level
+        // selects exactly the records of the entry shown.
+        const double r1 = r1s.real(0);
+        const std::string r2_query = "select distinct r2 from coef_wiz_coefs " + and_more + "r1=?";
+        statement r2s(db_, r2_query);
+        if (!r2s.ok() || !r2s.bind(&where, {r1}))
+            return failed(r2_query);
+        while (r2s.row()) {
+            if (!r2s.is_real(0))
+                continue;
+            const double r2 = r2s.real(0);
+            const std::string c1_query = "select distinct c1 from coef_wiz_coefs " + and_more + "r1=? and r2=?";
+            statement c1s(db_, c1_query);
+            if (!c1s.ok() || !c1s.bind(&where, {r1, r2}))
+                return failed(c1_query);
+            while (c1s.row())
+                if (c1s.is_real(0))
+                    lists_.zref_values.push_back(zref_part(r1) + "_" + zref_part(r2) + "_" +
+                                                 db_value_text(c1s.real(0)));
+            if (!c1s.finished())
+                return failed(c1_query);
+        }
+        if (!r2s.finished())
+            return failed(r2_query);
+    }
+    return r1s.finished() || failed(r1_query);
+}
+
+bool cwfe_util::query_each_list(const coef_filter* filter, const where_clause& where)
+{
+    if (!where.ok) {
+        diagnostic("Error in  cwfe_util::querry_impedances!", where.text);
+        return false;
+    }
+    if (get_coef_data("select distinct rfuse from coef_wiz_coefs ", filter, lists_.rfuse_values) != 0 ||
+        get_coef_data("select distinct rsurge from coef_wiz_coefs ", filter, lists_.rprot_values) != 0 ||
+        get_coef_data("select distinct emi_cap from coef_wiz_coefs ", filter, lists_.cemi_values) != 0 ||
+        !query_zrefs(where, filter && !filter->zref.empty()))
+        return false;
+    const int32_t records = get_element_count(&where, "*");
+    if (records < 0)
+        return false;
+    lists_.record_count = records;
+    return true;
 }
 
 const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
@@ -466,7 +553,22 @@ const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
         return nullptr;
     lists_ = impedance_lists();
     const where_clause where = build_where_clause(filter);
-    // One pass over the selected records gives every list, each in the order
+    if (!(scanned_in_one_order_ ? list_in_one_pass(filter, where) : query_each_list(filter, where))) {
+        lists_ = impedance_lists();
+        return nullptr;
+    }
+    lists_.zref_count = static_cast<int32_t>(lists_.zref_values.size());
+    lists_.rprot_count = static_cast<int32_t>(lists_.rprot_values.size());
+    lists_.rfuse_count = static_cast<int32_t>(lists_.rfuse_values.size());
+    lists_.cemi_count = static_cast<int32_t>(lists_.cemi_values.size());
+    lists_.total_count = lists_.zref_count + lists_.rprot_count + lists_.rfuse_count + lists_.cemi_count;
+    return &lists_;
+}
+
+bool cwfe_util::list_in_one_pass(const coef_filter* filter, const where_clause& where)
+{
+    // Every query scans a plain table without indexes in the same order, so
+    // one pass over the selected records gives every list, each in the order
     // of the record where a value first came: the order "select distinct"
     // gives, and for the Zref list the order of nested queries for the R1
     // values, then the R2 values of each, then the C1 values of each pair.
@@ -474,7 +576,7 @@ const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
     statement st(db_, query);
     if (!where.ok || !st.ok() || !st.bind(&where)) {
         diagnostic("Error in  cwfe_util::querry_impedances!", query);
-        return nullptr;
+        return false;
     }
     const bool zref_chosen = filter && !filter->zref.empty();
     first_seen r1s, r2s, c1s, rprots, rfuses, cemis;
@@ -515,8 +617,7 @@ const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
     // A read error midway must not pass for a shorter list.
     if (!st.finished()) {
         diagnostic("Error in  cwfe_util::querry_impedances!", query);
-        lists_ = impedance_lists();
-        return nullptr;
+        return false;
     }
 
     if (!zref_chosen) {
@@ -542,13 +643,8 @@ const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
     list_reals(rprots, lists_.rprot_values);
     list_reals(rfuses, lists_.rfuse_values);
     list_reals(cemis, lists_.cemi_values);
-    lists_.zref_count = static_cast<int32_t>(lists_.zref_values.size());
-    lists_.rprot_count = static_cast<int32_t>(lists_.rprot_values.size());
-    lists_.rfuse_count = static_cast<int32_t>(lists_.rfuse_values.size());
-    lists_.cemi_count = static_cast<int32_t>(lists_.cemi_values.size());
-    lists_.total_count = lists_.zref_count + lists_.rprot_count + lists_.rfuse_count + lists_.cemi_count;
     lists_.record_count = static_cast<int32_t>(std::min<int64_t>(records, INT32_MAX));
-    return &lists_;
+    return true;
 }
 
 const db_info* cwfe_util::about_db()

@@ -114,9 +114,15 @@ public:
     // for none.
     where_clause build_where_clause(const coef_filter* filter) const;
 
-    // Refills and returns the value lists, read in one pass over the records
-    // the filter selects (all records for none); null when not usable or when
-    // the query fails. The result stays valid until the next call.
+    // Refills and returns the value lists of the records the filter selects
+    // (all records for none); null when not usable or when a query fails.
+    // Each list holds what "select distinct" gives, in its order, the Zref
+    // list that of nested queries (the R1 values, then the R2 values of
+    // each, then the C1 values of each pair). From a plain table without
+    // indexes, which every query scans in the same order, they come from one
+    // pass over the records; otherwise from those queries themselves, since
+    // an index can give each its own order. The result stays valid until the
+    // next call.
     const impedance_lists* querry_impedances(const coef_filter* filter);
 
     // Runs `head` ("select distinct rfuse from coef_wiz_coefs ") with the
@@ -161,6 +167,14 @@ private:
     std::string db_path_;
     db_info info_;
     std::function<void()> progress_;
+    // coef_wiz_coefs is a plain table without indexes (see querry_impedances).
+    bool scanned_in_one_order_ = false;
+
+    // The lists from one pass over the selected records.
+    bool list_in_one_pass(const coef_filter* filter, const where_clause& where);
+    // The lists from one query per list and nested queries for the Zref list.
+    bool query_each_list(const coef_filter* filter, const where_clause& where);
+    bool query_zrefs(const where_clause& where, bool zref_chosen);
 
     // Steps of SQLite's virtual machine between two calls of progress_: a
     // few hundred records of a scan.

@@ -22,6 +22,9 @@ struct generated_cwdb_shape {
     // Every n-th record (0: none) gets one odd cell in one of its six value
     // columns: NULL, a text, an integer, -0 or a copy of a neighbour's value.
     unsigned odd_every = 0;
+    // Statements run once the records are in ("CREATE INDEX ..."), which can
+    // change the order in which the database answers.
+    std::vector<std::string> after_records;
 };
 
 namespace generated_cwdb_detail {
@@ -119,6 +122,8 @@ inline bool make_generated_cwdb(const std::string& path, const generated_cwdb_sh
         ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
     }
     sqlite3_finalize(insert);
+    for (const std::string& sql : shape.after_records)
+        ok = ok && run(db, sql);
     ok = ok && run(db, "COMMIT");
     return sqlite3_close(db) == SQLITE_OK && ok;
 }

@@ -71,11 +71,7 @@ TEST(cwfe_list_order, sample_database)
         expect_same_lists(path, device);
 }
 
-// Three families, shuffled records with some combinations missing, Zrefs
-// beyond 40000 ohms (two of them shown as "INF"), and every 7th record with
-// an odd cell; in a table with REAL columns and in one without types, where
-// an integer 600 and a real 600 are the same value to the database.
-TEST(cwfe_list_order, generated_databases)
+generated_cwdb_shape odd_shape()
 {
     generated_cwdb_shape shape;
     shape.devices = {"Lv6451x", "Lv6462x", "Lv643x"};
@@ -88,11 +84,48 @@ TEST(cwfe_list_order, generated_databases)
     shape.both_bands = true;
     shape.kept = 0.7;
     shape.odd_every = 7;
+    return shape;
+}
+
+// Three families, shuffled records with some combinations missing, Zrefs
+// beyond 40000 ohms (two of them shown as "INF"), and every 7th record with
+// an odd cell; in a table with REAL columns and in one without types, where
+// an integer 600 and a real 600 are the same value to the database.
+TEST(cwfe_list_order, generated_databases)
+{
+    generated_cwdb_shape shape = odd_shape();
     for (bool untyped : {false, true}) {
         shape.untyped = untyped;
         shape.seed = untyped ? 11 : 5;
         const std::string path = work_dir + (untyped ? "/order_untyped.db" : "/order_typed.db");
         std::filesystem::create_directories(work_dir);
+        ASSERT_TRUE(make_generated_cwdb(path, shape));
+        for (const std::string& device : shape.devices)
+            expect_same_lists(path, device);
+    }
+}
+
+// Indexes let the database answer a list in another order than a scan of
+// the table, each query by an index of its own choosing; a table that is
+// not a plain one (a view) answers through whatever it reads.
+TEST(cwfe_list_order, databases_with_indexes_or_a_view)
+{
+    const std::vector<std::vector<std::string>> variants = {
+        {"CREATE INDEX by_rsurge ON coef_wiz_coefs(rsurge)", "CREATE INDEX by_c1 ON coef_wiz_coefs(c1)"},
+        {"CREATE INDEX by_device ON coef_wiz_coefs(device_name, emi_cap, rfuse)",
+         "CREATE INDEX by_zref ON coef_wiz_coefs(r1, r2)"},
+        {"CREATE UNIQUE INDEX by_coefs ON coef_wiz_coefs(coefs)"},
+        {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored",
+         "CREATE INDEX by_r2 ON coefs_stored(r2, r1)",
+         "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored"},
+    };
+    generated_cwdb_shape shape = odd_shape();
+    std::filesystem::create_directories(work_dir);
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        SCOPED_TRACE(variants[i].front());
+        shape.after_records = variants[i];
+        shape.seed = 20 + static_cast<unsigned>(i);
+        const std::string path = work_dir + "/order_indexed_" + std::to_string(i) + ".db";
         ASSERT_TRUE(make_generated_cwdb(path, shape));
         for (const std::string& device : shape.devices)
             expect_same_lists(path, device);
