@@ -255,15 +255,24 @@ void set_shape_counters(benchmark::State& state, const std::string& text)
     state.counters["MB"] = static_cast<double>(text.size()) / (1u << 20);
 }
 
+// Whether the loader takes a file of the shape (the rest it refuses).
+bool loads(int shape) { return shape != one_wide_element && shape != many_empty_elements; }
+
 void large_file_load(benchmark::State& state)
 {
     bench_project project(0, false);
-    const std::string text = large_file(static_cast<int>(state.range(0)));
+    const int shape = static_cast<int>(state.range(0));
+    const std::string text = large_file(shape);
     if (text.empty())
         state.SkipWithError("the file could not be made");
     const preset_maker make = factory_for(bench_device);
     for (auto _ : state) {
         project_load_result result = load_project_text(text, project.description, make);
+        // A figure of a refusal that loaded, or the reverse, times the wrong work.
+        if ((result.status == project_load_status::loaded) != loads(shape)) {
+            state.SkipWithError(loads(shape) ? "the file was refused" : "the file loaded");
+            break;
+        }
         benchmark::DoNotOptimize(result.categories.data());
     }
     set_shape_counters(state, text);
