@@ -6,6 +6,12 @@ set(found "")
 foreach(rank RANGE 3)
   list(GET layers ${rank} layer)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+  # A layer with no sources is a wrong SOURCE_DIR or a moved folder: a check
+  # of nothing would pass.
+  if(NOT sources)
+    message(FATAL_ERROR "No sources in ${SOURCE_DIR}/${layer}/ to check; run as\n"
+                        "  cmake -DSOURCE_DIR=<repository> -P tests/layers.cmake")
+  endif()
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
