@@ -239,6 +239,14 @@ bool parse_document(TiXmlDocument& doc, const std::string& text, std::string* re
 // does; false (and why) when it cannot be read or is empty.
 bool read_document_file(const std::string& path, std::string& text, std::string* reason)
 {
+    // A folder would read as an empty file, and a pipe or a device would
+    // keep the window waiting or never end.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status))
+        return refuse(reason, "The path names a folder, not a file.");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return refuse(reason, "The file is no plain file (a pipe or a device, say), so it is not read.");
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
