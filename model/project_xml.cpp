@@ -10,6 +10,7 @@
 #include "model/xml_shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -238,6 +239,14 @@ bool parse_document(TiXmlDocument& doc, const std::string& text, std::string* re
 // does; false (and why) when it cannot be read or is empty.
 bool read_document_file(const std::string& path, std::string& text, std::string* reason)
 {
+    // A folder would read as an empty file, and a pipe or a device would
+    // keep the window waiting or never end.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status))
+        return refuse(reason, "The path names a folder, not a file.");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return refuse(reason, "The file is no plain file (a pipe or a device, say), so it is not read.");
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -358,19 +367,91 @@ std::string storable_device_name(const project_description& project, std::string
     return device_name;
 }
 
-// What goes into one section of the project file, in the order
-// build_project_document links it.
+// One element of a section of the project file.
 struct section_entry {
     enum kind_type { general, vdaa_general, line_preset, vdaa_preset, default_entry } kind;
     const project_preset* preset = nullptr;
     const std::string* category = nullptr; // of a default entry
 };
 
+constexpr std::size_t section_count = table_count(project_sections);
+using section_entries = std::array<std::vector<section_entry>, section_count>;
+
+// The elements of each section, in the file's order. The document and the
+// printed text are both made from this, so they hold the same elements.
+section_entries arrange_sections(const project_description& project)
+{
+    section_entries sections;
+    auto section_named = [&](const std::string& name) -> std::vector<section_entry>* {
+        for (std::size_t i = 0; i < section_count; ++i)
+            if (name == project_sections[i])
+                return &sections[i];
+        return nullptr;
+    };
+    // The generic preset names share the element of the general parameters.
+    section_named(general_item_name)->push_back({section_entry::general});
+    if (project.vdaa_general)
+        section_named(vdaa_general_item_name)->push_back({section_entry::vdaa_general});
+    std::vector<section_entry>* defaults = section_named(defaults_section);
+    for (const project_category& category : project.categories) {
+        std::vector<section_entry>* section = section_named(category.name);
+        const bool vdaa_category = is_vdaa_category(category.name);
+        for (const project_preset& preset : category.presets) {
+            const bool line_preset = preset.config && !vdaa_category;
+            const bool vdaa_preset = !line_preset && preset.vdaa && vdaa_category;
+            // A category without a section of its own has nowhere to go.
+            if ((!line_preset && !vdaa_preset) || !section)
+                continue;
+            section->push_back({line_preset ? section_entry::line_preset : section_entry::vdaa_preset, &preset});
+            if (preset.is_default)
+                defaults->push_back({section_entry::default_entry, &preset, &category.name});
+        }
+    }
+    return sections;
+}
+
+const std::string& entry_name(const section_entry& entry, const std::string& device_name)
+{
+    switch (entry.kind) {
+    case section_entry::line_preset:
+    case section_entry::vdaa_preset:
+        return entry.preset->name;
+    case section_entry::default_entry:
+        return *entry.category;
+    default:
+        return device_name;
+    }
+}
+
+void write_entry(const project_description& project, const section_entry& entry, TiXmlElement* element)
+{
+    switch (entry.kind) {
+    case section_entry::general:
+        if (project.general_config)
+            project.general_config->save_xml(element, "unknown");
+        if (project.preset_names)
+            project.preset_names->save_xml(element, "untitled");
+        break;
+    case section_entry::vdaa_general:
+        project.vdaa_general->save_xml(element);
+        break;
+    case section_entry::line_preset:
+        entry.preset->config->save_xml(element, "unknown");
+        break;
+    case section_entry::vdaa_preset:
+        entry.preset->vdaa->save_xml(element);
+        break;
+    case section_entry::default_entry:
+        xml_write_text(element, "default", entry.preset->name);
+        break;
+    }
+}
+
 // A childless element at depth 2 as TinyXML's printer prints it, its
-// attributes written by `fill` straight into the text. False when the
-// stream could not print them as TinyXML would.
-template <typename Fill>
-bool print_leaf(std::string& text, const std::string& name, Fill fill)
+// attributes written straight into the text. False when the stream could
+// not print them as TinyXML would.
+bool print_leaf(std::string& text, const project_description& project, const section_entry& entry,
+                const std::string& name)
 {
     TiXmlElement element(name);
     text += "        <";
@@ -378,7 +459,7 @@ bool print_leaf(std::string& text, const std::string& name, Fill fill)
     bool faithful = false;
     {
         xml_attribute_stream stream(&element, text);
-        fill(&element);
+        write_entry(project, entry, &element);
         faithful = stream.faithful();
     }
     text += " />\n";
@@ -391,39 +472,13 @@ bool print_leaf(std::string& text, const std::string& name, Fill fill)
 // its own element).
 bool print_project(const project_description& project, const std::string& device_name, std::string& text)
 {
-    constexpr std::size_t section_count = table_count(project_sections);
-    std::vector<section_entry> sections[section_count];
-    auto section_named = [&](const std::string& name) -> std::vector<section_entry>* {
-        for (std::size_t i = 0; i < section_count; ++i)
-            if (name == project_sections[i])
-                return &sections[i];
-        return nullptr;
-    };
-    section_named(general_item_name)->push_back({section_entry::general});
-    if (project.vdaa_general)
-        section_named(vdaa_general_item_name)->push_back({section_entry::vdaa_general});
-    std::vector<section_entry>* defaults = section_named(defaults_section);
-    for (const project_category& category : project.categories) {
-        std::vector<section_entry>* section = section_named(category.name);
-        const bool vdaa_category = is_vdaa_category(category.name);
-        for (const project_preset& preset : category.presets) {
-            const bool line_preset = preset.config && !vdaa_category;
-            const bool vdaa_preset = !line_preset && preset.vdaa && vdaa_category;
-            if ((!line_preset && !vdaa_preset) || !section)
-                continue;
-            section->push_back({line_preset ? section_entry::line_preset : section_entry::vdaa_preset, &preset});
-            if (preset.is_default)
-                defaults->push_back({section_entry::default_entry, &preset, &category.name});
-        }
-    }
-
+    const section_entries sections = arrange_sections(project);
     text.clear();
     text += "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"";
     text += project_generator;
     text += "\" ToolVersion=\"";
     text += project_tool_version;
     text += "\" XML_VERSION=\"" + std::to_string(project_xml_version) + "\">\n";
-    bool faithful = true;
     for (std::size_t i = 0; i < section_count; ++i) {
         text += "    <";
         text += project_sections[i];
@@ -432,34 +487,9 @@ bool print_project(const project_description& project, const std::string& device
             continue;
         }
         text += ">\n";
-        for (const section_entry& entry : sections[i]) {
-            switch (entry.kind) {
-            case section_entry::general:
-                faithful &= print_leaf(text, device_name, [&](TiXmlElement* e) {
-                    if (project.general_config)
-                        project.general_config->save_xml(e, "unknown");
-                    if (project.preset_names)
-                        project.preset_names->save_xml(e, "untitled");
-                });
-                break;
-            case section_entry::vdaa_general:
-                faithful &= print_leaf(text, device_name, [&](TiXmlElement* e) { project.vdaa_general->save_xml(e); });
-                break;
-            case section_entry::line_preset:
-                faithful &= print_leaf(text, entry.preset->name,
-                                       [&](TiXmlElement* e) { entry.preset->config->save_xml(e, "unknown"); });
-                break;
-            case section_entry::vdaa_preset:
-                faithful &= print_leaf(text, entry.preset->name, [&](TiXmlElement* e) { entry.preset->vdaa->save_xml(e); });
-                break;
-            case section_entry::default_entry:
-                faithful &= print_leaf(text, *entry.category,
-                                       [&](TiXmlElement* e) { xml_write_text(e, "default", entry.preset->name); });
-                break;
-            }
-            if (!faithful)
+        for (const section_entry& entry : sections[i])
+            if (!print_leaf(text, project, entry, entry_name(entry, device_name)))
                 return false;
-        }
         text += "    </";
         text += project_sections[i];
         text += ">\n";
@@ -478,54 +508,13 @@ bool build_project_document(const project_description& project, TiXmlDocument& d
 
     doc.Clear();
     TiXmlElement* root = start_document(doc);
-    constexpr std::size_t section_count = table_count(project_sections);
-    TiXmlElement* sections[section_count];
-    for (std::size_t i = 0; i < section_count; ++i)
-        sections[i] = static_cast<TiXmlElement*>(root->LinkEndChild(new TiXmlElement(project_sections[i])));
-    auto section_named = [&](const std::string& name) -> TiXmlElement* {
-        for (std::size_t i = 0; i < section_count; ++i)
-            if (name == project_sections[i])
-                return sections[i];
-        return nullptr;
-    };
-
-    // The generic preset names share the element of the general parameters.
-    auto* general = new TiXmlElement(device_name);
-    if (project.general_config)
-        project.general_config->save_xml(general, "unknown");
-    if (project.preset_names)
-        project.preset_names->save_xml(general, "untitled");
-    section_named(general_item_name)->LinkEndChild(general);
-
-    if (project.vdaa_general) {
-        auto* vdaa = new TiXmlElement(device_name);
-        project.vdaa_general->save_xml(vdaa);
-        section_named(vdaa_general_item_name)->LinkEndChild(vdaa);
-    }
-
-    TiXmlElement* defaults = section_named(defaults_section);
-    for (const project_category& category : project.categories) {
-        TiXmlElement* section = section_named(category.name);
-        const bool vdaa_category = is_vdaa_category(category.name);
-        for (const project_preset& preset : category.presets) {
-            const bool line_preset = preset.config && !vdaa_category;
-            const bool vdaa_preset = !line_preset && preset.vdaa && vdaa_category;
-            if (!line_preset && !vdaa_preset)
-                continue;
-            // A category without a section of its own has nowhere to go.
-            if (!section)
-                continue;
-            auto* element = new TiXmlElement(preset.name);
-            if (line_preset)
-                preset.config->save_xml(element, "unknown");
-            else
-                preset.vdaa->save_xml(element);
+    const section_entries sections = arrange_sections(project);
+    for (std::size_t i = 0; i < section_count; ++i) {
+        auto* section = static_cast<TiXmlElement*>(root->LinkEndChild(new TiXmlElement(project_sections[i])));
+        for (const section_entry& entry : sections[i]) {
+            auto* element = new TiXmlElement(entry_name(entry, device_name));
+            write_entry(project, entry, element);
             section->LinkEndChild(element);
-            if (preset.is_default) {
-                auto* entry = new TiXmlElement(category.name);
-                entry->SetAttribute("default", preset.name);
-                defaults->LinkEndChild(entry);
-            }
         }
     }
     return true;

@@ -132,6 +132,37 @@ TEST_F(file_shape_test, a_file_at_each_limit_loads_and_one_beyond_is_refused)
     }
 }
 
+// A folder would read as an empty file and a pipe would keep the load
+// waiting for a writer: neither is opened, and the reason says what it is.
+TEST_F(file_shape_test, a_folder_or_a_pipe_is_refused_and_not_read)
+{
+    const std::filesystem::path dir = fresh_dir("folder_or_pipe");
+    std::filesystem::create_directories(dir / "folder.xml");
+    ASSERT_EQ(::mkfifo((dir / "pipe.xml").c_str(), 0600), 0);
+    struct row {
+        const char* name;
+        const char* reason;
+    };
+    const row rows[] = {
+        {"folder.xml", "The path names a folder, not a file."},
+        {"pipe.xml", "The file is no plain file (a pipe or a device, say), so it is not read."},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        names->saved_copy.preset_names = {"KEPT"};
+        limits->working_copy.ringing_sample_size = 77;
+        const std::string path = (dir / r.name).string();
+        const project_load_result result = load_project_file(path, target, factory_for(1));
+        EXPECT_EQ(result.status, project_load_status::unreadable);
+        EXPECT_EQ(result.reason, r.reason);
+        std::string testin_error;
+        EXPECT_EQ(load_testin_file(path, *limits, &testin_error), testin_load_status::unreadable);
+        EXPECT_EQ(testin_error, r.reason);
+        EXPECT_EQ(names->saved_copy.preset_names, std::vector<std::string>{"KEPT"});
+        EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
+    }
+}
+
 // An attribute named in a quoted value, a comment or CDATA is no attribute,
 // and an unquoted value counts as one.
 TEST_F(file_shape_test, only_attributes_in_start_tags_count)
