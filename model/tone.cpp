@@ -42,25 +42,6 @@ double read_freq(TiXmlElement* element, const char* name, double fallback, uint8
     return fallback;
 }
 
-// A level from a file; the calculation bounds connected oscillators, but a
-// non-finite level is never kept.
-double read_level(TiXmlElement* element, const char* name, double fallback, uint8_t& valid)
-{
-    const double value = xml_read_real(element, name);
-    if (std::isfinite(value))
-        return value;
-    valid = 0;
-    return fallback;
-}
-
-int32_t checked_time(long long ms, int32_t fallback, uint8_t& valid)
-{
-    if (time_in_range(ms))
-        return static_cast<int32_t>(ms);
-    valid = 0;
-    return fallback;
-}
-
 // Old files hold times as reals, truncated toward zero.
 int32_t read_real_time(TiXmlElement* element, const char* name, int32_t fallback, uint8_t& valid)
 {
@@ -235,8 +216,10 @@ void vantrel_tone_config::load_old_keys(TiXmlElement* element)
 {
     const tone_settings& d = tone_defaults();
     tone_settings& s = working_copy;
-    s.amp_1 = read_level(element, "amp1", d.amp_1, valid);
-    s.amp_2 = read_level(element, "amp2", d.amp_2, valid);
+    // The calculation bounds the level of a connected oscillator only, but a
+    // non-finite level is never kept.
+    s.amp_1 = xml_read_finite(element, "amp1", d.amp_1, valid);
+    s.amp_2 = xml_read_finite(element, "amp2", d.amp_2, valid);
     s.freq_1 = read_freq(element, "freq1", d.freq_1, valid);
     s.freq_2 = read_freq(element, "freq2", d.freq_2, valid);
     s.ta_1 = read_real_time(element, "time_on1", d.ta_1, valid);
@@ -253,14 +236,16 @@ void vantrel_tone_config::load_new_keys(TiXmlElement* element)
 {
     const tone_settings& d = tone_defaults();
     tone_settings& s = working_copy;
-    s.amp_1 = read_level(element, "amp_1", d.amp_1, valid);
-    s.amp_2 = read_level(element, "amp_2", d.amp_2, valid);
+    // The calculation bounds the level of a connected oscillator only, but a
+    // non-finite level is never kept.
+    s.amp_1 = xml_read_finite(element, "amp_1", d.amp_1, valid);
+    s.amp_2 = xml_read_finite(element, "amp_2", d.amp_2, valid);
     s.freq_1 = read_freq(element, "freq_1", d.freq_1, valid);
     s.freq_2 = read_freq(element, "freq_2", d.freq_2, valid);
-    s.ta_1 = checked_time(xml_read_integer(element, "ta_1"), d.ta_1, valid);
-    s.ta_2 = checked_time(xml_read_integer(element, "ta_2"), d.ta_2, valid);
-    s.ti_1 = checked_time(xml_read_integer(element, "ti_1"), d.ti_1, valid);
-    s.ti_2 = checked_time(xml_read_integer(element, "ti_2"), d.ti_2, valid);
+    s.ta_1 = xml_read_field<int32_t>(element, "ta_1", 0, max_time, d.ta_1, valid);
+    s.ta_2 = xml_read_field<int32_t>(element, "ta_2", 0, max_time, d.ta_2, valid);
+    s.ti_1 = xml_read_field<int32_t>(element, "ti_1", 0, max_time, d.ti_1, valid);
+    s.ti_2 = xml_read_field<int32_t>(element, "ti_2", 0, max_time, d.ti_2, valid);
     s.routing_1 = xml_read_field<int32_t>(element, "routing_1", 0, 3, 0, valid);
     s.routing_2 = xml_read_field<int32_t>(element, "routing_2", 0, 3, 0, valid);
     s.zero_1 = xml_read_field<int32_t>(element, "zero_1", 0, 1, 0, valid);
