@@ -231,11 +231,7 @@ void vantrel_pulse::load_xml(TiXmlElement* element, unsigned xml_version)
     cal = xml_read_field<int32_t>(element, "cal", 0, 1, 0, ok);
     ramp = xml_read_field<int32_t>(element, "ramp", 0, 3, 0, ok);
     power = xml_read_field<int32_t>(element, "power", 0, 1, 0, ok);
-    level = xml_read_real(element, "amp");
-    if (!std::isfinite(level)) {
-        level = 1.0;
-        ok = 0;
-    }
+    level = xml_read_finite(element, "amp", 1.0, ok);
     if (xml_version >= 6) {
         pm_auto = xml_read_field<int32_t>(element, "pm_auto", 0, 1, 0, ok);
         // These times make no timer word here, so 65536 is kept.

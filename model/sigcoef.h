@@ -62,22 +62,15 @@ bool fsk_frequency_has_sine_term(double freq);
 bool sigcoef_main(int arg_count, const sigcoef_params& params, sigcoef_result& result,
                   std::string* output = nullptr);
 
-// The words of a ringing signal and its ring-trip detection, each stored as
-// the low 16 bits of its value (RINGFR of a sine keeps only its low bits;
-// its high and low parts are the words the chip takes).
-struct ring_coef_words {
-    int16_t ringamp = 0, ringfr = 0, ringfr_hi = 0, ringfr_lo = 0, ringphas = 0, ringof = 0;
-    int16_t rtper = 0, rtdcth = 0, rtacth = 0, rtdcdb = 0, rtacdb = 0, iring = 0;
-};
-
 // Ringing and ring-trip words from the ringing frequency (Hz), amplitude
 // (V), a trapezoid selector (non-zero: trapezoid, else sine), the ringing
 // current limit (A), the DC offset (V), the loop figure, the REN, the series
 // and off-hook resistances (ohm) and the crest factor. True when ring trip
 // is detected by its DC component, false for the AC one. Every word is
-// written through its pointer (any may be null); when a step has no finite
-// value that fits 32 bits, all words are 0, the result is false and `ok`
-// (when given) false.
+// written through its pointer (any may be null) as the low 16 bits of its
+// value (the high and low parts of a sine's RINGFR are the words the chip
+// takes); when a step has no finite value that fits 32 bits, all words are
+// 0, the result is false and `ok` (when given) false.
 bool ring_coefs(double freq, double amp, int trapezoid, double current, double offset, double loop, double ren,
                 double series_r, double offhook_r, double crest, int16_t* ringamp, int16_t* ringfr,
                 int16_t* ringfr_hi, int16_t* ringfr_lo, int16_t* ringphas, int16_t* ringof, int16_t* rtper,

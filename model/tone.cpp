@@ -42,25 +42,6 @@ double read_freq(TiXmlElement* element, const char* name, double fallback, uint8
     return fallback;
 }
 
-// A level from a file; the calculation bounds connected oscillators, but a
-// non-finite level is never kept.
-double read_level(TiXmlElement* element, const char* name, double fallback, uint8_t& valid)
-{
-    const double value = xml_read_real(element, name);
-    if (std::isfinite(value))
-        return value;
-    valid = 0;
-    return fallback;
-}
-
-int32_t checked_time(long long ms, int32_t fallback, uint8_t& valid)
-{
-    if (time_in_range(ms))
-        return static_cast<int32_t>(ms);
-    valid = 0;
-    return fallback;
-}
-
 // Old files hold times as reals, truncated toward zero.
 int32_t read_real_time(TiXmlElement* element, const char* name, int32_t fallback, uint8_t& valid)
 {
@@ -82,10 +63,32 @@ uint32_t ram_word(int16_t coefficient)
     return static_cast<uint32_t>(static_cast<uint16_t>(coefficient)) << 13;
 }
 
-bool oscillator_in_range(int32_t routing, double freq, double dbm)
+// The peak voltage of a level in dBm.
+double peak_volts(double dbm) { return std::sqrt(2.0) * dbm_to_vrms(dbm); }
+
+// Why one oscillator makes the tone invalid, "" when it does not. `formed`
+// says whether its words could be formed, `amp_word` is its amplitude word.
+// The calculation's validity and the window's reason both come from here.
+std::string oscillator_fault(int number, int32_t routing, double freq, double dbm, bool formed, uint32_t amp_word,
+                             int32_t on, int32_t off)
 {
     // A disconnected oscillator is not heard, so its level is not bounded.
-    return routing == 0 || (freq != 0.0 && in_range(dbm, -30.0, 3.0));
+    if (routing != 0 && freq == 0.0)
+        return strfmt("oscillator %d is routed but its frequency is 0 Hz", number);
+    if (routing != 0 && !in_range(dbm, -30.0, 3.0))
+        return strfmt("oscillator %d level %g dBm is outside -30 to 3 dBm", number, dbm);
+    // Words that could not be formed are 0 and must not pass as valid.
+    if (!formed)
+        return strfmt("oscillator %d at %g Hz has no oscillator words", number, freq);
+    // Below 29 Hz the quantised cosine is 1 and the amplitude word 0: a
+    // connected oscillator would be silent although its level asks for a tone.
+    if (routing != 0 && amp_word == 0)
+        return strfmt("oscillator %d at %g Hz gives amplitude word 0, a silent tone", number, freq);
+    // A cadence of 8192 ms or more would wrap into a short one.
+    if (!time_in_range(on) || !time_in_range(off))
+        return strfmt("oscillator %d cadence is beyond %d ms", number,
+                      static_cast<int>(vantrel_tone_config::max_time));
+    return std::string();
 }
 
 } // namespace
@@ -105,11 +108,9 @@ int vantrel_tone_config::calc_ram_values()
     tone_settings& s = working_copy;
     tone_registers& r = s.tone_regs;
 
-    const double peak_1 = std::sqrt(2.0) * dbm_to_vrms(s.amp_1);
-    const double peak_2 = std::sqrt(2.0) * dbm_to_vrms(s.amp_2);
     int16_t f1 = 0, a1 = 0, f2 = 0, a2 = 0;
-    const bool coefs_1 = tone_osc_coefs(s.freq_1, peak_1, &f1, &a1);
-    const bool coefs_2 = tone_osc_coefs(s.freq_2, peak_2, &f2, &a2);
+    const bool coefs_1 = tone_osc_coefs(s.freq_1, peak_volts(s.amp_1), &f1, &a1);
+    const bool coefs_2 = tone_osc_coefs(s.freq_2, peak_volts(s.amp_2), &f2, &a2);
 
     r.OSC1FREQ = ram_word(f1);
     r.OSC1AMP = ram_word(a1);
@@ -134,53 +135,24 @@ int vantrel_tone_config::calc_ram_values()
 
     copy_results();
 
-    valid = 1;
-    if (!oscillator_in_range(s.routing_1, s.freq_1, s.amp_1) ||
-        !oscillator_in_range(s.routing_2, s.freq_2, s.amp_2))
-        valid = 0;
-    // Below 29 Hz the quantised cosine is 1 and the amplitude word 0: a
-    // connected oscillator would be silent although its level asks for a tone.
-    if ((s.routing_1 != 0 && r.OSC1AMP == 0) || (s.routing_2 != 0 && r.OSC2AMP == 0))
-        valid = 0;
-    // Words that could not be formed are 0 and must not pass as valid.
-    if (!coefs_1 || !coefs_2)
-        valid = 0;
-    // A cadence of 8192 ms or more would wrap into a short one.
-    if (!time_in_range(s.ta_1) || !time_in_range(s.ti_1) || !time_in_range(s.ta_2) ||
-        !time_in_range(s.ti_2))
-        valid = 0;
+    const bool no_fault =
+        oscillator_fault(1, s.routing_1, s.freq_1, s.amp_1, coefs_1, r.OSC1AMP, s.ta_1, s.ti_1).empty() &&
+        oscillator_fault(2, s.routing_2, s.freq_2, s.amp_2, coefs_2, r.OSC2AMP, s.ta_2, s.ti_2).empty();
+    valid = no_fault ? 1 : 0;
     return 0;
 }
 
 std::string vantrel_tone_config::invalid_reason() const
 {
     const tone_settings& s = working_copy;
-    struct oscillator {
-        int32_t routing;
-        double freq, dbm;
-        uint32_t amp_word;
-        int32_t on, off;
-    };
-    const oscillator oscillators[2] = {
-        {s.routing_1, s.freq_1, s.amp_1, s.tone_regs.OSC1AMP, s.ta_1, s.ti_1},
-        {s.routing_2, s.freq_2, s.amp_2, s.tone_regs.OSC2AMP, s.ta_2, s.ti_2},
-    };
-    for (int i = 0; i < 2; ++i) {
-        const oscillator& o = oscillators[i];
-        const int number = i + 1;
-        int16_t freq_word = 0, amp_word = 0;
-        if (o.routing != 0 && o.freq == 0.0)
-            return strfmt("oscillator %d is routed but its frequency is 0 Hz", number);
-        if (o.routing != 0 && !in_range(o.dbm, -30.0, 3.0))
-            return strfmt("oscillator %d level %g dBm is outside -30 to 3 dBm", number, o.dbm);
-        if (!tone_osc_coefs(o.freq, std::sqrt(2.0) * dbm_to_vrms(o.dbm), &freq_word, &amp_word))
-            return strfmt("oscillator %d at %g Hz has no oscillator words", number, o.freq);
-        if (o.routing != 0 && o.amp_word == 0)
-            return strfmt("oscillator %d at %g Hz gives amplitude word 0, a silent tone", number, o.freq);
-        if (!time_in_range(o.on) || !time_in_range(o.off))
-            return strfmt("oscillator %d cadence is beyond %d ms", number, static_cast<int>(max_time));
-    }
-    return std::string();
+    int16_t freq_word = 0, amp_word = 0;
+    const bool formed_1 = tone_osc_coefs(s.freq_1, peak_volts(s.amp_1), &freq_word, &amp_word);
+    std::string reason =
+        oscillator_fault(1, s.routing_1, s.freq_1, s.amp_1, formed_1, s.tone_regs.OSC1AMP, s.ta_1, s.ti_1);
+    if (!reason.empty())
+        return reason;
+    const bool formed_2 = tone_osc_coefs(s.freq_2, peak_volts(s.amp_2), &freq_word, &amp_word);
+    return oscillator_fault(2, s.routing_2, s.freq_2, s.amp_2, formed_2, s.tone_regs.OSC2AMP, s.ta_2, s.ti_2);
 }
 
 int vantrel_tone_config::copy_results()
@@ -244,8 +216,10 @@ void vantrel_tone_config::load_old_keys(TiXmlElement* element)
 {
     const tone_settings& d = tone_defaults();
     tone_settings& s = working_copy;
-    s.amp_1 = read_level(element, "amp1", d.amp_1, valid);
-    s.amp_2 = read_level(element, "amp2", d.amp_2, valid);
+    // The calculation bounds the level of a connected oscillator only, but a
+    // non-finite level is never kept.
+    s.amp_1 = xml_read_finite(element, "amp1", d.amp_1, valid);
+    s.amp_2 = xml_read_finite(element, "amp2", d.amp_2, valid);
     s.freq_1 = read_freq(element, "freq1", d.freq_1, valid);
     s.freq_2 = read_freq(element, "freq2", d.freq_2, valid);
     s.ta_1 = read_real_time(element, "time_on1", d.ta_1, valid);
@@ -262,14 +236,16 @@ void vantrel_tone_config::load_new_keys(TiXmlElement* element)
 {
     const tone_settings& d = tone_defaults();
     tone_settings& s = working_copy;
-    s.amp_1 = read_level(element, "amp_1", d.amp_1, valid);
-    s.amp_2 = read_level(element, "amp_2", d.amp_2, valid);
+    // The calculation bounds the level of a connected oscillator only, but a
+    // non-finite level is never kept.
+    s.amp_1 = xml_read_finite(element, "amp_1", d.amp_1, valid);
+    s.amp_2 = xml_read_finite(element, "amp_2", d.amp_2, valid);
     s.freq_1 = read_freq(element, "freq_1", d.freq_1, valid);
     s.freq_2 = read_freq(element, "freq_2", d.freq_2, valid);
-    s.ta_1 = checked_time(xml_read_integer(element, "ta_1"), d.ta_1, valid);
-    s.ta_2 = checked_time(xml_read_integer(element, "ta_2"), d.ta_2, valid);
-    s.ti_1 = checked_time(xml_read_integer(element, "ti_1"), d.ti_1, valid);
-    s.ti_2 = checked_time(xml_read_integer(element, "ti_2"), d.ti_2, valid);
+    s.ta_1 = xml_read_field<int32_t>(element, "ta_1", 0, max_time, d.ta_1, valid);
+    s.ta_2 = xml_read_field<int32_t>(element, "ta_2", 0, max_time, d.ta_2, valid);
+    s.ti_1 = xml_read_field<int32_t>(element, "ti_1", 0, max_time, d.ti_1, valid);
+    s.ti_2 = xml_read_field<int32_t>(element, "ti_2", 0, max_time, d.ti_2, valid);
     s.routing_1 = xml_read_field<int32_t>(element, "routing_1", 0, 3, 0, valid);
     s.routing_2 = xml_read_field<int32_t>(element, "routing_2", 0, 3, 0, valid);
     s.zero_1 = xml_read_field<int32_t>(element, "zero_1", 0, 1, 0, valid);
