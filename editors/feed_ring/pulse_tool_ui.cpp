@@ -1,10 +1,10 @@
 #include "editors/feed_ring/pulse_tool_ui.h"
 
-#include "model/num_entry.h"
 #include "model/num_util.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/num_bounded.h"
 
 #include <wx/combobox.h>
 #include <wx/slider.h>
@@ -56,9 +56,7 @@ pulseToolUI::pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title,
 
     ready = 1;
     busy = 1;
-    level_entry->SetValue(three_decimals(preset->level));
-    shown_level = preset->level;
-    shown_level_text = level_entry->GetValue();
+    level_entry->SetDoubleValue(preset->level);
     editor_parts::select_clamped(freq_list, preset->freq);
     editor_parts::select_clamped(cal_list, preset->cal);
     editor_parts::select_clamped(ramp_list, preset->ramp);
@@ -72,8 +70,7 @@ pulseToolUI::~pulseToolUI() = default;
 
 void pulseToolUI::ComputeAndShow()
 {
-    const wxString text = level_entry->GetValue();
-    preset->level = text == shown_level_text ? shown_level : entry_leading_real(text.utf8_string());
+    preset->level = level_entry->GetDoubleValue();
     preset->freq = freq_list->GetSelection();
     preset->cal = cal_list->GetSelection();
     preset->ramp = ramp_list->GetSelection();

@@ -38,10 +38,6 @@ private:
     int busy = 0;
     vantrel_pulse* preset = nullptr;
     vantrel_pulse backup;
-    // The level the entry was filled with and its text: while the text is
-    // unchanged the level is read back at full precision, not as shown.
-    double shown_level = 0.0;
-    wxString shown_level_text;
 
     wxDECLARE_EVENT_TABLE();
 };

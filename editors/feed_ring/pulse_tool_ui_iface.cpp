@@ -2,6 +2,7 @@
 
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -81,8 +82,8 @@ pulseToolUI_iface::pulseToolUI_iface(wxWindow* parent, wxWindowID id, const wxSt
 
     inputs_label = label(inputs_panel, "Inputs:");
     level_label = label(level_cell, "Meter Level (Vrms)");
-    level_entry = new wxTextCtrl(level_cell, wxID_ANY, "1.0", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER,
-                                 wxDefaultValidator, "text");
+    level_entry = new wxNumBounded(level_cell, wxID_ANY, "1.0");
+    level_entry->SetWindowStyleFlag(level_entry->GetWindowStyleFlag() | wxTE_PROCESS_ENTER);
     // Tenths of a Vrms.
     level_slider = new wxSlider(level_cell, wxID_ANY, 10, 0, 25, wxDefaultPosition, wxDefaultSize, wxSL_HORIZONTAL,
                                 wxDefaultValidator, "slider");

@@ -10,7 +10,7 @@ class wxPanel;
 class wxSlider;
 class wxSplitterWindow;
 class wxStaticText;
-class wxTextCtrl;
+class wxNumBounded;
 
 class pulseToolUI_iface : public genToolUI {
 public:
@@ -36,7 +36,8 @@ protected:
 
     wxStaticText* inputs_label;
     wxStaticText* level_label;
-    wxTextCtrl* level_entry;
+    // Untouched, it reads back the level it was given at full precision.
+    wxNumBounded* level_entry;
     wxSlider* level_slider;
     wxStaticText* freq_label;
     wxComboBox* freq_list;

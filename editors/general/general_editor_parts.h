@@ -166,6 +166,21 @@ struct watched_entry {
 // clamp notice first when VBATR was lowered to the maximum.
 void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_report& report);
 
+// The calculation, which publishes the settings, noting in `report` each of
+// `entries` it replaced (VBATR above the maximum, or no number); true when it
+// lowered VBATR to the maximum.
+template <class Config>
+bool calculate_watched(Config& config, const std::vector<watched_entry>& entries, entry_report& report)
+{
+    std::vector<double> read;
+    for (const watched_entry& entry : entries)
+        read.push_back(*entry.setting);
+    config.calc_params();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        report.compare(editor_parts::label_text(entries[i].label), read[i], *entries[i].setting);
+    return config.vbatr_clamped == 1;
+}
+
 // The Apply steps of the three general-parameters windows: the controls into
 // the working settings, the calculation (which publishes the settings), the
 // controls refreshed, then the notice when this calculation or a list change
@@ -176,19 +191,28 @@ void apply_steps(wxWindow* window, Config& config, const std::vector<watched_ent
 {
     to_config();
     // A list change since the last Apply may already have lowered VBATR.
-    bool vbatr_clamped = config.vbatr_clamped == 1;
-    std::vector<double> read;
-    for (const watched_entry& entry : entries)
-        read.push_back(*entry.setting);
-    config.calc_params();
-    vbatr_clamped = vbatr_clamped || config.vbatr_clamped == 1;
+    const bool clamped_before = config.vbatr_clamped == 1;
     entry_report report;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        report.compare(editor_parts::label_text(entries[i].label), read[i], *entries[i].setting);
+    const bool vbatr_clamped = calculate_watched(config, entries, report) || clamped_before;
     to_controls();
     config.vbatr_clamped = 0;
     if (vbatr_clamped || !report.empty())
         show_replaced_entries(window, vbatr_clamped, report);
+}
+
+// The opening calculation of the saved settings: what it replaced (a file's
+// VBATR above the part's maximum, say) is told as Apply tells it, once the
+// window is on screen, since the entries show the replaced values and an
+// untouched OK commits them.
+template <class Config>
+void open_steps(wxWindow* window, Config& config, const std::vector<watched_entry>& entries)
+{
+    config.vbatr_clamped = 0;
+    entry_report report;
+    const bool vbatr_clamped = calculate_watched(config, entries, report);
+    config.vbatr_clamped = 0;
+    if (vbatr_clamped || !report.empty())
+        window->CallAfter([window, vbatr_clamped, report] { show_replaced_entries(window, vbatr_clamped, report); });
 }
 
 // OK after the Apply steps: colour the tree item, commit, close.

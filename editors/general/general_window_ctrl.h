@@ -8,7 +8,7 @@
 //
 // Invariants:
 //   (1) Opening starts from the saved copy: what an earlier window applied
-//       but did not commit is gone.
+//       but did not commit is gone; what its calculation replaced is told.
 //   (2) OK commits the working copy whole and colours the tree item; Cancel
 //       puts the saved copy back, calculated and published again.
 #pragma once
@@ -81,9 +81,8 @@ protected:
         m_init = 1;
         m_config->working_copy = m_config->saved_copy;
         fill_lists();
-        m_config->calc_params();
+        open_steps(this, *m_config, watched());
         max_vbatr_field->SetValue(whole_number(m_config->max_vbatr));
-        m_config->vbatr_clamped = 0;
         gpio.coarse->SetValue(shared().coarse_sensors != 0);
         config_to_controls();
         m_init = 0;
@@ -208,15 +207,19 @@ private:
         gpio.show_values(s.gpio_out);
     }
 
-    void apply()
+    // The entries whose settings the calculation may replace.
+    std::vector<watched_entry> watched()
     {
         const shared_settings s = shared();
-        apply_steps(this, *m_config,
-                    {{vbatr_label, &s.vbatr_requested},
-                     {vbath_label, &s.vbath_requested},
-                     {power.threshold_label, &s.power_threshold},
-                     {power.tau_label, &s.power_tau}},
-                    [this] { controls_to_config(); }, [this] { config_to_controls(); });
+        return {{vbatr_label, &s.vbatr_requested},
+                {vbath_label, &s.vbath_requested},
+                {power.threshold_label, &s.power_threshold},
+                {power.tau_label, &s.power_tau}};
+    }
+
+    void apply()
+    {
+        apply_steps(this, *m_config, watched(), [this] { controls_to_config(); }, [this] { config_to_controls(); });
     }
 
     void OnApply(wxCommandEvent&) { apply(); }

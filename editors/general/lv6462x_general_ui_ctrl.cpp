@@ -129,9 +129,8 @@ Lv6462xGeneralParametersUI_ctrl::Lv6462xGeneralParametersUI_ctrl(wxWindow* paren
     busy = 1;
     config->working_copy = config->saved_copy;
     FillChoices();
-    config->calc_params();
+    general_editor::open_steps(this, *config, Watched());
     ShowMaxVbatr();
-    config->vbatr_clamped = 0;
     check_coarse->SetValue(config->working_copy.common.coarse_sensor_ckbx != 0);
     ControlsFromConfig();
     FitListWidths();
@@ -342,15 +341,19 @@ void Lv6462xGeneralParametersUI_ctrl::OnSetAllIrqen3(wxCommandEvent& event) { Se
 void Lv6462xGeneralParametersUI_ctrl::OnClearAllIrqen4(wxCommandEvent& event) { SetGroup(event, 3, false); }
 void Lv6462xGeneralParametersUI_ctrl::OnSetAllIrqen4(wxCommandEvent& event) { SetGroup(event, 3, true); }
 
-void Lv6462xGeneralParametersUI_ctrl::ApplySteps()
+std::vector<general_editor::watched_entry> Lv6462xGeneralParametersUI_ctrl::Watched()
 {
     secondgen_common& settings = config->working_copy.common;
-    general_editor::apply_steps(this, *config,
-                                {{label_vbatr, &settings.vbatr_requested},
-                                 {label_vbath, &settings.vbath_requested},
-                                 {label_pwr_thresh, &settings.pwr_thresh},
-                                 {label_thermal_tau, &settings.thermal_tau}},
-                                [this] { ConfigFromControls(); }, [this] { ControlsFromConfig(); });
+    return {{label_vbatr, &settings.vbatr_requested},
+            {label_vbath, &settings.vbath_requested},
+            {label_pwr_thresh, &settings.pwr_thresh},
+            {label_thermal_tau, &settings.thermal_tau}};
+}
+
+void Lv6462xGeneralParametersUI_ctrl::ApplySteps()
+{
+    general_editor::apply_steps(this, *config, Watched(), [this] { ConfigFromControls(); },
+                                [this] { ControlsFromConfig(); });
 }
 
 void Lv6462xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { ApplySteps(); }

@@ -8,7 +8,12 @@
 
 #include <wx/arrstr.h>
 
+#include <vector>
+
 class lv6462x_config;
+namespace general_editor {
+struct watched_entry;
+}
 class wxCommandEvent;
 
 class Lv6462xGeneralParametersUI_ctrl : public Lv6462xGeneralParametersUI_iface {
@@ -50,6 +55,8 @@ private:
     void OnCoarseSensorCheck(wxCommandEvent& event);
     void OnHardwareChoice(wxCommandEvent& event);
 
+    // The entries whose settings the calculation may replace.
+    std::vector<general_editor::watched_entry> Watched();
     void ApplySteps();
     void SetGroup(wxCommandEvent& event, int band, bool checked);
     void ShowMaxVbatr();

@@ -4,6 +4,7 @@
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/preset_tree.h"
 
 #include <wx/combobox.h>
 #include <wx/log.h>
@@ -42,12 +43,18 @@ pcmToolUI_ctrl::pcmToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& 
     select_from_preset();
     apply();
     // The unsupported format 2 (from a project file) has no entry: the window
-    // has no status line, so the log says what it became.
-    if (format != m_preset->working_copy.format)
-        wxLogMessage("%s", wxString::FromUTF8(title.utf8_string() + ": " + label_text(format_label) + " " +
-                                              std::to_string(format) + " has no entry, set to " +
-                                              std::to_string(m_preset->working_copy.format) + " (" +
-                                              format_list->GetString(linear_entry).utf8_string() + ")"));
+    // has no status line, so the main log says what it became, as its other
+    // lines are written.
+    if (format != m_preset->working_copy.format) {
+        const wxString note = wxString::FromUTF8(title.utf8_string() + ": " + label_text(format_label) + " " +
+                                                 std::to_string(format) + " has no entry, set to " +
+                                                 std::to_string(m_preset->working_copy.format) + " (" +
+                                                 format_list->GetString(linear_entry).utf8_string() + ")");
+        if (preset_tree* tree = find_preset_tree(this))
+            tree->LogMessage(note);
+        else
+            wxLogMessage("%s", note);
+    }
 }
 
 void pcmToolUI_ctrl::select_from_preset()

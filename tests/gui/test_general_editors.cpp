@@ -10,6 +10,8 @@
 #include "editors/general/lv6451x_general_ui_ctrl.h"
 #include "model/lv643x_config.h"
 #include "model/lv6451x_config.h"
+#include "model/lv6462x_config.h"
+#include "widgets/tree_config_decorator.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -244,6 +246,55 @@ TEST_F(general_editor_test, every_clamp_of_vbatr_is_told)
     auto* e30 = open_lv6430();
     ASSERT_NE(e30, nullptr);
     check_clamp_notice(e30, "110"); // default HVIC LV6470
+}
+
+// The saved ringing battery request of a device's general parameters.
+double& saved_vbatr(vantrel_config* general)
+{
+    if (auto* lv6430 = dynamic_cast<lv6430_config*>(general))
+        return lv6430->saved_copy.vbatr_requested;
+    if (auto* lv6451x = dynamic_cast<lv6451x_config*>(general))
+        return lv6451x->saved_copy.common.vbatr_requested;
+    return dynamic_cast<lv6462x_config&>(*general).saved_copy.common.vbatr_requested;
+}
+
+// A request the part cannot meet (as a project file may hold) is lowered by
+// the calculation the window opens with: the window says so, as Apply does,
+// once it is on screen, and an untouched OK keeps what it showed.
+TEST_F(general_editor_test, a_vbatr_lowered_at_opening_is_told)
+{
+    const struct {
+        int device;
+        const char* maximum; // default part and converter
+    } cases[] = {{0, "110"}, {1, "136"}, {2, "138"}};
+    auto& messages = answerer().messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("device " + std::to_string(c.device));
+        start(c.device);
+        saved_vbatr(tree->general_config()) = 250;
+        messages.clear();
+        activate_general();
+        auto windows = open_windows<TreeConfigDecorator>();
+        ASSERT_EQ(windows.size(), 1u);
+        run_idle();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, std::string("VBATR will be clamped to maximum allowed value\n\n"
+                                                "MAX VBAT DURING RINGING: 250 is out of range, set to ") +
+                                        c.maximum);
+        EXPECT_EQ(messages[0].caption, "Confirm");
+        click(windows[0], wxID_OK);
+        run_idle();
+        EXPECT_EQ(saved_vbatr(tree->general_config()), std::stod(c.maximum));
+        EXPECT_EQ(messages.size(), 1u);
+
+        // Within the maximum there is nothing to tell.
+        activate_general();
+        run_idle();
+        EXPECT_EQ(messages.size(), 1u);
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 // ---- interrupts -------------------------------------------------------------------

@@ -477,6 +477,8 @@ TEST_F(pulse_window_test, opening_shows_the_level_and_the_registers_from_the_pre
         {1.0, 0, 0, 0, 0, "1.000", 10, 1.0, "0x7A2B6A", "0x0", {"24kHz", "12kHz", "6kHz", "3kHz"}},
         {1.0, 1, 1, 2, 1, "1.000", 10, 1.0, "0x73197F", "0xAA", {"32kHz", "16kHz", "8kHz", "4kHz"}},
         {3.0, 0, 0, 0, 0, "2.500", 25, 2.5, "0x1316C8B", "0x0", {"24kHz", "12kHz", "6kHz", "3kHz"}},
+        // Shown with three decimals, the untouched entry keeps the level whole.
+        {1.23456, 0, 0, 0, 0, "1.235", 12, 1.23456, "0x96D361", "0x0", {"24kHz", "12kHz", "6kHz", "3kHz"}},
     };
     for (const open_case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -3,6 +3,7 @@
 // inputs, OK and Cancel, and the tree item's colour.
 #include "gui_support.h"
 
+#include "app/app_clock.h"
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
 #include "editors/signal/fsk_tool_ui_ctrl.h"
@@ -380,16 +381,22 @@ TEST_F(signal_editor_test, pcm_linear_format_keeps_code_3_and_a_file_code_2_beco
         preset->working_copy.format = stored;
         preset->saved_copy.format = stored;
         frame->GetLog()->Clear();
+        set_app_clock([] { return wxDateTime(2, wxDateTime::Jan, 2026, 9, 8, 7); });
         activate(item);
+        set_app_clock({});
         auto windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
         ASSERT_EQ(windows.size(), 1u);
         EXPECT_EQ(probe::lists(windows[0])[2]->GetValue(), "Linear 16-bit");
         EXPECT_EQ(preset->working_copy.format, 3);
-        // The window has no status line: the log names the code it replaced.
+        // The window has no status line: the main log names the code it
+        // replaced, in a line of its own like every other.
         const std::string log = frame->GetLog()->GetValue().utf8_string();
         EXPECT_EQ(log.find("DEFAULT_PCM: PCM DATA FORMAT 2 has no entry, set to 3 (Linear 16-bit)") != std::string::npos,
                   stored == 2)
             << log;
+        if (stored == 2) {
+            EXPECT_EQ(log, "09:08:07:  DEFAULT_PCM: PCM DATA FORMAT 2 has no entry, set to 3 (Linear 16-bit)\r\n");
+        }
         tree->SetItemTextColour(item, *wxRED);
         click(windows[0], wxID_OK);
         EXPECT_EQ(preset->saved_copy.format, 3);
