@@ -15,16 +15,10 @@
 
 namespace {
 
-// The preset field of each input, in input order.
-double secondgen_dcfeed::* const input_field[DCF_INPUT_COUNT] = {
-    &secondgen_dcfeed::v_vlim,        &secondgen_dcfeed::i_vlim,         &secondgen_dcfeed::vov_bat,
-    &secondgen_dcfeed::v_rfeed,       &secondgen_dcfeed::i_rfeed,        &secondgen_dcfeed::vov_gnd,
-    &secondgen_dcfeed::v_ilim,        &secondgen_dcfeed::i_ilim,         &secondgen_dcfeed::vcm_oh,
-    &secondgen_dcfeed::lcronhk,       &secondgen_dcfeed::lcroffhk,       &secondgen_dcfeed::lcrdbi,
-    &secondgen_dcfeed::longhith,      &secondgen_dcfeed::longloth,       &secondgen_dcfeed::longdbi,
-    &secondgen_dcfeed::lcrmask,       &secondgen_dcfeed::lcrmask_polrev, &secondgen_dcfeed::lcrmask_state,
-    &secondgen_dcfeed::lcrmask_linecap,
-};
+// The model's table of the inputs' ranges is in the entries' order, so it
+// also gives each entry its preset field.
+static_assert(DCF_INPUT_COUNT == dcfeed_input_count, "one range for each input entry");
+double secondgen_dcfeed::*input_field(int input) { return dcfeed_input_ranges[input].setting; }
 
 // The word of the result record of each readout, in readout order.
 int32_t dcfeed_ram_values::* const readout_word[DCR_READOUT_COUNT] = {
@@ -60,10 +54,10 @@ dcfeedToolUI::dcfeedToolUI(wxWindow* parent, wxWindowID id, const wxString& titl
     SetEditedObject(preset);
     preset->prepare();
     for (int i = 0; i < DCF_INPUT_COUNT; ++i)
-        input_entry[i]->SetDoubleValue(preset->*input_field[i]);
+        input_entry[i]->SetDoubleValue(preset->*input_field(i));
     backup = *preset;
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
-        SyncEntryAndSlider(input_entry[i], preset->*input_field[i], nullptr, 0);
+        SyncEntryAndSlider(input_entry[i], preset->*input_field(i), nullptr, 0);
     // A stored value outside its bounds is replaced here: the status line says so.
     hold_loop_entries();
     check();
@@ -89,18 +83,18 @@ void dcfeedToolUI::read_inputs()
     named.clear();
     std::string typed[dcfeed_feed_inputs];
     for (int i = 0; i < dcfeed_feed_inputs; ++i) {
-        preset->*input_field[i] = feed_value(i);
+        preset->*input_field(i) = feed_value(i);
         typed[i] = input_entry[i]->GetValue().utf8_string();
     }
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
-        SyncEntryAndSlider(input_entry[i], preset->*input_field[i], nullptr, 0);
+        SyncEntryAndSlider(input_entry[i], preset->*input_field(i), nullptr, 0);
     // The overhead and common-mode entries now show the stored value; the
     // other feed entries keep their text, and the notice says it was not used.
     for (int i = 0; i < dcfeed_feed_inputs; ++i) {
         if (entry_is_number(typed[i]))
             continue;
         const std::string label = label_text(input_label[i]);
-        const double stored = preset->*input_field[i];
+        const double stored = preset->*input_field(i);
         note(i, entry_is_number(input_entry[i]->GetValue().utf8_string())
                     ? entry_notice::replaced(label, NAN, stored)
                     : entry_notice::text_not_used(label, typed[i], stored));
@@ -124,7 +118,7 @@ void dcfeedToolUI::hold_loop_entries()
 void dcfeedToolUI::check()
 {
     for (int i = 0; i < DCF_INPUT_COUNT; ++i)
-        preset->*input_field[i] = i < dcfeed_feed_inputs ? feed_value(i) : input_entry[i]->GetDoubleValue();
+        preset->*input_field(i) = i < dcfeed_feed_inputs ? feed_value(i) : input_entry[i]->GetDoubleValue();
 
     for (wxWindow* label : input_label)
         label->SetForegroundColour(label_black);
@@ -170,7 +164,7 @@ void dcfeedToolUI::check()
         // input it comes from, or the word when several inputs make it.
         wxWindow* culprit = nullptr;
         for (int i = 0; i < DCF_INPUT_COUNT && preset->unfit_setting; ++i)
-            if (input_field[i] == preset->unfit_setting)
+            if (input_field(i) == preset->unfit_setting)
                 culprit = input_label[i];
         for (int k = 0; k < DCR_READOUT_COUNT && !culprit; ++k)
             if (label_text(ram_label[k]) == preset->unfit_word)
@@ -237,7 +231,7 @@ void dcfeedToolUI::OnOK(wxCommandEvent&)
     // A held OK shows every input as stored, "nan" typed in a feed entry too.
     if (held)
         for (int i = 0; i < DCF_INPUT_COUNT; ++i)
-            input_entry[i]->SetDoubleValue(preset->*input_field[i]);
+            input_entry[i]->SetDoubleValue(preset->*input_field(i));
     FinishOK(held, [this] {
         backup = *preset;
         SetTreeItemValid(preset->valid);
