@@ -115,7 +115,7 @@ ConfigToolTree::~ConfigToolTree()
     CloseAllEditors();
 }
 
-void ConfigToolTree::CloseAllEditors()
+std::set<const xml_config*> ConfigToolTree::AllObjects() const
 {
     std::set<const xml_config*> objects = {general.get(), names.get(), vdaa_settings.get(), testin.get()};
     std::vector<wxTreeItemId> pending;
@@ -132,6 +132,22 @@ void ConfigToolTree::CloseAllEditors()
             pending.push_back(child);
     }
     objects.erase(nullptr);
+    return objects;
+}
+
+std::vector<TreeConfigDecorator*> ConfigToolTree::OpenEditors() const
+{
+    const std::set<const xml_config*> objects = AllObjects();
+    std::vector<TreeConfigDecorator*> editors;
+    for (TreeConfigDecorator* editor : open_editors())
+        if (objects.count(editor->GetEditedObject()))
+            editors.push_back(editor);
+    return editors;
+}
+
+void ConfigToolTree::CloseAllEditors()
+{
+    const std::set<const xml_config*> objects = AllObjects();
     for (TreeConfigDecorator* editor : open_editors())
         if (objects.count(editor->GetEditedObject()) || find_preset_tree(editor) == this)
             destroy_now(editor);
@@ -165,6 +181,11 @@ wxTreeItemId ConfigToolTree::ItemOf(const xml_config* object) const
 {
     if (!object || !GetRootItem().IsOk())
         return wxTreeItemId();
+    // The general items stand for the objects the tree keeps itself.
+    if (object == general.get())
+        return FindCategory(general_item_name);
+    if (object == vdaa_settings.get())
+        return FindCategory(vdaa_general_item_name);
     std::vector<wxTreeItemId> pending{GetRootItem()};
     while (!pending.empty()) {
         const wxTreeItemId item = pending.back();

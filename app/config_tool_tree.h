@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+class TreeConfigDecorator;
 class main_log;
 class wxMenu;
 class xml_config;
@@ -101,6 +103,9 @@ public:
     void DeleteAllPresets();
     // Closes, at once, every editor window that edits `object`.
     static void CloseEditorsOf(const xml_config* object);
+    // The open editor windows of this tree's objects, in the order the
+    // toolkit lists its windows.
+    std::vector<TreeConfigDecorator*> OpenEditors() const;
 
     // The context menu of an item as it would pop up; also sets menu_mask.
     std::unique_ptr<wxMenu> BuildPresetMenu(const wxTreeItemId& item);
@@ -144,6 +149,8 @@ private:
 
     // Closes the editors of this tree's own objects and of every preset.
     void CloseAllEditors();
+    // The tree's own objects and those of every preset.
+    std::set<const xml_config*> AllObjects() const;
 
     uint8_t menu_mask = 0;
     std::unique_ptr<vantrel_config> general;

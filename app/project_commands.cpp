@@ -9,6 +9,7 @@
 #include "model/source_gen.h"
 #include "model/tstin_config.h"
 #include "model/vdaa_general.h"
+#include "widgets/tree_config_decorator.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -201,6 +202,64 @@ void replace_presets(ConfigToolTree& tree, project_load_result& result)
     }
 }
 
+// The objects a command writes: the project's, or the Test-In limits.
+enum class written_objects { project, testin };
+
+// How the box and the log name an open window: its title, and the preset
+// it edits when that has an item of its own.
+wxString editor_name(const ConfigToolTree& tree, TreeConfigDecorator& editor)
+{
+    wxString name = "\"" + editor.GetTitle() + "\"";
+    const wxTreeItemId item = tree.ItemOf(editor.GetEditedObject());
+    if (item.IsOk() && !tree.IsCategory(item)) {
+        const wxString preset = tree.GetItemText(item);
+        const wxString category = tree.GetItemText(tree.GetItemParent(item));
+        if (preset != editor.GetTitle())
+            name += " (" + category + " " + preset + ")";
+    }
+    return name;
+}
+
+// Before a command writes: the open windows whose copies hold changes that
+// no OK committed. The box names them, and the user commits them, leaves them
+// out (the files take what was committed, and the windows keep their
+// changes) or stops. True when the command goes on; the log says which.
+bool settle_open_editors(const project_command_context& context, written_objects which, const wxString& action)
+{
+    ConfigToolTree& tree = *context.tree;
+    const xml_config* testin = tree.testin_limits();
+    std::vector<TreeConfigDecorator*> pending;
+    for (TreeConfigDecorator* editor : tree.OpenEditors()) {
+        const bool is_testin = editor->GetEditedObject() == testin;
+        if (is_testin == (which == written_objects::testin) && editor->HoldsUncommittedChanges())
+            pending.push_back(editor);
+    }
+    if (pending.empty())
+        return true;
+    wxString names;
+    for (TreeConfigDecorator* editor : pending)
+        names += (names.empty() ? "" : ", ") + editor_name(tree, *editor);
+    const wxString text = (pending.size() == 1 ? "This window holds changes that were applied but not committed with OK:"
+                                               : "These windows hold changes that were applied but not committed with OK:") +
+                          ("\n\n" + names + "\n\n") + "Commit them before " + action +
+                          ", leave them out (the files take what was last committed), or stop?";
+    wxMessageDialog question(context.parent, text, "Uncommitted changes", wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    question.SetYesNoCancelLabels("&Commit", "Leave &Out", "&Stop");
+    switch (question.ShowModal()) {
+    case wxID_YES:
+        for (TreeConfigDecorator* editor : pending)
+            editor->CommitEdit();
+        context.log.Line("Committed the changes applied in " + names + " before " + action + ".");
+        return true;
+    case wxID_NO:
+        context.log.Line("Left out the changes applied but not committed in " + names + ".");
+        return true;
+    default:
+        context.log.Line("Stopped before " + action + ": " + names + " hold changes that were not committed.");
+        return false;
+    }
+}
+
 } // namespace
 
 void save_config_command(const project_command_context& context)
@@ -217,6 +276,8 @@ void save_config_file(const project_command_context& context, const wxString& pa
 {
     ConfigToolTree* tree = context.tree;
     if (!tree)
+        return;
+    if (!settle_open_editors(context, written_objects::project, "saving"))
         return;
     context.log.Line("Saving XML File ... \r\n     " + path);
     std::string text;
@@ -282,6 +343,8 @@ void generate_source_command(const project_command_context& context)
 {
     ConfigToolTree* tree = context.tree;
     if (!tree)
+        return;
+    if (!settle_open_editors(context, written_objects::project, "generating"))
         return;
     const project_description project = describe_tree(*tree);
     std::string category, name;
@@ -356,6 +419,8 @@ void save_testin_command(const project_command_context& context)
     const wxString path = choose_save_file(context, "Choose output file", "vantrel_tstin_config.xml", "*.xml");
     if (path.empty())
         return;
+    if (!settle_open_editors(context, written_objects::testin, "saving"))
+        return;
     context.log.Line(wxString("Saving Config Inputs To XML File ..."));
     std::string text;
     testin_to_text(*tree->testin_limits(), text);
@@ -392,6 +457,8 @@ void generate_testin_source_command(const project_command_context& context)
 {
     ConfigToolTree* tree = context.tree;
     if (!tree || !tree->testin_limits())
+        return;
+    if (!settle_open_editors(context, written_objects::testin, "generating"))
         return;
     const banner_time time = banner_now();
     const wxString header =

@@ -11,6 +11,8 @@
 // Base of the DC feed presets: empty texts, XML ignored.
 class vantrel_dcfeed : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(vantrel_dcfeed)
+
     void gen_decl(std::string& text) override;
     void gen_c_body(std::string& text) override;
     void gen_script_text(std::string& text) override;
@@ -81,6 +83,8 @@ extern const dcfeed_input_range dcfeed_input_ranges[dcfeed_input_count];
 // The DC feed preset of every device.
 class secondgen_dcfeed : public vantrel_dcfeed {
 public:
+    PRESET_EDITOR_COPY(secondgen_dcfeed)
+
     secondgen_dcfeed();
 
     void gen_decl(std::string& text) override;
@@ -144,5 +148,7 @@ public:
 // The DC feed preset of the Lv6430/1 devices.
 class lv6430_dcfeed : public secondgen_dcfeed {
 public:
+    PRESET_EDITOR_COPY(lv6430_dcfeed)
+
     lv6430_dcfeed();
 };

@@ -20,6 +20,8 @@ struct fsk_regs {
 
 class vantrel_fsk_config : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(vantrel_fsk_config)
+
     static constexpr double min_freq = 1.0;
     static constexpr double max_freq = 3000.0;
     static constexpr double max_amp = 1.5;

@@ -29,6 +29,8 @@ struct gen_preset_settings {
 
 class gen_preset_config : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(gen_preset_config)
+
     // Rows of the generic preset name editor.
     static constexpr int max_names = 32;
 

@@ -59,7 +59,14 @@ public:
     // publishes; returns 0.
     virtual int calc_params() = 0;
     // Writes device_general_settings from the working copy and max_vbatr.
-    virtual void publish_settings() = 0;
+    // An editor window's copy writes nothing: the DC feed and ringing
+    // calculations go on reading the committed general parameters until OK
+    // commits the copy.
+    void publish_settings()
+    {
+        if (!is_editor_copy_)
+            write_published_settings();
+    }
 
     void load_xml(TiXmlElement* element, unsigned xml_version) final
     {
@@ -86,6 +93,9 @@ protected:
     {
         this->device_index = index;
     }
+
+    // The device's part of publish_settings.
+    virtual void write_published_settings() = 0;
 
     // Reads the file over the defaults in the working copy; a value out of
     // range is replaced and clears valid.
@@ -118,6 +128,24 @@ protected:
         working_copy.coeff_p_hvic = thermal_coeff_word(tau_ms, steps, scale);
     }
 
+    bool is_editor_copy_ = false;
+
 private:
-    const double first_max_vbatr_;
+    double first_max_vbatr_;
 };
+
+// editor_copy and commit_copy of a general-parameters class `cls`: the copy
+// publishes nothing, and the commit publishes what it took.
+#define GENERAL_EDITOR_COPY(cls)                                                        \
+    std::unique_ptr<xml_config> editor_copy() const override                            \
+    {                                                                                   \
+        auto copy = std::make_unique<cls>(*this);                                       \
+        copy->is_editor_copy_ = true;                                                   \
+        return copy;                                                                    \
+    }                                                                                   \
+    void commit_copy(const xml_config& copy) override                                   \
+    {                                                                                   \
+        *this = dynamic_cast<const cls&>(copy);                                         \
+        is_editor_copy_ = false;                                                        \
+        publish_settings();                                                             \
+    }

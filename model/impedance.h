@@ -116,15 +116,21 @@ protected:
 
 class lv6430_coeff : public vantrel_coeff {
 public:
+    PRESET_EDITOR_COPY(lv6430_coeff)
+
     lv6430_coeff();
 };
 
 class lv6451x_coeff : public vantrel_coeff {
 public:
+    PRESET_EDITOR_COPY(lv6451x_coeff)
+
     lv6451x_coeff();
 };
 
 class lv6462x_coeff : public vantrel_coeff {
 public:
+    PRESET_EDITOR_COPY(lv6462x_coeff)
+
     lv6462x_coeff();
 };

@@ -84,7 +84,7 @@ int lv6430_config::fill_registers()
     return 0;
 }
 
-void lv6430_config::publish_settings()
+void lv6430_config::write_published_settings()
 {
     device_general_settings.bom_option = working_copy.dcdcBomOpt;
     device_general_settings.hvic_option = working_copy.hvicOpt;

@@ -93,6 +93,8 @@ struct lv6430_settings {
 // Before its first calculation a new object allows 140 V.
 class lv6430_config : public general_config<lv6430_settings> {
 public:
+    GENERAL_EDITOR_COPY(lv6430_config)
+
     explicit lv6430_config(device_type device_index);
 
     void gen_decl(std::string& text) override;
@@ -101,9 +103,9 @@ public:
     void gen_header_defs(std::string& text) override;
 
     int calc_params() override;
-    void publish_settings() override;
 
 protected:
+    void write_published_settings() override;
     void read_settings(TiXmlElement* element, unsigned xml_version) override;
     void write_settings(TiXmlElement* element, const lv6430_settings& block) const override;
     battery_requests battery_requests_of(const lv6430_settings& block) const override

@@ -11,7 +11,7 @@
 
 lv6451x_config::lv6451x_config(device_type index) : general_config(index, 136.0) { set_defaults(); }
 
-void lv6451x_config::publish_settings()
+void lv6451x_config::write_published_settings()
 {
     const secondgen_common& c = working_copy.common;
     device_general_settings.bom_option = c.dcdcBomOpt;

@@ -85,6 +85,8 @@ struct lv6451x_settings {
 // Before its first calculation a new object allows 136 V.
 class lv6451x_config : public general_config<lv6451x_settings, vantrel_secondgen_config> {
 public:
+    GENERAL_EDITOR_COPY(lv6451x_config)
+
     explicit lv6451x_config(device_type device_index);
 
     // gen_decl is inherited: it appends the device name.
@@ -93,9 +95,9 @@ public:
     void gen_header_defs(std::string& text) override;
 
     int calc_params() override;
-    void publish_settings() override;
 
 protected:
+    void write_published_settings() override;
     void read_settings(TiXmlElement* element, unsigned xml_version) override;
     void write_settings(TiXmlElement* element, const lv6451x_settings& block) const override;
     battery_requests battery_requests_of(const lv6451x_settings& block) const override

@@ -189,7 +189,7 @@ int lv6462x_config::fill_registers()
     return 0;
 }
 
-void lv6462x_config::publish_settings()
+void lv6462x_config::write_published_settings()
 {
     device_general_settings.bom_option = working_copy.dcdc_bom_out;
     device_general_settings.rail_type = working_copy.common.batt_type;

@@ -90,6 +90,8 @@ struct lv6462x_settings {
 // Before its first calculation a new object allows 138 V.
 class lv6462x_config : public general_config<lv6462x_settings, vantrel_secondgen_config> {
 public:
+    GENERAL_EDITOR_COPY(lv6462x_config)
+
     explicit lv6462x_config(device_type device_index);
 
     // gen_decl is inherited: it appends the device name.
@@ -98,9 +100,9 @@ public:
     void gen_header_defs(std::string& text) override;
 
     int calc_params() override;
-    void publish_settings() override;
 
 protected:
+    void write_published_settings() override;
     void read_settings(TiXmlElement* element, unsigned xml_version) override;
     void write_settings(TiXmlElement* element, const lv6462x_settings& block) const override;
     battery_requests battery_requests_of(const lv6462x_settings& block) const override

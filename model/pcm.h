@@ -31,6 +31,8 @@ inline constexpr const char* alaw_invert_labels[] = {"INVERT NONE", "INVERT EVEN
 
 class vantrel_pcm_config : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(vantrel_pcm_config)
+
     vantrel_pcm_config();
 
     // Every setting 0; the register bytes are left as they are.

@@ -31,6 +31,8 @@ struct pulse_settings {
 
 class vantrel_pulse_config : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(vantrel_pulse_config)
+
     static constexpr int32_t max_amp_mv = 1000;
     // Highest cadence time whose timer word (ms << 16) fits 32 bits.
     static constexpr int32_t max_time = 65535;
@@ -61,6 +63,8 @@ struct pulse_regs {
 
 class vantrel_pulse : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(vantrel_pulse)
+
     static constexpr double max_level = 10.0;
 
     vantrel_pulse();

@@ -57,6 +57,8 @@ enum ring_warning : int32_t {
 
 class vantrel_ring : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(vantrel_ring)
+
     vantrel_ring();
 
     void gen_decl(std::string& text) override;
@@ -144,15 +146,21 @@ public:
 
 class lv6430_ring : public vantrel_ring {
 public:
+    PRESET_EDITOR_COPY(lv6430_ring)
+
     lv6430_ring();
 };
 
 class lv6451x_ring : public vantrel_ring {
 public:
+    PRESET_EDITOR_COPY(lv6451x_ring)
+
     lv6451x_ring();
 };
 
 class lv6462x_ring : public vantrel_ring {
 public:
+    PRESET_EDITOR_COPY(lv6462x_ring)
+
     lv6462x_ring();
 };

@@ -49,6 +49,8 @@ double dbm_to_vrms(double dbm);
 
 class vantrel_tone_config : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(vantrel_tone_config)
+
     // Frequencies outside this range are not offered by the editor and are
     // refused from a file; near 4000 Hz the oscillator words cannot be formed.
     static constexpr double max_freq = 3000.0;

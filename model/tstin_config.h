@@ -47,6 +47,8 @@ struct tstin_settings {
 
 class tstin_config : public tstin_config_base {
 public:
+    PRESET_EDITOR_COPY(tstin_config)
+
     tstin_config();
 
     tstin_settings working_copy;

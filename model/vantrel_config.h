@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TiXmlElement;
@@ -30,10 +31,35 @@ struct general_settings {
 
 extern general_settings device_general_settings;
 
+// Every object the project holds: presets, general parameters, the generic
+// names and the Test-In limits.
+//
+// An editor window works on a copy of its object (editor_copy): Apply and
+// OK's calculation change the copy, OK's commit takes it back whole
+// (commit_copy), and Cancel or the close box drop it. So the object the tree
+// holds is always what the user committed, and Save and Generate write that.
 class xml_config {
 public:
     virtual ~xml_config() = default;
+
+    // A copy of this object, of its own class, for an editor to work on.
+    virtual std::unique_ptr<xml_config> editor_copy() const = 0;
+    // Takes every setting of `copy`, which editor_copy() of an object of
+    // this class made.
+    virtual void commit_copy(const xml_config& copy) = 0;
+    // 1 when the object's settings passed their checks.
+    virtual uint8_t valid_flag() const = 0;
 };
+
+// editor_copy and commit_copy of a class `cls` whose copy is member-wise.
+// Each class that is made (not only its bases) declares them, so that a copy
+// is never a slice of a base class.
+#define PRESET_EDITOR_COPY(cls)                                                         \
+    std::unique_ptr<xml_config> editor_copy() const override                            \
+    {                                                                                   \
+        return std::make_unique<cls>(*this);                                            \
+    }                                                                                   \
+    void commit_copy(const xml_config& copy) override { *this = dynamic_cast<const cls&>(copy); }
 
 // Base of every line-interface preset and of the general parameters.
 class vantrel_config : public xml_config {
@@ -42,6 +68,8 @@ public:
 
     uint8_t valid;
     device_type device_index;
+
+    uint8_t valid_flag() const override { return valid; }
 
     // "Lv6430", "Lv6451x", "Lv6462x" by device index, else "Unknown": the
     // prefix of the C names that the device's presets generate.
@@ -67,6 +95,8 @@ class vdaa_config : public xml_config {
 public:
     uint8_t valid = 0;
 
+    uint8_t valid_flag() const override { return valid; }
+
     virtual void gen_decl(std::string& text) = 0;
     virtual void gen_c_body(std::string& text) = 0;
     virtual void save_xml(TiXmlElement* element) = 0;
@@ -77,6 +107,8 @@ public:
 class tstin_config_base : public xml_config {
 public:
     uint8_t valid = 0;
+
+    uint8_t valid_flag() const override { return valid; }
 
     virtual void gen_decl(std::string& text) = 0;
     virtual void gen_c_body(std::string& text) = 0;

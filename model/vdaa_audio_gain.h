@@ -19,6 +19,8 @@ struct vdaa_audio_gain_settings {
 
 class vdaa_audio_gain_config : public vdaa_config {
 public:
+    PRESET_EDITOR_COPY(vdaa_audio_gain_config)
+
     vdaa_audio_gain_config();
 
     vdaa_audio_gain_settings working_copy;

@@ -42,6 +42,8 @@ struct vdaa_country_settings {
 
 class vdaa_country_config : public vdaa_config {
 public:
+    PRESET_EDITOR_COPY(vdaa_country_config)
+
     vdaa_country_config();
 
     vdaa_country_settings working_copy;

@@ -28,6 +28,8 @@ struct vdaa_general_settings {
 
 class vdaa_gen_config : public vdaa_config {
 public:
+    PRESET_EDITOR_COPY(vdaa_gen_config)
+
     vdaa_gen_config();
 
     vdaa_general_settings working_copy;

@@ -25,6 +25,8 @@ struct vdaa_hybrid_settings {
 
 class vdaa_hyb_config : public vdaa_config {
 public:
+    PRESET_EDITOR_COPY(vdaa_hyb_config)
+
     vdaa_hyb_config();
 
     vdaa_hybrid_settings working_copy;

@@ -14,6 +14,8 @@ struct vdaa_pcm_settings {
 
 class vdaa_pcm_config : public vdaa_config {
 public:
+    PRESET_EDITOR_COPY(vdaa_pcm_config)
+
     vdaa_pcm_config();
 
     vdaa_pcm_settings working_copy;

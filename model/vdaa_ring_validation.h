@@ -31,6 +31,8 @@ struct vdaa_ring_validation_settings {
 
 class vdaa_ringval_config : public vdaa_config {
 public:
+    PRESET_EDITOR_COPY(vdaa_ringval_config)
+
     vdaa_ringval_config();
 
     vdaa_ring_validation_settings working_copy;

@@ -24,7 +24,9 @@ public:
 
     // The item the user selected, or none.
     virtual wxTreeItemId GetUserSelection() const = 0;
-    // The item that holds `object`; not IsOk() when none does.
+    // The item that holds `object`, or the general item that stands for the
+    // general parameters or the voice-DAA general settings; not IsOk() when
+    // none does.
     virtual wxTreeItemId ItemOf(const xml_config* object) const = 0;
     // The preset items of the category `category` in tree order; none when
     // the tree has no such category.

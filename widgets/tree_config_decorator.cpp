@@ -1,5 +1,8 @@
 #include "widgets/tree_config_decorator.h"
 
+#include "model/preset_output.h"
+#include "model/vantrel_config.h"
+#include "widgets/editor_parts.h"
 #include "widgets/preset_tree.h"
 
 wxIMPLEMENT_CLASS(TreeConfigDecorator, wxFrame);
@@ -9,6 +12,15 @@ TreeConfigDecorator::TreeConfigDecorator(wxWindow* parent, wxWindowID id, const 
                                          const wxString& name)
     : wxFrame(parent, id, title, pos, size, style, name)
 {
+    Bind(wxEVT_CLOSE_WINDOW, &TreeConfigDecorator::OnCloseWindow, this);
+}
+
+TreeConfigDecorator::~TreeConfigDecorator() = default;
+
+void TreeConfigDecorator::StartEdit(xml_config* object, std::unique_ptr<xml_config> copy)
+{
+    edited_object = object;
+    edit_copy = std::move(copy);
 }
 
 void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
@@ -26,15 +38,43 @@ void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
     tree->ShowItemValid(item, flag == 1);
 }
 
-bool TreeConfigDecorator::FinishOK(bool held, const std::function<void()>& commit)
+void TreeConfigDecorator::CommitEdit()
+{
+    PrepareCommit();
+    if (edited_object && edit_copy) {
+        edited_object->commit_copy(*edit_copy);
+        editor_parts::colour_item_of(this, edited_object, edited_object->valid_flag());
+    }
+    AfterCommit();
+}
+
+bool TreeConfigDecorator::FinishOK(bool held, const std::function<void()>& after_commit)
 {
     if (held) {
         // The notices are in this window: keep it in front of the user.
         Raise();
         return false;
     }
-    if (commit)
-        commit();
+    CommitEdit();
+    if (after_commit)
+        after_commit();
     Close();
     return true;
+}
+
+void TreeConfigDecorator::CancelEdit() { Close(); }
+
+bool TreeConfigDecorator::HoldsUncommittedChanges()
+{
+    if (!edited_object || !edit_copy)
+        return false;
+    return preset_output(*edit_copy) != preset_output(*edited_object);
+}
+
+void TreeConfigDecorator::OnCloseWindow(wxCloseEvent& event)
+{
+    // An Apply may have coloured the item by the copy's validity.
+    if (edited_object)
+        editor_parts::colour_item_of(this, edited_object, edited_object->valid_flag());
+    event.Skip();
 }

@@ -21,10 +21,9 @@ wxEND_EVENT_TABLE()
 
 fskToolUI_ctrl::fskToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_fsk_config* preset,
                                const wxPoint& pos, const wxSize& size, long style)
-    : fskToolUI_iface(parent, id, title, pos, size, style), m_preset(preset)
+    : fskToolUI_iface(parent, id, title, pos, size, style), m_preset(EditCopyOf(preset))
 {
     SetIcon(application_icon());
-    SetEditedObject(preset);
     m_preset->working_copy = m_preset->saved_copy;
     // The saved block may be older than the inputs (a project just loaded).
     calculate();
@@ -89,19 +88,8 @@ bool fskToolUI_ctrl::apply()
 
 void fskToolUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 
-void fskToolUI_ctrl::OnOK(wxCommandEvent&)
-{
-    FinishOK(apply(), [this] {
-        SetTreeItemValid(m_preset->valid);
-        m_preset->saved_copy = m_preset->working_copy;
-    });
-}
+void fskToolUI_ctrl::OnOK(wxCommandEvent&) { FinishOK(apply()); }
 
-void fskToolUI_ctrl::OnCancel(wxCommandEvent&)
-{
-    // The inputs are held once, so they keep what was just applied; only the
-    // register block goes back.
-    apply();
-    m_preset->working_copy = m_preset->saved_copy;
-    Close();
-}
+void fskToolUI_ctrl::PrepareCommit() { m_preset->saved_copy = m_preset->working_copy; }
+
+void fskToolUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -2,8 +2,8 @@
 // cases, each an editor opened as the user opens it, a few entries changed by
 // their labels, a button, and the text the user then reads (status line,
 // message box or warnings). An OK that replaces or refuses a value keeps the
-// window open with the value as stored and its notice; the next OK closes it
-// and commits that value. Expected texts and values are worked from the rules
+// window open with the value as its copy now holds it and its notice; the
+// next OK closes it and commits that value. Expected texts and values are worked from the rules
 // of the calculations, not taken from the code.
 #include "gui_support.h"
 
@@ -409,7 +409,9 @@ TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
         ASSERT_TRUE(window) << "OK that replaced a value closed the window";
         ASSERT_NE(edited, nullptr);
         EXPECT_EQ(c.shown(w), c.value);
-        EXPECT_EQ(c.stored(edited, false), c.value);
+        // The window's own copy holds it until the next OK commits it.
+        xml_config* const copy = w->GetEditCopy() ? w->GetEditCopy() : edited;
+        EXPECT_EQ(c.stored(copy, false), c.value);
     }
     // EDITOR_NOTICE_SHOTS names a folder for a picture of each case.
     if (const char* folder = std::getenv("EDITOR_NOTICE_SHOTS"))

@@ -161,7 +161,7 @@ TEST_F(signal_editor_test, fsk_opens_on_every_line_interface_device_with_the_def
         auto* e = open<fskToolUI_ctrl>(device, "FSK", "DEFAULT_FSK");
         ASSERT_NE(e, nullptr);
         auto* preset = object_of<vantrel_fsk_config>(item);
-        EXPECT_EQ(e->GetPreset(), preset);
+        EXPECT_EQ(e->GetEditedObject(), preset);
         EXPECT_EQ(e->GetParent(), tree);
         EXPECT_EQ(e->GetTitle(), "FSK Configuration");
         EXPECT_TRUE(e->IsShown());
@@ -270,23 +270,29 @@ TEST_F(signal_editor_test, fsk_depth_and_start_stop_bits_reach_their_registers)
     EXPECT_EQ(e->GetPreset()->baud, 1200.0);
 }
 
-TEST_F(signal_editor_test, fsk_ok_commits_the_words_and_cancel_restores_them_but_keeps_the_inputs)
+TEST_F(signal_editor_test, fsk_ok_commits_the_copy_and_cancel_leaves_the_preset_as_it_was)
 {
     auto* e = open<fskToolUI_ctrl>(1, "FSK", "DEFAULT_FSK");
     ASSERT_NE(e, nullptr);
-    vantrel_fsk_config* preset = e->GetPreset();
+    auto* preset = object_of<vantrel_fsk_config>(item);
+    EXPECT_NE(e->GetPreset(), preset);
     const fsk_regs before = preset->saved_copy;
     probe::mark(e)->ChangeValue("1300");
+    click(e, wxID_APPLY);
+    // Apply works on the window's copy.
+    EXPECT_EQ(e->GetPreset()->mark_freq, 1300.0);
+    EXPECT_EQ(preset->mark_freq, 1200.0);
     click(e, wxID_CANCEL);
     EXPECT_TRUE(open_windows<fskToolUI_ctrl>(closed_windows::pending_delete).empty());
-    EXPECT_EQ(preset->mark_freq, 1300.0);
+    EXPECT_EQ(preset->mark_freq, 1200.0);
     EXPECT_EQ(fsk_words(preset->working_copy), fsk_words(before));
+    EXPECT_EQ(fsk_words(preset->saved_copy), fsk_words(before));
     run_idle();
 
     activate(item);
     auto windows = open_windows<fskToolUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(text(probe::mark(windows[0])), "1300.000");
+    EXPECT_EQ(text(probe::mark(windows[0])), "1200.000");
     probe::mark(windows[0])->ChangeValue("1250");
     // OK colours the edited preset's item, wherever the selection has moved.
     wxTreeItemId other = top_item(tree, "DC_Feed");
@@ -299,7 +305,9 @@ TEST_F(signal_editor_test, fsk_ok_commits_the_words_and_cancel_restores_them_but
     vantrel_fsk_config fresh;
     fresh.mark_freq = 1250.0;
     fresh.calc_ram_values();
+    EXPECT_EQ(preset->mark_freq, 1250.0);
     EXPECT_EQ(fsk_words(preset->saved_copy), fsk_words(fresh.working_copy));
+    EXPECT_EQ(fsk_words(preset->working_copy), fsk_words(fresh.working_copy));
 }
 
 // ---- PCM ----------------------------------------------------------------------------

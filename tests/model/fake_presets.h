@@ -18,6 +18,7 @@ constexpr long long fake_limit = 100;
 
 class fake_preset : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(fake_preset)
     explicit fake_preset(std::string kind, long long value = 1) : kind(std::move(kind)), value(value) {}
 
     std::string kind;
@@ -45,6 +46,7 @@ public:
 
 class fake_vdaa : public vdaa_config {
 public:
+    PRESET_EDITOR_COPY(fake_vdaa)
     explicit fake_vdaa(std::string kind, long long value = 2) : kind(std::move(kind)), value(value) { valid = 1; }
 
     std::string kind;
@@ -67,12 +69,14 @@ public:
 // Stands for a device's general parameters.
 class fake_general : public fake_preset {
 public:
+    PRESET_EDITOR_COPY(fake_general)
     fake_general() : fake_preset("general", 7) {}
     void gen_c_body(std::string& text) override { text = strfmt("fake_General_Cfg General = { %lldL };", value); }
 };
 
 class fake_vdaa_general : public fake_vdaa {
 public:
+    PRESET_EDITOR_COPY(fake_vdaa_general)
     fake_vdaa_general() : fake_vdaa("vdaa_general", 3) {}
     void gen_c_body(std::string& text) override { text = strfmt("fake_Vdaa_Cfg Vdaa = { %lld };", value); }
 };

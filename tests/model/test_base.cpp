@@ -15,6 +15,7 @@ namespace {
 
 class plain_preset : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(plain_preset)
     void gen_decl(std::string& text) override { empty_text(text); }
     void gen_c_body(std::string&) override {}
     void gen_script_text(std::string&) override {}

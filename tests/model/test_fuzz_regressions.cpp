@@ -185,6 +185,7 @@ TEST_F(fuzz_regression_test, elements_nested_too_deep_are_refused_before_parsing
 // A preset whose C text is the given numbers, for the judgement below.
 class numbers_preset : public vantrel_config {
 public:
+    PRESET_EDITOR_COPY(numbers_preset)
     explicit numbers_preset(std::string numbers) : numbers_(std::move(numbers)) { valid = 1; }
     void gen_decl(std::string& text) override { text = "const int numbers[][2] = "; }
     void gen_c_body(std::string& text) override { text = "    { " + numbers_ + " }"; }

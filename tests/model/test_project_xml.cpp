@@ -396,6 +396,7 @@ TEST_F(project_xml_test, save_writes_the_file_and_an_unwritable_folder_leaves_it
 TEST_F(project_xml_test, testin_file_frame_and_faults)
 {
     struct fake_limits : tstin_config_base {
+        PRESET_EDITOR_COPY(fake_limits)
         long long low = 1000;
         fake_limits() { valid = 1; }
         void gen_decl(std::string& text) override { text = "decl"; }

@@ -139,6 +139,7 @@ TEST_F(source_gen_test, generic_enumeration_only_when_switched_on)
 TEST_F(source_gen_test, testin_files_frame)
 {
     struct fake_limits : tstin_config_base {
+        PRESET_EDITOR_COPY(fake_limits)
         void gen_decl(std::string& text) override { text = "extern int limits;"; }
         void gen_c_body(std::string& text) override { text = "int limits = 1;"; }
         void save_xml(TiXmlElement*) override {}
