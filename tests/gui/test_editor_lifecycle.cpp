@@ -403,3 +403,49 @@ INSTANTIATE_TEST_SUITE_P(every_editor, editor_lifecycle,
                          });
 
 } // namespace
+
+namespace {
+
+class uncommitted_box : public frame_test_base, public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = (fs::path(TEST_WORK_DIR) / "uncommitted_box").string();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    std::string dir;
+    file_dialog_answerer dialogs{wxID_CANCEL};
+};
+
+// The box names each window that holds applied changes, and the log says
+// what the user chose; a window whose Apply changed nothing is not named.
+TEST_F(uncommitted_box, names_the_windows_and_the_log_tells_the_choice)
+{
+    start(1);
+    activate(preset_item("FSK", "DEFAULT_FSK"));
+    activate(preset_item("PCM", "DEFAULT_PCM"));
+    auto* fsk = open_windows<TreeConfigDecorator>().at(open_windows<TreeConfigDecorator>().size() - 2);
+    auto* pcm = open_windows<TreeConfigDecorator>().back();
+    wxTextCtrl* space = control_after<wxTextCtrl>(fsk, "FSK SPACE FREQENCY");
+    ASSERT_NE(space, nullptr);
+    space->ChangeValue("2222");
+    click(fsk, wxID_APPLY);
+    click(pcm, wxID_APPLY);
+    ASSERT_TRUE(fsk->HoldsUncommittedChanges());
+    ASSERT_FALSE(pcm->HoldsUncommittedChanges());
+
+    const std::string file = (fs::path(dir) / "stopped.xml").string();
+    dialogs.paths = {file};
+    send_command(frame, ID_SAVE_CONFIG);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Uncommitted changes");
+    EXPECT_NE(dialogs.messages[0].text.find("\"FSK Configuration\" (FSK DEFAULT_FSK)"), std::string::npos)
+        << dialogs.messages[0].text;
+    EXPECT_EQ(dialogs.messages[0].text.find("PCM"), std::string::npos) << dialogs.messages[0].text;
+    EXPECT_FALSE(fs::exists(file));
+    const std::string log = frame->GetLog()->GetValue().utf8_string();
+    EXPECT_NE(log.find("Stopped before saving: \"FSK Configuration\" (FSK DEFAULT_FSK)"), std::string::npos) << log;
+}
+
+} // namespace
