@@ -299,7 +299,8 @@ std::string shown_text(const std::string& text)
 
 // Writes an object back as `write` does and notes, for the user's log, each
 // attribute whose value the load replaced: one the file gave that the
-// object now holds otherwise ("loop_units \"7\" replaced by 1"), and one the
+// object now holds otherwise ("loop_units \"7\" replaced by 1", a text
+// "cleared"), and one the
 // file lacks that the object holds other than as 0 ("amp missing, 30
 // used"). True when there was any.
 bool note_replaced_values(const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write)
@@ -314,7 +315,9 @@ bool note_replaced_values(const TiXmlElement* element, const std::function<void(
     for (const xml_attribute_check::difference& d : replaced) {
         if (load_noted(d.name))
             continue; // the object told it in its own words
-        if (d.in_reference)
+        if (d.in_reference && d.written.empty())
+            load_note(d.name + " \"" + shown_text(d.reference_text) + "\" cleared");
+        else if (d.in_reference)
             load_note(d.name + " \"" + shown_text(d.reference_text) + "\" replaced by " + shown_text(d.written));
         else
             load_note(d.name + " missing, " + shown_text(d.written) + " used");
