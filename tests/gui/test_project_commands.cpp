@@ -5,6 +5,7 @@
 #include "app/app_clock.h"
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
+#include "model/gen_preset_names.h"
 #include "model/impedance.h"
 #include "model/tstin_config.h"
 #include "tests/model/cwdb_fixture.h"

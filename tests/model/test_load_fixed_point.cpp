@@ -9,6 +9,7 @@
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
 #include "model/source_gen.h"
+#include "model/vantrel_tables.h"
 #include "model/vdaa_general.h"
 
 #include "model/num_util.h"
@@ -376,4 +377,47 @@ TEST_F(load_fixed_point_test, a_load_names_every_value_it_replaces_with_what_the
     EXPECT_TRUE(again.result.notes.empty());
     EXPECT_EQ(first_difference(saved, again.saved), "");
     EXPECT_EQ(first_difference(c, again.c), "");
+}
+
+// A general setting that the calculation uses otherwise than the file asks
+// is named in the log at every load, with what the project keeps; the file
+// keeps what it asked, so a save and a second load say the same.
+TEST_F(load_fixed_point_test, a_load_names_the_general_settings_its_calculation_uses_otherwise)
+{
+    struct general_case {
+        device_type device;
+        std::vector<std::pair<const char*, const char*>> changed;
+        std::vector<std::string> notes;
+    };
+    const general_case cases[] = {
+        {0,
+         {{"hvicOpt", "1"}, {"PowerThresh", "99999999"}},
+         {"General parameters: PowerThresh 99999999: the calculation uses 2100; the project keeps 99999999"}},
+        {1,
+         {{"part_num", "2"}, {"daaEnabled", "1"}},
+         {"General parameters: daaEnabled 1: the calculation uses 0; the project keeps 1"}},
+    };
+    for (const general_case& c : cases) {
+        SCOPED_TRACE(c.device);
+        empty_project source(c.device);
+        TiXmlElement general(device_names[c.device]);
+        source.general->save_xml(&general, "unknown");
+        source.names->save_xml(&general, "untitled");
+        for (const auto& [attribute, text] : c.changed)
+            general.SetAttribute(attribute, text);
+        TiXmlPrinter printer;
+        general.Accept(&printer);
+        const std::string text = project_text({{"VANTREL_GENERAL_PARAMETERS", printer.Str()}});
+        for (int round = 0; round < 2; ++round) {
+            empty_project project(c.device);
+            const project_load_result result = load_project_text(text, project.description, factory_for(c.device));
+            ASSERT_EQ(result.status, project_load_status::loaded);
+            EXPECT_EQ(result.notes, c.notes);
+            EXPECT_FALSE(result.values_replaced);
+        }
+        one_load first(c.device, "", text, "");
+        one_load second(c.device, "", first.saved, "");
+        EXPECT_EQ(second.result.notes, c.notes);
+        EXPECT_EQ(first_difference(first.saved, second.saved), "");
+    }
 }
