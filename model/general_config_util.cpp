@@ -49,7 +49,7 @@ void note_settings_used_otherwise(const std::function<void(TiXmlElement*)>& aske
     {
         xml_attribute_check check(&calculation_side, &file_side);
         used(&calculation_side);
-        otherwise = check.differences();
+        otherwise = check.take_differences();
     }
     for (const xml_attribute_check::difference& d : otherwise)
         if (d.in_reference && !load_noted(d.name))

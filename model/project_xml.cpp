@@ -305,12 +305,13 @@ std::string shown_text(const std::string& text)
 // used"). True when there was any.
 bool note_replaced_values(const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write)
 {
-    TiXmlElement back(element->Value());
+    // Nothing is stored in `back`: the check takes every attribute.
+    TiXmlElement back("");
     std::vector<xml_attribute_check::difference> replaced;
     {
         xml_attribute_check check(&back, element);
         write(&back);
-        replaced = check.differences();
+        replaced = check.take_differences();
     }
     for (const xml_attribute_check::difference& d : replaced) {
         if (load_noted(d.name))

@@ -242,7 +242,8 @@ bool same_attribute_text(const char* a, const char* b)
 }
 
 xml_attribute_check::xml_attribute_check(const TiXmlElement* element, const TiXmlElement* reference)
-    : element_(element), reference_(reference), interrupted_(open_check)
+    : element_(element), reference_(reference), next_(reference ? reference->FirstAttribute() : nullptr),
+      interrupted_(open_check)
 {
     open_check = this;
 }
@@ -256,7 +257,18 @@ xml_attribute_check* xml_attribute_check::of(const TiXmlElement* element)
 
 void xml_attribute_check::compare(const char* name, const char* value)
 {
-    const char* in_reference = reference_ ? reference_->Attribute(name) : nullptr;
+    // An object writes its attributes in the order it read them, so the one
+    // after the last found is tried first.
+    const TiXmlAttribute* found = nullptr;
+    if (next_ && std::strcmp(next_->Name(), name) == 0)
+        found = next_;
+    else if (reference_)
+        for (const TiXmlAttribute* a = reference_->FirstAttribute(); a && !found; a = a->Next())
+            if (std::strcmp(a->Name(), name) == 0)
+                found = a;
+    if (found)
+        next_ = found->Next();
+    const char* in_reference = found ? found->Value() : nullptr;
     if (in_reference ? same_attribute_text(in_reference, value) : reads_as_missing(value))
         return;
     difference d;

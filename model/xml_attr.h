@@ -11,8 +11,10 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+class TiXmlAttribute;
 class TiXmlElement;
 
 double xml_read_real(const TiXmlElement* element, const char* name);
@@ -125,6 +127,7 @@ public:
     xml_attribute_check& operator=(const xml_attribute_check&) = delete;
 
     const std::vector<difference>& differences() const { return differences_; }
+    std::vector<difference> take_differences() { return std::move(differences_); }
 
     // The open check when it is `element`'s, or null.
     static xml_attribute_check* of(const TiXmlElement* element);
@@ -133,6 +136,7 @@ public:
 private:
     const TiXmlElement* element_;
     const TiXmlElement* reference_;
+    const TiXmlAttribute* next_; // of the reference: where the next name is looked for first
     xml_attribute_check* interrupted_;
     std::vector<difference> differences_;
 };
