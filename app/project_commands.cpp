@@ -373,6 +373,21 @@ void generate_source_command(const project_command_context& context)
         wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
         return;
     }
+    const std::vector<generated_name_use> taken = find_generated_file_name_uses(project);
+    if (!taken.empty()) {
+        wxString list;
+        for (const generated_name_use& use : taken)
+            list += (list.empty() ? "" : "; ") + ("\"" + wxString::FromUTF8(use.name) + "\" (" +
+                                                  wxString::FromUTF8(use.category) + "), " +
+                                                  wxString::FromUTF8(use.what));
+        const wxString text = (taken.size() == 1 ? "This name is one the generated files use themselves: "
+                                                 : "These names are ones the generated files use themselves: ") +
+                              list + ". As an enumerator it would break the header or the code that includes "
+                                     "it; rename it and generate again.";
+        context.log.Line("Failed.  " + text);
+        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
+        return;
+    }
     if (!all_presets_valid(project)) {
         wxMessageDialog question(context.parent, "One or more XML settings may be invalid\nDo you wish to continue?",
                                  "Confirm", wxYES_NO | wxICON_QUESTION);

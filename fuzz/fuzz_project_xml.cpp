@@ -8,6 +8,7 @@
 #include "model/source_gen.h"
 #include "model/vdaa_general.h"
 
+#include <filesystem>
 #include <memory>
 #include <tinyxml.h>
 #include <vector>
@@ -102,38 +103,44 @@ void check_device(const std::string& path, device_type device)
         return;
     }
     const project_description described = describe_loaded(first.description, loaded);
-    const generated_source first_c = generate_device_source(described, fixed_time());
-    check_source_finite(described);
-
     std::string saved;
     std::string error;
-    if (!project_to_text(described, saved, &error)) {
+    const bool savable = project_to_text(described, saved, &error);
+    const generated_source first_c = generate_device_source(described, fixed_time());
+    check_source_finite(described);
+    if (!savable) {
         FUZZ_CHECK(!all_names_savable(described) && !error.empty(),
                    "a loaded project cannot be saved for another reason than a preset name");
         return;
     }
+    std::string saved_after_generating;
+    FUZZ_CHECK(project_to_text(described, saved_after_generating, nullptr) && saved_after_generating == saved,
+               "generating changed what the project saves");
 
     // The save prints what TinyXML prints for the project's document.
     TiXmlDocument doc;
     FUZZ_CHECK(build_project_document(described, doc, nullptr) && document_text(doc) == saved,
                "the saved text is not the printed document");
 
-    // Saved and loaded again, it is the same project: same file, same C.
+    // Saved and loaded again, it is the same project: same file, same C, and
+    // the second load replaces nothing; whatever the file held, the first
+    // load replaced what it could not take.
     new_project second(device);
-    const project_load_result reloaded = load_project_text(saved, second.description, factory_for(device));
+    const std::string folder = std::filesystem::absolute(path).parent_path().string();
+    const project_load_result reloaded = load_project_text(saved, second.description, factory_for(device), folder);
     FUZZ_CHECK(reloaded.status == project_load_status::loaded, "a saved project is refused");
+    FUZZ_CHECK(!reloaded.values_replaced, "a saved project loaded again has values replaced");
     const project_description described_again = describe_loaded(second.description, reloaded);
     std::string saved_again;
     FUZZ_CHECK(project_to_text(described_again, saved_again, nullptr), "a reloaded project cannot be saved");
     const generated_source second_c = generate_device_source(described_again, fixed_time());
     check_source_finite(described_again);
-    if (!loaded.all_valid)
-        return; // refused values: the objects hold replacements, not the file's values
-    FUZZ_CHECK(reloaded.all_valid, "a valid project saved and loaded again is invalid");
-    FUZZ_CHECK(saved_again == saved, "a valid project saved and loaded again saves otherwise");
+    if (loaded.all_valid)
+        FUZZ_CHECK(reloaded.all_valid, "a valid project saved and loaded again is invalid");
+    FUZZ_CHECK(saved_again == saved, "a project saved and loaded again saves otherwise");
     FUZZ_CHECK(second_c.header == first_c.header && second_c.source == first_c.source &&
                    second_c.vdaa_header == first_c.vdaa_header && second_c.vdaa_source == first_c.vdaa_source,
-               "a valid project saved and loaded again generates other C text");
+               "a project saved and loaded again generates other C text");
 }
 
 } // namespace

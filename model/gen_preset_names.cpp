@@ -1,6 +1,7 @@
 #include "model/gen_preset_names.h"
 
 #include "model/num_util.h"
+#include "model/source_gen.h"
 #include "model/xml_attr.h"
 
 #include <algorithm>
@@ -57,6 +58,9 @@ std::string preset_name_refusal(const std::string& name, const std::vector<std::
         return "Label Must Follow C Variable Name Conventions";
     if (holds(used, name))
         return "\"" + name + "\" is already the name of a preset: each name can be used once in a project";
+    if (const generated_file_name* generated = find_generated_file_name(name))
+        return "\"" + name + "\" is " + generated->what +
+               ": the generated files use it themselves, so it cannot name a preset";
     return std::string();
 }
 

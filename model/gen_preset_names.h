@@ -13,10 +13,11 @@ bool is_c_identifier(const std::string& name);
 bool is_c_keyword(const std::string& name);
 
 // Preset names become enumerators of one header, so a project uses each
-// name once. Why `name` cannot be a preset's new name while the project's
-// other presets (and the generic names the header enumerates) use `used`:
-// the real reason (a C keyword, a name already used, else the naming rule),
-// or "" when it can.
+// name once, and none that the generated files define themselves. Why
+// `name` cannot be a preset's new name while the project's other presets
+// (and the generic names the header enumerates) use `used`: the real reason
+// (a C keyword, the naming rule, a name already used, a name of the
+// generated files), or "" when it can.
 std::string preset_name_refusal(const std::string& name, const std::vector<std::string>& used);
 
 // The first of `base`, `base_2`, `base_3`, ... that `used` does not hold.

@@ -14,7 +14,8 @@
 //       the working copy; the saved copy then keeps what the file asked for.
 //       Only a file read as valid is calculated, and the limits of that
 //       calculation reach the working copy and the published settings alone,
-//       each lowered battery voltage with a note for the log.
+//       each lowered battery voltage and each other setting the calculation
+//       uses otherwise with a note for the log.
 //   (3) save_xml writes the saved copy: what the user committed, never an
 //       uncommitted Apply nor a load's limits.
 //   (4) The editors edit the working copy and commit it whole to the saved
@@ -76,6 +77,8 @@ public:
         if (this->valid) {
             calc_params();
             note_lowered_batteries(battery_requests_of(saved_copy), battery_requests_of(working_copy));
+            note_settings_used_otherwise([this](TiXmlElement* e) { write_settings(e, saved_copy); },
+                                         [this](TiXmlElement* e) { write_settings(e, working_copy); });
         }
         publish_settings();
     }

@@ -5,6 +5,8 @@
 #include "model/xml_attr.h"
 
 #include <cmath>
+#include <tinyxml.h>
+#include <vector>
 
 bool limit_battery_voltage(double max_vbatr, double& requested, double& out)
 {
@@ -19,21 +21,41 @@ bool limit_battery_voltage(double max_vbatr, double& requested, double& out)
 
 namespace {
 
-void note_lowered(const char* field, double requested, double used)
+void note_lowered(const char* field, const char* attribute, double requested, double used)
 {
     if (!(used < requested))
         return;
     load_note(std::string(field) + " " + real_to_text(requested) + " V lowered to " + real_to_text(used) +
-              " V, the most that the part and converter allow; the project keeps " + real_to_text(requested) +
-              " V");
+                  " V, the most that the part and converter allow; the project keeps " + real_to_text(requested) +
+                  " V",
+              attribute);
 }
 
 } // namespace
 
 void note_lowered_batteries(const battery_requests& asked, const battery_requests& used)
 {
-    note_lowered("MAX VBAT DURING RINGING", asked.ringing, used.ringing);
-    note_lowered("MAX VBAT ONHOOK", asked.onhook, used.onhook);
+    note_lowered("MAX VBAT DURING RINGING", "vbatr_requested", asked.ringing, used.ringing);
+    note_lowered("MAX VBAT ONHOOK", "vbath_requested", asked.onhook, used.onhook);
+}
+
+void note_settings_used_otherwise(const std::function<void(TiXmlElement*)>& asked,
+                                  const std::function<void(TiXmlElement*)>& used)
+{
+    TiXmlElement file_side("asked");
+    asked(&file_side);
+    TiXmlElement calculation_side("used");
+    std::vector<xml_attribute_check::difference> otherwise;
+    {
+        xml_attribute_check check(&calculation_side, &file_side);
+        used(&calculation_side);
+        otherwise = check.take_differences();
+    }
+    for (const xml_attribute_check::difference& d : otherwise)
+        if (d.in_reference && !load_noted(d.name))
+            load_note(d.name + " " + d.reference_text + ": the calculation uses " + d.written +
+                          "; the project keeps " + d.reference_text,
+                      d.name.c_str());
 }
 
 int32_t battery_word(double volts, uint8_t& valid)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -29,6 +30,13 @@ struct battery_requests {
 // request (`asked`, the saved copy); the calculations use the limit (`used`,
 // the working copy).
 void note_lowered_batteries(const battery_requests& asked, const battery_requests& used);
+
+// After a load's calculation: a log note for every other setting that the
+// calculation uses otherwise than the file asks (a power alarm out of range,
+// a choice the part does not have), by attribute. `asked` writes the saved
+// copy's attributes, `used` the working copy's; the project keeps `asked`.
+void note_settings_used_otherwise(const std::function<void(TiXmlElement*)>& asked,
+                                  const std::function<void(TiXmlElement*)>& used);
 
 // The battery voltage word of `volts`; a value the word cannot hold gives 0
 // and clears `valid`.

@@ -84,7 +84,8 @@ int16_t read_gain(TiXmlElement* element, const char* name, const char* field, bo
     if (in_range(tenths, static_cast<long long>(min_path_gain_db * 10), static_cast<long long>(max_path_gain_db * 10)))
         return static_cast<int16_t>(tenths);
     ok = false;
-    load_note(std::string(field) + " " + std::to_string(tenths) + " tenths of a dB is outside -30 to 6 dB: set to 0 dB");
+    load_note(std::string(field) + " " + std::to_string(tenths) + " tenths of a dB is outside -30 to 6 dB: set to 0 dB",
+              name);
     return 0;
 }
 

@@ -23,8 +23,13 @@ public:
     void set_subject(const std::string& subject);
 };
 
-// Adds a note to the open scope, if any.
-void load_note(const std::string& text);
+// Adds a note to the open scope, if any. A note about one attribute of the
+// file names it, so that the loader's own account of replaced values (see
+// project_xml.h) does not tell it twice.
+void load_note(const std::string& text, const char* attribute = nullptr);
+
+// True when a note of the current subject named `attribute`.
+bool load_noted(const std::string& attribute);
 
 // The folder of the project file being read; "" outside a scope or for a
 // text with no file.

@@ -158,17 +158,16 @@ void lv6430_config::gen_header_defs(std::string& text)
 
 void lv6430_config::write_settings(TiXmlElement* element, const lv6430_settings& w) const
 {
-    int32_t power_thresh = 0, power_coeff = 0;
-    checked_int32(w.PowerThresh, power_thresh);
-    checked_int32(w.PowerCoeff, power_coeff);
     xml_write_integer(element, "dcdcBomOpt", w.dcdcBomOpt);
     xml_write_real(element, "vbatr_requested", w.vbatr_requested);
     xml_write_real(element, "vbath_requested", w.vbath_requested);
     xml_write_integer(element, "hvicOpt", w.hvicOpt);
     xml_write_integer(element, "vdc_range_opt", w.vdc_range_opt);
     write_irq_attrs(element, w.irq1, w.irq2, w.irq3, w.irq4);
-    xml_write_integer(element, "PowerThresh", power_thresh);
-    xml_write_integer(element, "PowerCoeff", power_coeff);
+    // Whole values print as integers, as they always did; a fraction is
+    // kept, since the calculation and the C use it ("2100.9").
+    xml_write_real(element, "PowerThresh", w.PowerThresh);
+    xml_write_real(element, "PowerCoeff", w.PowerCoeff);
     xml_write_integer(element, "lowPowerEnable", w.lowPowerEnable);
     write_gpio_attrs(element, w.gpio, w.gpioCfg1, w.gpioCfg2, w.gpioCfg3);
     // Not among the original attributes: without them the part choice and

@@ -100,6 +100,15 @@ bool checked_int32(double value, int32_t& result)
     return true;
 }
 
+bool checked_int64(double value, int64_t& result)
+{
+    result = 0;
+    if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0))
+        return false;
+    result = static_cast<int64_t>(value);
+    return true;
+}
+
 double round_first_decimal(double x)
 {
     if (!std::isfinite(x))

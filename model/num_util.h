@@ -33,6 +33,8 @@ bool checked_word(double value, uint32_t& word);
 
 // The same for signed 32-bit results: [-2^31, 2^31).
 bool checked_int32(double value, int32_t& result);
+// And for signed 64-bit intermediate results: [-2^63, 2^63).
+bool checked_int64(double value, int64_t& result);
 
 // A signed register word as "%X" prints it: its two's complement bits.
 inline uint32_t word_bits(int32_t word) { return static_cast<uint32_t>(word); }

@@ -289,33 +289,41 @@ bool has_project_section(const TiXmlElement* root)
     return false;
 }
 
-// Two attribute texts that say the same: the same text, or the same finite
-// number ("48" and "48.0").
-bool same_attribute_value(const char* a, const char* b)
+// A text from a file as a note shows it: a hostile file's values can be
+// very long.
+std::string shown_text(const std::string& text)
 {
-    if (std::strcmp(a, b) == 0)
-        return true;
-    std::size_t used_a = 0, used_b = 0;
-    const double x = parse_real(a, &used_a);
-    const double y = parse_real(b, &used_b);
-    return used_a > 0 && a[used_a] == '\0' && used_b > 0 && b[used_b] == '\0' && std::isfinite(x) && x == y;
+    constexpr std::size_t longest = 40;
+    return text.size() <= longest ? text : text.substr(0, longest) + "...";
 }
 
-// True when the object, written back as `write` does, holds another value
-// than `element` gave it for one of the attributes both have: it replaced
-// what the file said. An object that is invalid by its rules alone writes
-// back what it read. Attributes only one side has are left out (older files
-// lack some).
-bool replaced_file_values(const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write)
+// Writes an object back as `write` does and notes, for the user's log, each
+// attribute whose value the load replaced: one the file gave that the
+// object now holds otherwise ("loop_units \"7\" replaced by 1", a text
+// "cleared"), and one the
+// file lacks that the object holds other than as 0 ("amp missing, 30
+// used"). True when there was any.
+bool note_replaced_values(const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write)
 {
-    TiXmlElement back(element->Value());
-    write(&back);
-    for (const TiXmlAttribute* attribute = back.FirstAttribute(); attribute; attribute = attribute->Next()) {
-        const char* in_file = element->Attribute(attribute->Name());
-        if (in_file && !same_attribute_value(in_file, attribute->Value()))
-            return true;
+    // Nothing is stored in `back`: the check takes every attribute.
+    TiXmlElement back("");
+    std::vector<xml_attribute_check::difference> replaced;
+    {
+        xml_attribute_check check(&back, element);
+        write(&back);
+        replaced = check.take_differences();
     }
-    return false;
+    for (const xml_attribute_check::difference& d : replaced) {
+        if (load_noted(d.name))
+            continue; // the object told it in its own words
+        if (d.in_reference && d.written.empty())
+            load_note(d.name + " \"" + shown_text(d.reference_text) + "\" cleared");
+        else if (d.in_reference)
+            load_note(d.name + " \"" + shown_text(d.reference_text) + "\" replaced by " + shown_text(d.written));
+        else
+            load_note(d.name + " missing, " + shown_text(d.written) + " used");
+    }
+    return !replaced.empty();
 }
 
 } // namespace
@@ -632,11 +640,12 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
     result.status = project_load_status::loaded;
     result.all_valid = true;
     load_scope scope(result.notes, project_folder);
-    // An invalid object read from `element`: did it replace a value of the
-    // file? Files of older versions are converted as they are read, so their
-    // objects are taken to have replaced some.
-    auto note_invalid = [&](const TiXmlElement* element, const std::function<void(TiXmlElement*)>& write_back) {
-        if (result.xml_version != project_xml_version || replaced_file_values(element, write_back))
+    // Every object read from `element` is written back to name what the load
+    // replaced. An invalid object of a file of an older version, which is
+    // converted as it is read, is taken to have replaced some value.
+    auto check_object = [&](const TiXmlElement* element, bool valid,
+                            const std::function<void(TiXmlElement*)>& write_back) {
+        if (note_replaced_values(element, write_back) || (!valid && result.xml_version != project_xml_version))
             result.values_replaced = true;
     };
     if (general) {
@@ -647,11 +656,17 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
             target.preset_names->load_xml(general, result.xml_version);
         if (target.preset_names && !target.preset_names->valid)
             result.preset_names_invalid = result.values_replaced = true;
-        if (target.general_config && !target.general_config->valid) {
+        if (target.general_config && !target.general_config->valid)
             result.all_valid = false;
-            vantrel_config* object = target.general_config;
-            note_invalid(general, [object](TiXmlElement* back) { object->save_xml(back, "unknown"); });
-        }
+        // Both objects share the element.
+        vantrel_config* object = target.general_config;
+        gen_preset_config* names = target.preset_names;
+        check_object(general, !object || object->valid, [object, names](TiXmlElement* back) {
+            if (object)
+                object->save_xml(back, "unknown");
+            if (names)
+                names->save_xml(back, "untitled");
+        });
     } else {
         result.general_missing = true;
         result.all_valid = false;
@@ -660,8 +675,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
         scope.set_subject("Voice-DAA general settings");
         vdaa_config* object = target.vdaa_general;
         object->load_xml(vdaa_general);
-        if (!object->valid)
-            note_invalid(vdaa_general, [object](TiXmlElement* back) { object->save_xml(back); });
+        check_object(vdaa_general, object->valid != 0, [object](TiXmlElement* back) { object->save_xml(back); });
     }
 
     TiXmlElement* defaults = root->FirstChildElement(defaults_section);
@@ -685,14 +699,13 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
                 vdaa_config* object = preset.objects.vdaa.get();
                 object->load_xml(element);
                 preset.valid = object->valid != 0;
-                if (!preset.valid)
-                    note_invalid(element, [object](TiXmlElement* back) { object->save_xml(back); });
+                check_object(element, preset.valid, [object](TiXmlElement* back) { object->save_xml(back); });
             } else if (!vdaa_category && preset.objects.config) {
                 vantrel_config* object = preset.objects.config.get();
                 object->load_xml(element, result.xml_version);
                 preset.valid = object->valid != 0;
-                if (!preset.valid)
-                    note_invalid(element, [object](TiXmlElement* back) { object->save_xml(back, "unknown"); });
+                check_object(element, preset.valid,
+                             [object](TiXmlElement* back) { object->save_xml(back, "unknown"); });
             }
             if (!preset.valid)
                 loaded.all_valid = result.all_valid = false;

@@ -152,16 +152,21 @@ struct project_load_result {
     // The generic preset names read from the general element were refused
     // (they have no tree item to show it).
     bool preset_names_invalid = false;
-    // An object read invalid holds a value other than the file gave it
-    // (a default or a limit in place of what it could not take), or the
-    // generic preset names were cleared. An object that is invalid only by
-    // its rules, with every value as the file gave it, sets nothing.
+    // An object holds a value other than the file gave it (a default or a
+    // limit in place of what it could not take, a flag other than 0 and 1
+    // read as 1, a value the file lacks other than 0), each named in
+    // `notes`; or the generic preset names were cleared; or an invalid
+    // object was read from a file of an older version, which the load
+    // converts. An object that is invalid only by its rules, with every
+    // value as the file gave it, sets nothing. A file saved after a load
+    // loads again with nothing replaced.
     bool values_replaced = false;
     // The target's categories in its order (general items excluded), each
     // with the presets of the file's section of that name.
     std::vector<loaded_category> categories;
     // What the load changed or chose for the user's log, each line naming
-    // its preset (see load_context.h).
+    // its preset (see load_context.h): every value it replaced, by
+    // attribute, with what the file said.
     std::vector<std::string> notes;
 };
 

@@ -238,10 +238,10 @@ void vantrel_pulse::load_xml(TiXmlElement* element, unsigned xml_version)
         pm_active_time = xml_read_field<int32_t>(element, "pm_active_time", 0, max_loaded_time, 0, ok);
         pm_inactive_time = xml_read_field<int32_t>(element, "pm_inactive_time", 0, max_loaded_time, 0, ok);
     }
+    // The level is brought into range on every load, a refused one's too,
+    // so that a save and a second load change nothing.
+    pulse_regs scratch;
+    calc_regs(scratch);
     if (!ok)
         valid = 0;
-    if (valid == 1) {
-        pulse_regs scratch;
-        calc_regs(scratch);
-    }
 }

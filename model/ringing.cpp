@@ -136,6 +136,11 @@ double vantrel_ring::ring_current_limit() const
     }
 }
 
+double vantrel_ring::crest_factor_used() const
+{
+    return ring_waveshape == 0 ? sine_crest_factor : crest_factor;
+}
+
 void vantrel_ring::clamp_inputs()
 {
     clamp(crest_factor, 1.2, 1.5, default_crest_factor, valid);
@@ -175,11 +180,11 @@ bool vantrel_ring::calc_ring_values(ring_regs& regs)
     z_ac = r_prot + r_ring + z_ren;
     z_ac_10k = r_ring + r_prot + 10000.0 * z_ren / (10000.0 + z_ren);
 
-    // 3. Waveform.
-    if (sine)
-        crest_factor = 1.414;
-    v_pk = amp * crest_factor * (r_prot + r_ring + r_loop + z_ren) / z_ren;
-    t_rise = trapezoid ? (1.0 / freq) * 0.75 * (1.0 - 1.0 / (crest_factor * crest_factor)) : 0.0;
+    // 3. Waveform. A sine is calculated with its own crest factor; the
+    // input keeps what the user set, for a later trapezoid.
+    const double crest = crest_factor_used();
+    v_pk = amp * crest * (r_prot + r_ring + r_loop + z_ren) / z_ren;
+    t_rise = trapezoid ? (1.0 / freq) * 0.75 * (1.0 - 1.0 / (crest * crest)) : 0.0;
 
     // 4, 5. Off-hook resistance and currents.
     r_dc = r_cpe_max + r_loop + r_ring + r_prot;
@@ -435,8 +440,7 @@ void vantrel_ring::load_xml(TiXmlElement* element, unsigned xml_version)
     ring_waveshape = xml_read_field<int32_t>(element, "ring_waveshape", 0, 1, 0, valid);
 
     // A value that is not finite gets its default and marks the preset
-    // invalid, so that a load which skips the calculation (a refused type,
-    // waveform or ringer count) never saves "nan" back.
+    // invalid.
     auto read_real = [&](const char* name, double fallback) {
         return xml_read_finite(element, name, fallback, valid);
     };
@@ -465,8 +469,13 @@ void vantrel_ring::load_xml(TiXmlElement* element, unsigned xml_version)
     r_cpe_max = read_real("r_cpe_max", default_r_cpe_max);
     r_prot = read_real("r_prot", default_r_prot);
 
-    if (valid) {
-        ring_regs scratch;
-        calc_ring_values(scratch);
-    }
+    // Every input is brought into its range now, refused or not, so that
+    // what this load replaces is replaced once (and written back as such) and
+    // a save and a second load change nothing. A preset whose stored type,
+    // waveform or ringer count was refused stays invalid.
+    const bool refused = !valid;
+    ring_regs scratch;
+    calc_ring_values(scratch);
+    if (refused)
+        valid = 0;
 }

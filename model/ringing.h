@@ -78,6 +78,10 @@ public:
     // Brings every input into its range; each one found outside (or not a
     // number) clears valid.
     void clamp_inputs();
+    // The crest factor the calculation uses: a sine's own for a sine, else
+    // crest_factor. The input is never overwritten with it.
+    static constexpr double sine_crest_factor = 1.414;
+    double crest_factor_used() const;
     // Sets max_l_loop and max_r_wire for the unit loop_units names, without
     // converting the values.
     void set_unit_bounds();

@@ -263,13 +263,31 @@ namespace {
 // The 2 pi of the ringing and pulse-metering routines.
 constexpr double two_pi_exact = 6.283185307179586;
 
-// The low 16 bits of a word, as the chip's 16-bit fields hold it.
-int16_t low_16_bits(int32_t word) { return static_cast<int16_t>(static_cast<uint16_t>(word & 0xFFFF)); }
+// The integer steps of the ringing and pulse-metering routines. Each
+// truncated value is kept whole in 64 bits, so that a step beyond 32 bits
+// still gives what its mask or its 16-bit word keeps of it, and a later step
+// reads the whole value; only a value that is not finite or beyond 64 bits
+// fails the whole result.
+class wide_steps {
+public:
+    int64_t truncated(double x)
+    {
+        int64_t value = 0;
+        if (!checked_int64(std::trunc(x), value))
+            ok = false;
+        return value;
+    }
 
-void put(int16_t* out, int32_t word, bool ok)
+    bool ok = true;
+};
+
+// The low 16 bits of a value, as the chip's 16-bit fields hold it.
+int16_t low_16_bits(int64_t value) { return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF)); }
+
+void put(int16_t* out, int64_t value, bool ok)
 {
     if (out)
-        *out = ok ? low_16_bits(word) : 0;
+        *out = ok ? low_16_bits(value) : 0;
 }
 
 } // namespace
@@ -279,13 +297,15 @@ bool ring_coefs(double freq, double amp, int trapezoid, double current, double o
                 int16_t* ringfr_hi, int16_t* ringfr_lo, int16_t* ringphas, int16_t* ringof, int16_t* rtper,
                 int16_t* rtdcth, int16_t* rtacth, int16_t* rtdcdb, int16_t* rtacdb, int16_t* iring, bool* ok)
 {
-    word_maker make;
+    wide_steps make;
     const double t = quotient(1.0, freq) * 0.75 * (1.0 - quotient(1.0, crest * crest));
-    int32_t amp_word = 0, fr = 0, fr_hi = 0, fr_lo = 0, phase = 0, offset_word = 0;
+    int64_t amp_word = 0, fr = 0, fr_hi = 0, fr_lo = 0, phase = 0, offset_word = 0;
     double scale = 0.0;
     if (trapezoid != 0) {
         amp_word = make.truncated(amp / 160.8 * 32768.0);
-        fr = make.truncated(quotient(2.0 * amp_word, t * 8000.0));
+        // RINGAMP as computed, not the 16-bit word it leaves: above 160.795 V
+        // the word wraps, while the ramp still follows the amplitude asked for.
+        fr = make.truncated(quotient(2.0 * static_cast<double>(amp_word), t * 8000.0));
         fr_hi = fr & 0x1FFF;
         fr_lo = 0;
         phase = make.truncated(quotient(4.0 * 8000.0, freq));
@@ -295,34 +315,36 @@ bool ring_coefs(double freq, double amp, int trapezoid, double current, double o
         const double c = std::cos(two_pi_exact * freq / 1000.0);
         amp_word = make.truncated(amp * 32768.0 * std::sqrt(quotient(1.0 - c, 1.0 + c)) * 0.25 / 160.173);
         fr = make.truncated(c * 8388608.0);
-        const uint32_t bits = static_cast<uint32_t>(fr);
-        fr_hi = static_cast<int32_t>((bits & 0xFFF000u) >> 9);
-        fr_lo = static_cast<int32_t>((bits & 0xFFFu) << 3);
+        // Two's complement bits of a negative F, as the chip's word holds them.
+        fr_hi = (fr & 0xFFF000) >> 9;
+        fr_lo = (fr & 0xFFF) << 3;
         phase = 0;
         offset_word = make.truncated(32768.0 * offset / 160.801);
         scale = 0.6369426751592356;
     }
-    const int32_t period = make.truncated(freq < 32.0 ? quotient(800.0, freq) : quotient(1600.0, freq));
+    // The thresholds and debounce read the whole period too.
+    const int64_t period = make.truncated(freq < 32.0 ? quotient(800.0, freq) : quotient(1600.0, freq));
+    const double period_value = static_cast<double>(period);
 
     const double z_ring = std::sqrt(std::pow(quotient(6800.0, ren), 2.0) +
                                     std::pow(quotient(1.0, ren * 6.28 * freq * 8e-6), 2.0)) +
                           320.0;
     const double r_loop = 0.18 * loop;
     const double series = r_loop + series_r + 320.0;
-    int32_t dc_thresh = 0, ac_thresh = 0, dc_debounce = 0, ac_debounce = 0;
+    int64_t dc_thresh = 0, ac_thresh = 0, dc_debounce = 0, ac_debounce = 0;
     const bool dc_trip = !(z_ring + 100.0 > series);
     if (!dc_trip) {
         ac_thresh = make.truncated(quotient(amp / 1.414, (z_ring + series) / 2.0) * 322580.0 * 1.414 * scale *
-                                   period / 128.0);
-        ac_debounce = make.truncated(quotient(1600.0, period) * 0.075);
+                                   period_value / 128.0);
+        ac_debounce = make.truncated(quotient(1600.0, period_value) * 0.075);
         dc_thresh = 0x7FFF;
     } else {
         dc_thresh = make.truncated(quotient(offset, (r_loop + offhook_r + 320.0 + 10320.0) / 2.0) *
-                                   322580.6451612903 * period / 128.0);
-        dc_debounce = make.truncated(quotient(1600.0, period) * 0.075);
-        ac_thresh = make.truncated(period / 128.0 * 27419.354838709678);
+                                   322580.6451612903 * period_value / 128.0);
+        dc_debounce = make.truncated(quotient(1600.0, period_value) * 0.075);
+        ac_thresh = make.truncated(period_value / 128.0 * 27419.354838709678);
     }
-    const int32_t current_word = make.truncated(current / 0.004907) & 0x7FFF;
+    const int64_t current_word = make.truncated(current / 0.004907) & 0x7FFF;
     if (ac_debounce < 3)
         ac_debounce = 3;
     if (dc_debounce < 3)
@@ -349,15 +371,15 @@ bool ring_coefs(double freq, double amp, int trapezoid, double current, double o
 bool pm_coefs(double amp, double freq, double, int16_t* pmampl, int16_t* pmfreq, int16_t* pmramp,
               int16_t* pmampth)
 {
-    word_maker make;
-    const int32_t khz = make.truncated(freq / 1000.0);
-    const double c = std::cos(two_pi_exact * khz / 64.0);
-    const int32_t freq_word = make.truncated(c * 2048.0) * 8;
-    const int32_t amp_word = make.truncated(std::sqrt(quotient(1.0 - c, 1.0 + c)) * 0.5 * 32768.0);
-    int32_t thresh = khz == 16 ? 199 : 136;
+    wide_steps make;
+    const int64_t khz = make.truncated(freq / 1000.0);
+    const double c = std::cos(two_pi_exact * static_cast<double>(khz) / 64.0);
+    const int64_t freq_word = make.truncated(c * 2048.0) * 8;
+    const int64_t amp_word = make.truncated(std::sqrt(quotient(1.0 - c, 1.0 + c)) * 0.5 * 32768.0);
+    int64_t thresh = khz == 16 ? 199 : 136;
     if (make.truncated(amp) != 1) {
         const double inverse = quotient(1.0, amp);
-        thresh = make.truncated(quotient(thresh, inverse * inverse));
+        thresh = make.truncated(quotient(static_cast<double>(thresh), inverse * inverse));
     }
     const bool done = make.ok;
     put(pmampl, amp_word, done);

@@ -8,8 +8,10 @@
 // the calculator does check is its own arithmetic: a quantised cosine of -1
 // (a tone at or very near half the sample rate) or a transition gain over a
 // zero sine term (an FSK frequency of 84 Hz or less) would divide by zero, and
-// a word may not fit its 16 bits. Each routine then reports failure instead of
-// handing back a masked or undefined word.
+// a word may not fit its 16 bits. The tone and FSK routines then report
+// failure instead of handing back a masked or undefined word; the ringing and
+// pulse-metering routines keep what their masks and 16-bit words leave of a
+// large value and fail only on one that is not finite or beyond 64 bits.
 #pragma once
 
 #include <cstdint>
@@ -69,8 +71,12 @@ bool sigcoef_main(int arg_count, const sigcoef_params& params, sigcoef_result& r
 // is detected by its DC component, false for the AC one. Every word is
 // written through its pointer (any may be null) as the low 16 bits of its
 // value (the high and low parts of a sine's RINGFR are the words the chip
-// takes); when a step has no finite value that fits 32 bits, all words are
-// 0, the result is false and `ok` (when given) false.
+// takes). Each integer step is computed whole in 64 bits and a later step
+// reads it whole (RINGFR of a trapezoid the RINGAMP value, the thresholds
+// and debounce the RTPER value, not their 16-bit words); the masks of the
+// RINGFR parts and of the ring current word (0x7FFF) apply to the whole
+// value. When a step has no finite value that fits 64 bits, all words are 0,
+// the result is false and `ok` (when given) false.
 bool ring_coefs(double freq, double amp, int trapezoid, double current, double offset, double loop, double ren,
                 double series_r, double offhook_r, double crest, int16_t* ringamp, int16_t* ringfr,
                 int16_t* ringfr_hi, int16_t* ringfr_lo, int16_t* ringphas, int16_t* ringof, int16_t* rtper,
@@ -78,8 +84,9 @@ bool ring_coefs(double freq, double amp, int trapezoid, double current, double o
                 bool* ok = nullptr);
 
 // Pulse-metering words from the amplitude (V rms) and the frequency (Hz, in
-// whole kHz); the third argument is not read. True on success; when a step
-// has no finite value that fits 32 bits, all words are 0 and false is
-// returned.
+// whole kHz); the third argument is not read. Each word is the low 16 bits
+// of its value, computed whole in 64 bits. True on success; when a step has
+// no finite value that fits 64 bits (a frequency of 32 kHz, whose cosine is
+// -1), all words are 0 and false is returned.
 bool pm_coefs(double amp, double freq, double unused, int16_t* pmampl, int16_t* pmfreq, int16_t* pmramp,
               int16_t* pmampth);

@@ -5,8 +5,12 @@
 #include "model/vantrel_tables.h"
 
 #include "model/gen_preset_names.h"
+#include "model/preset_factory.h"
+#include "model/tstin_config.h"
+#include "model/vdaa_general.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -163,6 +167,219 @@ std::vector<repeated_name> find_repeated_names(const project_description& projec
             places.push_back(d.second);
     }
     return repeated;
+}
+
+namespace {
+
+bool is_name_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
+
+// The text without its /* */ comments (each left as a blank), which hold
+// words of every kind.
+std::string without_comments(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            if (end == std::string::npos)
+                break;
+            out += ' ';
+            i = end + 1;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// The C names and other tokens of a line: a name, or one character.
+std::vector<std::string> tokens_of(const std::string& line)
+{
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (is_name_start(c)) {
+            std::size_t end = i;
+            while (end < line.size() && is_name_char(line[end]))
+                ++end;
+            tokens.push_back(line.substr(i, end - i));
+            i = end;
+        } else {
+            tokens.push_back(std::string(1, c));
+            ++i;
+        }
+    }
+    return tokens;
+}
+
+bool is_name(const std::string& token) { return !token.empty() && is_name_start(token[0]); }
+
+} // namespace
+
+std::vector<generated_file_name> names_defined_in(const std::string& text, const std::string& file)
+{
+    std::vector<generated_file_name> names;
+    using kind = generated_file_name::kind_type;
+    auto add = [&](const std::string& name, kind k) {
+        static const char* const what[] = {"the include guard of ", "a macro of ", "a type name in ", "a name of "};
+        names.push_back({k, name, what[k] + file});
+    };
+    const std::string code = without_comments(text);
+    std::size_t start = 0;
+    while (start < code.size()) {
+        std::size_t end = code.find('\n', start);
+        if (end == std::string::npos)
+            end = code.size();
+        const std::vector<std::string> t = tokens_of(code.substr(start, end - start));
+        start = end + 1;
+        if (t.size() >= 3 && t[0] == "#" && is_name(t[2])) {
+            if (t[1] == "ifndef" && t.size() == 3)
+                add(t[2], generated_file_name::guard);
+            else if (t[1] == "define" || t[1] == "ifdef" || t[1] == "ifndef")
+                add(t[2], generated_file_name::macro);
+            continue;
+        }
+        // extern T N;
+        if (t.size() == 4 && t[0] == "extern" && is_name(t[1]) && is_name(t[2]) && t[3] == ";") {
+            add(t[1], generated_file_name::type);
+            add(t[2], generated_file_name::object);
+            continue;
+        }
+        // T N = ... or T N[] = ...
+        if (t.size() >= 3 && is_name(t[0]) && is_name(t[1])) {
+            std::size_t next = 2;
+            if (next + 1 < t.size() && t[next] == "[" && t[next + 1] == "]")
+                next += 2;
+            if (next < t.size() && t[next] == "=") {
+                add(t[0], generated_file_name::type);
+                add(t[1], generated_file_name::object);
+            }
+        }
+    }
+    return names;
+}
+
+namespace {
+
+// Keeps a process-wide setting as it was while the generator runs on a
+// project of its own.
+template <typename T>
+class kept_value {
+public:
+    explicit kept_value(T& value) : value_(value), saved_(value) {}
+    ~kept_value() { value_ = saved_; }
+    kept_value(const kept_value&) = delete;
+    kept_value& operator=(const kept_value&) = delete;
+
+private:
+    T& value_;
+    T saved_;
+};
+
+std::vector<generated_file_name> read_generated_file_names()
+{
+    const kept_value<device_type> device_kept(current_device);
+    const kept_value<general_settings> settings_kept(device_general_settings);
+    // Each name once, with what it is first and every file it is that in.
+    struct found_name {
+        generated_file_name::kind_type kind;
+        std::string name;
+        std::string what; // without the files
+        std::vector<std::string> files;
+    };
+    std::vector<found_name> found;
+    auto take = [&](const std::string& text, const std::string& file) {
+        for (const generated_file_name& n : names_defined_in(text, file)) {
+            auto known = std::find_if(found.begin(), found.end(), [&](const found_name& f) { return f.name == n.name; });
+            if (known == found.end())
+                found.push_back({n.kind, n.name, n.what.substr(0, n.what.size() - file.size()), {file}});
+            else if (known->kind == n.kind &&
+                     std::find(known->files.begin(), known->files.end(), file) == known->files.end())
+                known->files.push_back(file);
+        }
+    };
+    for (device_type device = 0; device < 3; ++device) {
+        current_device = device;
+        std::unique_ptr<vantrel_config> general = create_general_config(device);
+        std::unique_ptr<vdaa_gen_config> vdaa_general = create_vdaa_general(device);
+        std::vector<preset_objects> objects;
+        project_description project;
+        project.device = device;
+        project.general_config = general.get();
+        project.vdaa_general = vdaa_general.get();
+        // One default preset in every category: each array and each
+        // default's macro is written.
+        for (const default_tree_row& row : default_tree_rows(device)) {
+            project_category category{row.name, {}};
+            preset_objects made = create_preset_object(device, row.name);
+            if (!made.empty()) {
+                objects.push_back(std::move(made));
+                category.presets.push_back(
+                    {row.default_preset, true, objects.back().config.get(), objects.back().vdaa.get()});
+            }
+            project.categories.push_back(std::move(category));
+        }
+        const generated_source out = generate_device_source(project, banner_time());
+        const std::string header = default_header_name(device);
+        take(out.header, header);
+        take(out.source, source_path_for(header));
+        if (out.has_vdaa) {
+            take(out.vdaa_header, vdaa_header_name);
+            take(out.vdaa_source, source_path_for(vdaa_header_name));
+        }
+    }
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    const generated_testin testin = generate_testin_source(*limits, testin_header_name, banner_time());
+    take(testin.header, testin_header_name);
+    take(testin.source, source_path_for(testin_header_name));
+    std::vector<generated_file_name> names;
+    for (const found_name& f : found) {
+        // The presets' own names are no names of the files.
+        bool preset_name = false;
+        for (device_type device = 0; device < 3; ++device)
+            for (const default_tree_row& row : default_tree_rows(device))
+                preset_name = preset_name || (row.default_preset && f.name == row.default_preset);
+        if (preset_name)
+            continue;
+        std::string files;
+        for (std::size_t i = 0; i < f.files.size(); ++i)
+            files += (i == 0 ? "" : i + 1 == f.files.size() ? " and " : ", ") + f.files[i];
+        names.push_back({f.kind, f.name, f.what + files});
+    }
+    return names;
+}
+
+} // namespace
+
+const std::vector<generated_file_name>& generated_file_names()
+{
+    static const std::vector<generated_file_name> names = read_generated_file_names();
+    return names;
+}
+
+const generated_file_name* find_generated_file_name(const std::string& name)
+{
+    for (const generated_file_name& n : generated_file_names())
+        if (n.name == name)
+            return &n;
+    return nullptr;
+}
+
+std::vector<generated_name_use> find_generated_file_name_uses(const project_description& project)
+{
+    std::vector<generated_name_use> uses;
+    for (const project_category& c : project.categories)
+        for (const project_preset& preset : c.presets)
+            if (const generated_file_name* n = find_generated_file_name(preset.name))
+                uses.push_back({c.name, preset.name, n->what});
+    for (const std::string& name : enumerated_generic_names(project))
+        if (const generated_file_name* n = find_generated_file_name(name))
+            uses.push_back({"generic preset names", name, n->what});
+    return uses;
 }
 
 bool all_presets_valid(const project_description& project)

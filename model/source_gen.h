@@ -71,6 +71,43 @@ std::vector<repeated_name> find_repeated_names(const project_description& projec
 // header enumerates: what a new or renamed preset must not be called.
 std::vector<std::string> used_preset_names(const project_description& project);
 
+// A name that the generated files define or declare themselves, and what it
+// is there ("the include guard of lv6451x_constants.h").
+struct generated_file_name {
+    enum kind_type { guard, macro, type, object } kind;
+    std::string name;
+    std::string what;
+};
+
+// Every name the generated files of any device, the voice-DAA files and the
+// Test-In files (under their suggested file names) define, declare or test
+// themselves: include guards, macros, and the types and names of the
+// configurations and preset arrays. A preset named so would give a header
+// that does not compile, or one that breaks the code that includes it.
+// Read once from the generator's own texts (a project of each device with a
+// default preset in every category), so that it follows the generator.
+const std::vector<generated_file_name>& generated_file_names();
+
+// What `name` is in the generated files, or nullptr when they do not use it.
+const generated_file_name* find_generated_file_name(const std::string& name);
+
+// The names of `text` (a generated file called `file`) that it defines,
+// declares or tests: each #define, #ifndef and #ifdef name, and the type and
+// object of each declaration ("T N[] = ...", "extern T N;"). Comments are
+// skipped.
+std::vector<generated_file_name> names_defined_in(const std::string& text, const std::string& file);
+
+// A preset or generic name that the generated files use themselves.
+struct generated_name_use {
+    std::string category; // "generic preset names" for a generic name
+    std::string name;
+    std::string what;
+};
+
+// Every preset (in tree order), then every generic name the header
+// enumerates, that is named after a name of the generated files.
+std::vector<generated_name_use> find_generated_file_name_uses(const project_description& project);
+
 struct generated_source {
     std::string header;
     std::string source;

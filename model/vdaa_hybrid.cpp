@@ -83,10 +83,10 @@ void vdaa_hyb_config::load_xml(TiXmlElement* element)
     s.eian = xml_read_field<uint8_t>(element, "eian", 0, 10, 0, valid);
     s.awg = vdaa_awg_table[s.gauge_sel];
 
+    // The coefficients always follow the line model as read, a replaced
+    // value's too, so that the C of this load is the C of the next; the
+    // preset stays invalid.
     working_copy = saved_copy;
-    // An invalid preset keeps the coefficients it had.
-    if (!valid)
-        return;
     if (working_copy.custom_sel == 1)
         working_copy.eian = 10;
     calc_hybrid_coefs();

@@ -155,10 +155,13 @@ void vdaa_ringval_config::load_xml(TiXmlElement* element)
     s.rt1_2 = xml_read_field<uint8_t>(element, "rt1_2", 0, 2, 0, valid);
     s.rfwe = xml_read_field<uint8_t>(element, "rfwe", 0, rfwe_high(s.rngv), 0, valid);
 
+    // The derived registers always follow the inputs as read, so that the
+    // C of this load is the C of the next; a replaced value keeps the preset
+    // invalid.
     working_copy = saved_copy;
-    // An invalid preset keeps its previous derived values.
-    if (valid) {
-        derive_ring_validation();
-        saved_copy = working_copy;
-    }
+    const bool replaced = !valid;
+    derive_ring_validation();
+    saved_copy = working_copy;
+    if (replaced)
+        valid = 0;
 }

@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <tinyxml.h>
+#include <utility>
 #include <vector>
 
 double xml_read_real(const TiXmlElement* element, const char* name)
@@ -54,14 +56,28 @@ std::string xml_read_text(const TiXmlElement* element, const char* name)
 namespace {
 
 thread_local xml_attribute_stream* open_stream = nullptr;
+thread_local xml_attribute_check* open_check = nullptr;
 
-// Stores the attribute, or prints it when the element has an open stream.
+// Stores the attribute, or prints it when the element has an open stream,
+// or compares it when the element has an open check.
 void store(TiXmlElement* element, const char* name, const char* value)
 {
     if (xml_attribute_stream* stream = xml_attribute_stream::of(element))
         stream->append(name, value);
+    else if (xml_attribute_check* check = xml_attribute_check::of(element))
+        check->compare(name, value);
     else
         element->SetAttribute(name, value);
+}
+
+// True when `text` reads as a missing attribute does: as 0, false or "".
+bool reads_as_missing(const char* text)
+{
+    if (*text == '\0' || std::strcmp(text, "n") == 0)
+        return true;
+    std::size_t used = 0;
+    const double value = parse_real(text, &used);
+    return used > 0 && text[used] == '\0' && value == 0.0;
 }
 
 // Bytes TinyXML's encoder writes as an entity or a character reference.
@@ -213,4 +229,53 @@ void xml_write_flag(TiXmlElement* element, const char* name, bool value)
 void xml_write_text(TiXmlElement* element, const char* name, const std::string& value)
 {
     store(element, name, value.c_str());
+}
+
+bool same_attribute_text(const char* a, const char* b)
+{
+    if (std::strcmp(a, b) == 0)
+        return true;
+    std::size_t used_a = 0, used_b = 0;
+    const double x = parse_real(a, &used_a);
+    const double y = parse_real(b, &used_b);
+    return used_a > 0 && a[used_a] == '\0' && used_b > 0 && b[used_b] == '\0' && std::isfinite(x) && x == y;
+}
+
+xml_attribute_check::xml_attribute_check(const TiXmlElement* element, const TiXmlElement* reference)
+    : element_(element), reference_(reference), next_(reference ? reference->FirstAttribute() : nullptr),
+      interrupted_(open_check)
+{
+    open_check = this;
+}
+
+xml_attribute_check::~xml_attribute_check() { open_check = interrupted_; }
+
+xml_attribute_check* xml_attribute_check::of(const TiXmlElement* element)
+{
+    return open_check && open_check->element_ == element ? open_check : nullptr;
+}
+
+void xml_attribute_check::compare(const char* name, const char* value)
+{
+    // An object writes its attributes in the order it read them, so the one
+    // after the last found is tried first.
+    const TiXmlAttribute* found = nullptr;
+    if (next_ && std::strcmp(next_->Name(), name) == 0)
+        found = next_;
+    else if (reference_)
+        for (const TiXmlAttribute* a = reference_->FirstAttribute(); a && !found; a = a->Next())
+            if (std::strcmp(a->Name(), name) == 0)
+                found = a;
+    if (found)
+        next_ = found->Next();
+    const char* in_reference = found ? found->Value() : nullptr;
+    if (in_reference ? same_attribute_text(in_reference, value) : reads_as_missing(value))
+        return;
+    difference d;
+    d.name = name;
+    d.in_reference = in_reference != nullptr;
+    if (in_reference)
+        d.reference_text = in_reference;
+    d.written = value;
+    differences_.push_back(std::move(d));
 }

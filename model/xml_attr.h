@@ -11,7 +11,10 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
+class TiXmlAttribute;
 class TiXmlElement;
 
 double xml_read_real(const TiXmlElement* element, const char* name);
@@ -92,4 +95,48 @@ private:
     std::string& text_;
     xml_attribute_stream* interrupted_;
     bool faithful_ = true;
+};
+
+// Two attribute texts that say the same: the same text, or the same finite
+// number ("48" and "48.0").
+bool same_attribute_text(const char* a, const char* b);
+
+// Checking while writing. While a check is open on an element, the writers
+// above do not store that element's attributes either: each is compared with
+// the attribute of the same name in `reference`, the element the object was
+// read from. A loader writes each object it read back this way to learn what
+// the load replaced.
+//   (1) An attribute that `reference` holds is a difference when its text
+//       says another value (same_attribute_text).
+//   (2) An attribute that `reference` lacks is a difference unless what is
+//       written reads as a missing attribute does (0, "n" or ""): the load
+//       then used another value than the file's silence means.
+//   (3) Writes to any other element are stored as usual.
+class xml_attribute_check {
+public:
+    struct difference {
+        std::string name;
+        bool in_reference = false; // false: the reference lacks the attribute
+        std::string reference_text;
+        std::string written;
+    };
+
+    xml_attribute_check(const TiXmlElement* element, const TiXmlElement* reference);
+    ~xml_attribute_check();
+    xml_attribute_check(const xml_attribute_check&) = delete;
+    xml_attribute_check& operator=(const xml_attribute_check&) = delete;
+
+    const std::vector<difference>& differences() const { return differences_; }
+    std::vector<difference> take_differences() { return std::move(differences_); }
+
+    // The open check when it is `element`'s, or null.
+    static xml_attribute_check* of(const TiXmlElement* element);
+    void compare(const char* name, const char* value);
+
+private:
+    const TiXmlElement* element_;
+    const TiXmlElement* reference_;
+    const TiXmlAttribute* next_; // of the reference: where the next name is looked for first
+    xml_attribute_check* interrupted_;
+    std::vector<difference> differences_;
 };

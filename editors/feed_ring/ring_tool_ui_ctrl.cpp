@@ -165,13 +165,14 @@ void ringToolUI_ctrl::Calculate(ring_regs& regs)
             std::find(no_number.begin(), no_number.end(), inputs[i].field) != no_number.end();
         if (typed_no_number)
             replaced.add(entry_notice::replaced(label, NAN, stored));
-        // A sine wave always has the crest factor 1.414: not a range fault.
-        else if (inputs[i].field == &vantrel_ring::crest_factor && preset->ring_waveshape == 0 &&
-                 std::isfinite(read[i]) && read[i] != stored)
-            replaced.add(label + ": " + entry_notice::number(read[i]) + " replaced by " +
-                         entry_notice::number(stored) + " for a sine wave");
         else
             replaced.compare(label, read[i], stored);
+        // A sine wave is calculated with the crest factor 1.414; the entry
+        // keeps its value for a trapezoid.
+        if (inputs[i].field == &vantrel_ring::crest_factor && preset->ring_waveshape == 0 &&
+            std::isfinite(stored) && stored != preset->crest_factor_used())
+            replaced.add(label + ": " + entry_notice::number(stored) + " kept; a sine wave is calculated with " +
+                         entry_notice::number(preset->crest_factor_used()));
     }
     MarkResults(true);
 }

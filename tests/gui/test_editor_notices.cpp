@@ -175,7 +175,7 @@ const notice_case cases[] = {
      "FREQUENCY: 70 is out of range, set to 68"},
     {"crest factor of a sine wave", 1, "Ringing", "DEFAULT_RINGING",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "CREST FACTOR", "1.3"); }, wxID_APPLY, shown_in::warnings,
-     "CREST FACTOR: 1.3 replaced by 1.414 for a sine wave"},
+     "CREST FACTOR: 1.3 kept; a sine wave is calculated with 1.414"},
     {"offset that is no number", 0, "Ringing", "DEFAULT_RINGING",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "RINGING DC OFFSET", "abc"); }, wxID_APPLY,
      shown_in::status_line, "Inputs Valid: RINGING DC OFFSET: no number, set to 0"},

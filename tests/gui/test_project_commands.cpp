@@ -5,6 +5,7 @@
 #include "app/app_clock.h"
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
+#include "model/gen_preset_names.h"
 #include "model/impedance.h"
 #include "model/tstin_config.h"
 #include "tests/model/cwdb_fixture.h"
@@ -210,11 +211,12 @@ TEST_F(project_commands, a_load_names_only_the_problems_it_had)
         {"generic names that are no C names",
          "<VANTREL_GENERAL_PARAMETERS><Lv6451x num_presets=\"2\" enable_preset_enum=\"1\" gen_preset_0=\"GOOD\" "
          "gen_preset_1=\"2BAD\"/></VANTREL_GENERAL_PARAMETERS><PCM><P1/></PCM>",
-         {"Done.  XML File Load Failed - generic preset names that are no C names were cleared"},
+         {"General parameters: gen_preset_1 \"2BAD\" cleared",
+          "Done.  XML File Load Failed - generic preset names that are no C names were cleared"},
          {"ERROR: One or more XML settings are invalid - some settings now have default values"},
          false},
         {"a preset out of range", "<VANTREL_GENERAL_PARAMETERS/><PCM><P1 format=\"99\"/></PCM>",
-         {"No general parameters in the file: the general settings were kept",
+         {"PCM P1: format \"99\" replaced by 0", "No general parameters in the file: the general settings were kept",
           "Done.  XML File Load Failed - check settings in red"},
          {"ERROR: One or more XML settings are invalid - some settings now have default values"},
          true},
@@ -533,6 +535,33 @@ TEST_F(project_commands, repeated_preset_names_stop_generation)
     send_command(frame, ID_LOAD_CONFIG);
     EXPECT_EQ(tree_state(tree), before);
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A preset or a generic name named after what the generated files define
+// (an include guard, a macro, an array) stops generation before any dialog,
+// naming each; such names can only come from a project file.
+TEST_F(project_commands, names_of_the_generated_files_stop_generation)
+{
+    start(1);
+    frame->AddPreset("LV6451X_CONSTANTS_H", top_item(tree, "Ringing"), false);
+    frame->AddPreset("VDAA_CONSTANTS_H", top_item(tree, "Vdaa_PCM"), false);
+    tree->preset_names()->saved_copy.preset_names = {"INIT_API_PRESET_TONE"};
+    tree->preset_names()->saved_copy.enable_preset_enum = 1;
+    dialogs.paths = {path("a.h"), path("vdaa.h")};
+    clear_log();
+    send_command(frame, ID_GENERATE_SOURCE);
+    EXPECT_TRUE(dialogs.file_dialogs.empty());
+    const std::string text =
+        "These names are ones the generated files use themselves: \"LV6451X_CONSTANTS_H\" (Ringing), the include "
+        "guard of lv6451x_constants.h; \"VDAA_CONSTANTS_H\" (Vdaa_PCM), the include guard of vdaa_constants.h; "
+        "\"INIT_API_PRESET_TONE\" (generic preset names), a macro of lv6430_constants.h, lv6451x_constants.h and "
+        "lv6462x_constants.h. As an enumerator it would break the header or the code that includes it; rename it "
+        "and generate again.";
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, text);
+    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(log(), "09:05:00:  Failed.  " + text + "\r\n");
+    EXPECT_EQ(listing(dir), "");
 }
 
 TEST_F(project_commands, testin_save_load_and_generate)

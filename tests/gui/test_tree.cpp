@@ -373,7 +373,8 @@ struct rename_case {
 const char naming_rule[] = "Label Must Follow C Variable Name Conventions";
 
 // A refused name is refused for its real reason: the naming rule, a C
-// keyword, or a name another preset (of any category) already has.
+// keyword, a name another preset (of any category) already has, or a name
+// the generated files define themselves.
 TEST_F(tree_commands, rename_accepts_only_c_identifiers_used_by_no_other_preset)
 {
     const rename_case cases[] = {
@@ -394,6 +395,14 @@ TEST_F(tree_commands, rename_accepts_only_c_identifiers_used_by_no_other_preset)
         {"DEFAULT_VDAA_PCM",
          "\"DEFAULT_VDAA_PCM\" is already the name of a preset: each name can be used once in a project"},
         {"Static", nullptr}, // its own name again: no change
+        // Names the generated files define themselves, of any device.
+        {"LV6462X_CONSTANTS_H", "\"LV6462X_CONSTANTS_H\" is the include guard of lv6462x_constants.h: the "
+                                "generated files use it themselves, so it cannot name a preset"},
+        {"VDAA_CONSTANTS_H", "\"VDAA_CONSTANTS_H\" is the include guard of vdaa_constants.h: the generated "
+                             "files use it themselves, so it cannot name a preset"},
+        {"Lv6451x_Ring_Presets", "\"Lv6451x_Ring_Presets\" is a name of lv6451x_constants.c: the "
+                                 "generated files use it themselves, so it cannot name a preset"},
+        {"lv6451x_ring_presets", nullptr},
         {"DEFAULT_RINGING", nullptr},
     };
     wxTreeItemId item = preset("Ringing", "DEFAULT_RINGING");

@@ -231,7 +231,7 @@ TEST_F(lv643x_test, save_writes_the_attributes_in_order)
     EXPECT_EQ(element_text(e),
               "<Lv6430 dcdcBomOpt=\"0\" vbatr_requested=\"100.5\" vbath_requested=\"60\" "
               "hvicOpt=\"0\" vdc_range_opt=\"0\" irq1=\"0\" irq2=\"200\" irq3=\"3\" irq4=\"0\" "
-              "PowerThresh=\"2100\" PowerCoeff=\"2000\" lowPowerEnable=\"0\" gpio=\"0\" "
+              "PowerThresh=\"2100.9\" PowerCoeff=\"2000\" lowPowerEnable=\"0\" gpio=\"0\" "
               "gpioCfg1=\"0\" gpioCfg2=\"0\" gpioCfg3=\"0\" part_num=\"0\" coarse_sensor_ckbx=\"0\" />\n");
 }
 

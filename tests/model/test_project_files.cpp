@@ -18,6 +18,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -179,6 +180,114 @@ TEST_F(project_files_test, generated_headers_compile)
     EXPECT_EQ(find_repeated_names(project.description).size(), 1u);
     out = generate_device_source(project.description, fixed_time());
     EXPECT_FALSE(header_compiles("repeated.h", out.header));
+}
+
+namespace {
+
+// What code that uses the generated files declares besides them: each name
+// the files define or declare, as what it is there. A preset enumerator of
+// the same name clashes with it, as it clashes with the real definition in
+// the code that includes the header (or empties the header's enumeration,
+// for an include guard).
+std::string declarations_of_generated_names()
+{
+    std::string text = "\n";
+    for (const generated_file_name& n : generated_file_names()) {
+        switch (n.kind) {
+        case generated_file_name::guard:
+        case generated_file_name::macro:
+            text += "#undef " + n.name + "\nextern int " + n.name + ";\n";
+            break;
+        case generated_file_name::type:
+            text += "typedef int " + n.name + ";\n";
+            break;
+        case generated_file_name::object:
+            text += "extern int " + n.name + ";\n";
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+// Every name the generated files define themselves (guards, macros, types and
+// arrays of every device, the voice-DAA and the Test-In files) is found, and
+// each one, as a preset's name, would break the headers: a project with such
+// a preset does not compile with the declarations of those names, while the
+// same project without it does. Rename and Generate refuse every one.
+TEST_F(project_files_test, names_the_generated_files_define_are_refused_and_would_break_the_headers)
+{
+    // The list holds what each device's generation declares, read here from
+    // the presets' own declarations and the file frame.
+    auto listed = [](const std::string& name) { return find_generated_file_name(name) != nullptr; };
+    for (const char* guard : {"LV643X_CONSTANTS_H", "LV6451X_CONSTANTS_H", "LV6462X_CONSTANTS_H",
+                              "VDAA_CONSTANTS_H", "VANTREL_TSTIN_LIMITS_H"})
+        EXPECT_TRUE(listed(guard)) << guard;
+    EXPECT_TRUE(listed("ENABLE_HIRES_GAIN"));
+    for (device_type device = 0; device < 3; ++device) {
+        real_project project(device);
+        for (const project_category& category : project.description.categories) {
+            if (category.presets.empty())
+                continue;
+            EXPECT_TRUE(listed("INIT_API_PRESET_" + [](std::string n) {
+                for (char& ch : n)
+                    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                return n;
+            }(category.name))) << category.name;
+            std::string decl;
+            const project_preset& preset = category.presets[0];
+            if (preset.config)
+                preset.config->gen_decl(decl);
+            else
+                preset.vdaa->gen_decl(decl);
+            const std::vector<generated_file_name> declared = names_defined_in(decl + "{", "x.c");
+            ASSERT_EQ(declared.size(), 2u) << decl;
+            for (const generated_file_name& n : declared)
+                EXPECT_TRUE(listed(n.name)) << decl;
+        }
+        std::string general;
+        project.general->gen_c_body(general);
+        for (const generated_file_name& n : names_defined_in(general, "x.c"))
+            EXPECT_TRUE(listed(n.name)) << n.name;
+    }
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    std::string testin_decl;
+    limits->gen_decl(testin_decl);
+    for (const generated_file_name& n : names_defined_in(testin_decl, "x.h"))
+        EXPECT_TRUE(listed(n.name)) << n.name;
+    for (const char* preset_name : {"DEFAULT_RINGING", "DEFAULT_VDAA_PCM", "R2", "Lv6451x"})
+        EXPECT_FALSE(listed(preset_name)) << preset_name;
+
+    if (std::system("command -v cc >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no C compiler";
+    // The code uses each preset's enumerator, then declares the names.
+    const std::string declarations = declarations_of_generated_names();
+    auto compiles = [&](const project_description& project) {
+        const generated_source out = generate_device_source(project, fixed_time());
+        std::string uses = "\n";
+        int k = 0;
+        for (const project_category& category : project.categories)
+            for (const project_preset& preset : category.presets)
+                uses += "static const int use_" + std::to_string(k++) + " = " + preset.name + ";\n";
+        return header_compiles("with_declarations.h", out.header + out.vdaa_header + uses + declarations);
+    };
+    {
+        real_project plain(1);
+        plain.add("Ringing", "R2", false);
+        EXPECT_TRUE(compiles(plain.description));
+    }
+    for (const generated_file_name& n : generated_file_names()) {
+        SCOPED_TRACE(n.name);
+        real_project project(1);
+        project.add("Ringing", n.name, false);
+        EXPECT_FALSE(compiles(project.description));
+        const std::vector<generated_name_use> uses = find_generated_file_name_uses(project.description);
+        ASSERT_EQ(uses.size(), 1u);
+        EXPECT_EQ(uses[0].category, "Ringing");
+        EXPECT_EQ(uses[0].what, n.what);
+        EXPECT_NE(preset_name_refusal(n.name, {}), "");
+    }
 }
 
 TEST_F(project_files_test, testin_pair)

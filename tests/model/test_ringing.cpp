@@ -10,6 +10,8 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <tuple>
 #include <tinyxml.h>
 
 namespace {
@@ -315,14 +317,50 @@ TEST_F(ringing_test, long_off_time_is_written_as_8_seconds)
     EXPECT_EQ(r.RINGTIHI, 0xFA);
 }
 
-TEST_F(ringing_test, sine_forces_crest_factor_after_clamp)
+// A sine is calculated with the crest factor 1.414 whatever the input holds;
+// the input keeps what the user set (brought into its range), and the words
+// are those of 1.414.
+TEST_F(ringing_test, a_sine_is_calculated_with_1_414_and_keeps_the_crest_factor_set)
 {
     use_default_general(0);
-    lv6430_ring ring;
-    ring.crest_factor = 1.1;
-    ring_regs r;
-    EXPECT_FALSE(ring.calc_ring_values(r));
-    EXPECT_EQ(ring.crest_factor, 1.414);
+    lv6430_ring reference;
+    ring_regs expected;
+    ASSERT_TRUE(reference.calc_ring_values(expected));
+    std::string expected_text;
+    reference.gen_c_body(expected_text);
+    for (const auto& [set, kept, valid] :
+         {std::tuple<double, double, bool>{1.496, 1.496, true}, {1.2, 1.2, true}, {1.1, 1.2, false}}) {
+        SCOPED_TRACE(set);
+        lv6430_ring ring;
+        ring.crest_factor = set;
+        ring_regs r;
+        EXPECT_EQ(ring.calc_ring_values(r), valid);
+        EXPECT_EQ(ring.crest_factor, kept);
+        EXPECT_EQ(ring.crest_factor_used(), 1.414);
+        EXPECT_EQ(r.RINGAMP, expected.RINGAMP);
+        EXPECT_EQ(r.RTACTH, expected.RTACTH);
+        EXPECT_EQ(ring.v_pk, reference.v_pk);
+        std::string text;
+        ring.gen_c_body(text);
+        EXPECT_EQ(text, expected_text);
+    }
+    // A file holding 1.496 with a sine loads, saves and generates 1.496 / 1.414.
+    TiXmlElement stored("P");
+    reference.save_xml(&stored, "untitled");
+    stored.SetAttribute("crest_factor", "1.496");
+    lv6430_ring loaded;
+    loaded.load_xml(&stored, 7);
+    EXPECT_EQ(loaded.valid, 1);
+    EXPECT_EQ(loaded.crest_factor, 1.496);
+    TiXmlElement saved("P");
+    loaded.save_xml(&saved, "untitled");
+    EXPECT_STREQ(saved.Attribute("crest_factor"), "1.496");
+    std::string text;
+    loaded.gen_c_body(text);
+    EXPECT_EQ(text, expected_text);
+    // The same preset as a trapezoid uses what was kept.
+    loaded.ring_waveshape = 1;
+    EXPECT_EQ(loaded.crest_factor_used(), 1.496);
 }
 
 TEST_F(ringing_test, convert_units_sets_the_bounds)
@@ -455,8 +493,9 @@ TEST_F(ringing_test, load_version_rules_and_stored_indexes)
         EXPECT_EQ(ring.ring_waveshape, c.ring_waveshape);
         EXPECT_EQ(ring.loop_units, c.loop_units);
         EXPECT_EQ(ring.max_ren, c.max_ren);
-        // A rejected type, waveform or ringer count leaves the calculation unrun.
-        EXPECT_EQ(ring.v_pk == -1.0, !c.valid);
+        // Every load runs the calculation, a refused one too, so that the
+        // inputs are in range from the first load on.
+        EXPECT_NE(ring.v_pk, -1.0);
     }
 }
 

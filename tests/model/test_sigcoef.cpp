@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -286,6 +287,19 @@ TEST(sigcoef_ring, words_of_sine_and_trapezoid_ringing_and_the_trip_detector)
          {16302, 266, 266, 0, 1600, 2037, 40, 32767, 4876, 3, 3, 12}},
         {"sine above 32 Hz, negative cosine", 300, 60, 0, 0.09, 5, 1000, 2, 50, 600, 1.414, false,
          {4223, 29218, 27704, 4368, 0, 1018, 5, 32767, 225, 3, 24, 18}},
+        // Steps beyond 32 bits keep their masks: IRING = trunc(2.04e11) & 0x7FFF,
+        // the other words as usual, the trip detector as usual.
+        {"current argument 1e9, AC trip", 20, 80, 0, 1e9, 0, 1000, 5, 100, 600, 1.414, false,
+         {257, -611, 16248, 27880, 0, 0, 40, 32767, 4477, 3, 3, 19906}},
+        {"current argument 1e9, DC trip", 20, 80, 0, 1e9, 10, 20000, 5, 100, 600, 1.414, true,
+         {257, -611, 16248, 27880, 0, 2037, 40, 135, 8568, 3, 3, 19906}},
+        // RINGAMP = 33623 leaves the word -31913; RINGFR reads 33623 (549, where
+        // the stored word would give a negative ramp).
+        {"trapezoid of 165 V: RINGFR from the whole RINGAMP", 20, 165, 1, 0.06, 10, 1000, 5, 100, 600, 1.3, false,
+         {-31913, 549, 549, 0, 1600, 2037, 40, 32767, 10058, 3, 3, 12}},
+        // RTPER = 80000 leaves the word 14464; the threshold reads 80000.
+        {"sine of 0.01 Hz: thresholds from the whole RTPER", 0.01, 80, 0, 0.09, 10, 20000, 5, 100, 600, 1.414,
+         false, {0, -1, 16376, 32760, 0, 2037, 14464, 32767, -14481, 3, 3, 18}},
     };
     for (const ring_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,12 +311,20 @@ TEST(sigcoef_ring, words_of_sine_and_trapezoid_ringing_and_the_trip_detector)
     }
 }
 
-// A frequency of 0 has no ring period: no word is made, all are 0.
+// A frequency of 0 has no ring period and 2 kHz a period of 0 that the
+// debounce divides by; a current argument of 1e17 gives a step beyond 64
+// bits: no word is made, all are 0.
 TEST(sigcoef_ring, a_step_without_a_finite_value_gives_no_words)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (double freq : {0.0, nan}) {
-        ring_case c{"", freq, 80, 0, 0.09, 10, 20000, 5, 100, 600, 1.414, false, {}};
+    const ring_case failing[] = {
+        {"0 Hz", 0.0, 80, 0, 0.09, 10, 20000, 5, 100, 600, 1.414, false, {}},
+        {"NaN Hz", nan, 80, 0, 0.09, 10, 20000, 5, 100, 600, 1.414, false, {}},
+        {"2 kHz", 2000, 80, 0, 0.09, 0, 1000, 5, 100, 600, 1.414, false, {}},
+        {"current argument 1e17, DC trip", 20, 80, 0, 1e17, 10, 20000, 5, 100, 600, 1.414, false, {}},
+    };
+    for (const ring_case& c : failing) {
+        SCOPED_TRACE(c.what);
         bool dc_trip = true, ok = true;
         EXPECT_EQ(ring_words(c, dc_trip, ok), std::vector<int16_t>(12, 0));
         EXPECT_FALSE(ok);
@@ -326,6 +348,9 @@ TEST(sigcoef_pm, words_of_each_frequency_and_level)
         {0.5, 16000, 16383, 0, 138, 49},
         {1.7, 12000, 10947, 6264, 138, 136},
         {0.25, 12500, 10947, 6264, 138, 8},
+        // PMAMPTH = trunc(136 * 1e10) = 1359999999999, beyond 32 bits: its
+        // low 16 bits.
+        {1e5, 12000, 10947, 6264, 138, 8191},
     };
     for (const pm_case& c : cases) {
         SCOPED_TRACE(c.amp);
@@ -337,6 +362,15 @@ TEST(sigcoef_pm, words_of_each_frequency_and_level)
         EXPECT_EQ(thresh, c.thresh);
     }
     int16_t ampl = -1, freq_word = -1, ramp = -1, thresh = -1;
-    EXPECT_FALSE(pm_coefs(std::numeric_limits<double>::quiet_NaN(), 12000, 0, &ampl, &freq_word, &ramp, &thresh));
-    EXPECT_EQ(ampl + freq_word + ramp + thresh, 0);
+    // No number, a threshold beyond 64 bits (1e10 V), a cosine of -1 (32 kHz).
+    for (const auto& [amp, freq] : {std::pair<double, double>{std::numeric_limits<double>::quiet_NaN(), 12000},
+                                    {1e10, 12000}, {1.0, 32000}}) {
+        SCOPED_TRACE(amp);
+        ampl = freq_word = ramp = thresh = -1;
+        EXPECT_FALSE(pm_coefs(amp, freq, 0, &ampl, &freq_word, &ramp, &thresh));
+        EXPECT_EQ(ampl, 0);
+        EXPECT_EQ(freq_word, 0);
+        EXPECT_EQ(ramp, 0);
+        EXPECT_EQ(thresh, 0);
+    }
 }

@@ -270,3 +270,25 @@ TEST(banner_time, iso_forms_pad_every_field)
     EXPECT_EQ(iso_date(time), "0987-01-02");
     EXPECT_EQ(iso_time(time), "03:04:59");
 }
+
+// The names a generated text defines, declares or tests, and nothing of its
+// comments (a comment may span lines and hold "=").
+TEST(source_names, names_defined_in_a_generated_text)
+{
+    const std::string text = "/*\r\n** banner = 1\r\n*/\r\n#ifndef G_H\r\n#define G_H\r\n#define\tM1\tP\r\n"
+                             "#ifdef M2\r\n#endif\r\n#include \"x.h\"\r\nT_Cfg T_Presets[] ={\r\n"
+                             "{\r\n/*\r\n\tLoop = 500.0 ft @ 0.044,\r\n\tA B = 3\r\n*/ \r\n0x1L,\t/* X = 1 */\r\n"
+                             "W_Cfg W_Configuration  = {\r\nQ_Cfg Q_Presets [] = {\r\nextern E_Type E_Object;\r\n"
+                             "enum {\r\n\tPRESET\r\n};\r\n";
+    std::vector<std::string> found;
+    for (const generated_file_name& n : names_defined_in(text, "f.c"))
+        found.push_back(std::to_string(n.kind) + " " + n.name + ": " + n.what);
+    const std::vector<std::string> expected = {
+        "0 G_H: the include guard of f.c", "1 G_H: a macro of f.c",      "1 M1: a macro of f.c",
+        "1 M2: a macro of f.c",            "2 T_Cfg: a type name in f.c", "3 T_Presets: a name of f.c",
+        "2 W_Cfg: a type name in f.c",     "3 W_Configuration: a name of f.c",
+        "2 Q_Cfg: a type name in f.c",     "3 Q_Presets: a name of f.c",
+        "2 E_Type: a type name in f.c",    "3 E_Object: a name of f.c",
+    };
+    EXPECT_EQ(found, expected);
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -184,7 +185,9 @@ TEST_F(vdaa_hybrid_test, a_failure_or_non_finite_output_stores_zero_and_clears_v
     }
 }
 
-TEST_F(vdaa_hybrid_test, load_range_checks_at_full_width_and_keeps_old_coefficients)
+// A refused value gets its replacement, and the coefficients follow the line
+// model so replaced: the C of this load is the C of the file it saves.
+TEST_F(vdaa_hybrid_test, load_range_checks_at_full_width_and_computes_the_replaced_line)
 {
     struct bad_case {
         const char* attribute;
@@ -207,6 +210,8 @@ TEST_F(vdaa_hybrid_test, load_range_checks_at_full_width_and_keeps_old_coefficie
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].args[0], 15.0);
     }
+    for (int i = 0; i < 8; ++i)
+        fake_taps[i] = 10.0 * (i + 1);
     for (const bad_case& bc : cases) {
         calls.clear();
         vdaa_hyb_config h;
@@ -218,12 +223,22 @@ TEST_F(vdaa_hybrid_test, load_range_checks_at_full_width_and_keeps_old_coefficie
         e.SetAttribute(bc.attribute, bc.value);
         h.load_xml(&e);
         EXPECT_EQ(h.valid, 0) << bc.attribute << "=" << bc.value;
-        EXPECT_TRUE(calls.empty()) << bc.attribute;
+        ASSERT_EQ(calls.size(), 1u) << bc.attribute;
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(h.saved_copy.hyb[i], i + 1);
+            EXPECT_EQ(h.saved_copy.hyb[i], 10 * (i + 1));
         TiXmlElement out("out");
         h.save_xml(&out);
         EXPECT_STREQ(out.Attribute(bc.attribute), "0") << bc.attribute;
+        // The saved file loads with the same line and the same coefficients.
+        vdaa_hyb_config again;
+        again.load_xml(&out);
+        ASSERT_EQ(calls.size(), 2u) << bc.attribute;
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(calls[1].args[k], calls[0].args[k]) << bc.attribute << " argument " << k;
+        std::string first_text, second_text;
+        h.gen_c_body(first_text);
+        again.gen_c_body(second_text);
+        EXPECT_EQ(first_text, second_text) << bc.attribute;
     }
 }
 

@@ -165,17 +165,25 @@ TEST(vdaa_ring_validation, load_range_checks)
     };
     for (const bad_case& bc : cases) {
         vdaa_ringval_config r;
-        r.saved_copy.ras = 99; // derived values stay when the load fails
+        r.saved_copy.ras = 99; // derived values follow the inputs even when the load fails
         TiXmlElement e = element_with({{"fMin", "20"}, {"fMax", "60"}, {"tOn", "500"},
                                        {"tOff", "500"}, {"rdly", "1"}, {"rpol", "1"},
                                        {"rngv", "1"}, {"rdi", "1"}, {"rt1_2", "1"}, {"rfwe", "1"}});
         e.SetAttribute(bc.attribute, bc.value);
         r.load_xml(&e);
         EXPECT_EQ(r.valid, 0) << bc.attribute << "=" << bc.value;
-        EXPECT_EQ(r.saved_copy.ras, 99);
         TiXmlElement out("out");
         r.save_xml(&out);
         EXPECT_STREQ(out.Attribute(bc.attribute), bc.replacement) << bc.attribute << "=" << bc.value;
+        // The file the load's replacements give prints the same C.
+        vdaa_ringval_config again;
+        again.load_xml(&out);
+        EXPECT_EQ(again.valid, 1) << bc.attribute << "=" << bc.value;
+        std::string first_text, second_text;
+        r.gen_c_body(first_text);
+        again.gen_c_body(second_text);
+        EXPECT_EQ(first_text, second_text) << bc.attribute << "=" << bc.value;
+        EXPECT_NE(r.saved_copy.ras, 99);
     }
 }
 
