@@ -78,7 +78,8 @@ public:
     int32_t saved_valid = 0;
     // What the C text, the project file, loads and the wizard use.
     coef_block working_copy;
-    // The impedance editor's restore point only.
+    // Where the project file takes the gains from: working_copy as last
+    // committed (the editor commits the two together).
     coef_block saved_copy;
 
     void gen_decl(std::string& text) override;

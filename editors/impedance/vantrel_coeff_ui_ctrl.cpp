@@ -70,14 +70,9 @@ wxEND_EVENT_TABLE()
 
 vantrel_coeffUI_ctrl::vantrel_coeffUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
                                            vantrel_coeff* preset, const wxPoint& pos, const wxSize& size, long style)
-    : vantrel_coeffUI_iface(parent, id, title, pos, size, style), m_preset(preset), m_parent(parent)
+    : vantrel_coeffUI_iface(parent, id, title, pos, size, style), m_preset(EditCopyOf(preset)), m_parent(parent)
 {
     SetIcon(application_icon());
-    SetEditedObject(preset);
-    // Until the first OK the saved copy is only what the editor opened with.
-    if (m_preset->saved_valid == 0)
-        m_preset->saved_copy = m_preset->working_copy;
-    opened_source = {m_preset->is_db, m_preset->db_about, m_preset->filter, m_preset->file, m_preset->valid};
     refresh();
     // A preset whose script failed when the project was loaded says why.
     vantrel_coeff::script_fault fault;
@@ -152,24 +147,17 @@ void vantrel_coeffUI_ctrl::OnOK(wxCommandEvent&)
     // committed by the next OK, rather than stored unseen.
     const bool held = !read_gains();
     refresh();
-    FinishOK(held, [this] {
-        m_preset->saved_copy = m_preset->working_copy;
-        m_preset->saved_valid = 1;
-        SetTreeItemValid(m_preset->valid);
-    });
+    FinishOK(held);
 }
 
-void vantrel_coeffUI_ctrl::OnCancel(wxCommandEvent&)
+void vantrel_coeffUI_ctrl::PrepareCommit()
 {
-    m_preset->working_copy = m_preset->saved_copy;
-    m_preset->is_db = opened_source.is_db;
-    m_preset->db_about = opened_source.db_about;
-    m_preset->filter = opened_source.filter;
-    m_preset->file = opened_source.file;
-    m_preset->valid = opened_source.valid;
-    refresh();
-    Close();
+    // The project file takes its gains from the saved block.
+    m_preset->saved_copy = m_preset->working_copy;
+    m_preset->saved_valid = 1;
 }
+
+void vantrel_coeffUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }
 
 void vantrel_coeffUI_ctrl::OnResolution(wxCommandEvent&)
 {

@@ -1,24 +1,26 @@
 // Behaviour of the impedance editor: fills the 32 coefficient values from a
 // coefficient script or the coefficient wizard, and edits the path gains.
+// The window edits its own copy of the preset: a script read, a wizard's
+// choice and Apply's gains go into the copy, OK commits it with where its
+// values came from, Cancel and the close box drop it.
 #pragma once
 
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
-#include "model/cwfe_util.h"
 
-#include <cstdint>
 #include <string>
 
 class vantrel_coeff;
 
 class vantrel_coeffUI_ctrl : public vantrel_coeffUI_iface {
 public:
-    // `preset` is borrowed: the preset tree owns it and closes this window
-    // before deleting it.
+    // `preset` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree closes this window before deleting it.
     vantrel_coeffUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_coeff* preset,
                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                          long style = wxDEFAULT_FRAME_STYLE);
     ~vantrel_coeffUI_ctrl() override;
 
+    // The window's copy.
     vantrel_coeff* GetPreset() const { return m_preset; }
 
 private:
@@ -28,6 +30,7 @@ private:
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnResolution(wxCommandEvent& event);
+    void PrepareCommit() override;
 
     void refresh();
     // "Inputs Valid", or why the coefficients are not (the refused script's
@@ -43,18 +46,6 @@ private:
 
     vantrel_coeff* m_preset;
     wxWindow* m_parent;
-
-    // Where the values came from when the window opened: Cancel restores it
-    // with the values, so a cancelled script or database choice does not
-    // reach the project file, whose load would read that source again.
-    struct source_state {
-        bool is_db = false;
-        std::string db_about;
-        coef_filter filter;
-        std::string file;
-        uint8_t valid = 0;
-    };
-    source_state opened_source;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -32,10 +32,9 @@ wxEND_EVENT_TABLE()
 Vdaa_Audio_Gain_CfgUI::Vdaa_Audio_Gain_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title,
                                              vdaa_audio_gain_config* config, const wxPoint& pos, const wxSize& size,
                                              long)
-    : Vdaa_Audio_Gain_CfgUI_iface(parent, id, title, pos, size), preset(config)
+    : Vdaa_Audio_Gain_CfgUI_iface(parent, id, title, pos, size), preset(EditCopyOf(config))
 {
     SetIcon(application_icon());
-    SetEditedObject(config);
     preset->working_copy = preset->saved_copy;
     FillAoutChoices();
     FillCoarseChoices();
@@ -167,6 +166,9 @@ bool Vdaa_Audio_Gain_CfgUI::Apply()
     read_typed(aout_list, aout_label, s.aoutGainSelect, report);
     // Only a step read from a project file can lie beyond its list.
     Calculate(s, report);
+    // The saved block is what the files take: in the copy it holds what was
+    // applied, so Save and Generate can tell this window holds changes.
+    preset->saved_copy = s;
     RefreshControls();
     ShowReport(report);
     return !report.empty();
@@ -174,18 +176,6 @@ bool Vdaa_Audio_Gain_CfgUI::Apply()
 
 void Vdaa_Audio_Gain_CfgUI::OnApply(wxCommandEvent&) { Apply(); }
 
-void Vdaa_Audio_Gain_CfgUI::OnOK(wxCommandEvent&)
-{
-    FinishOK(Apply(), [this] {
-        preset->saved_copy = preset->working_copy;
-        SetTreeItemValid(preset->valid);
-    });
-}
+void Vdaa_Audio_Gain_CfgUI::OnOK(wxCommandEvent&) { FinishOK(Apply()); }
 
-void Vdaa_Audio_Gain_CfgUI::OnCancel(wxCommandEvent&)
-{
-    preset->working_copy = preset->saved_copy;
-    preset->calc_total_gain();
-    RefreshControls();
-    Close();
-}
+void Vdaa_Audio_Gain_CfgUI::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -1,5 +1,8 @@
 // The voice-DAA audio gain window: the coarse and fine stages, each gain or
-// attenuation, the total path gain and the AOUT gain.
+// attenuation, the total path gain and the AOUT gain. The window edits its
+// own copy of the preset: Apply takes the steps into the copy's saved block
+// (what Save and Generate write once committed), OK commits the copy, Cancel
+// and the close box drop it.
 #pragma once
 
 #include "editors/vdaa/vdaa_audio_gain_ui_iface.h"
@@ -11,7 +14,8 @@ struct vdaa_audio_gain_settings;
 
 class Vdaa_Audio_Gain_CfgUI : public Vdaa_Audio_Gain_CfgUI_iface {
 public:
-    // `style` is accepted for the opener and not used.
+    // `style` is accepted for the opener and not used. `config` is the
+    // tree's: the window copies it and changes it only on OK.
     Vdaa_Audio_Gain_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title, vdaa_audio_gain_config* config,
                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                           long style = wxDEFAULT_FRAME_STYLE);

@@ -40,10 +40,9 @@ wxEND_EVENT_TABLE()
 
 Vdaa_Country_CfgUI::Vdaa_Country_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title,
                                        vdaa_country_config* config, const wxPoint& pos, const wxSize& size, long)
-    : Vdaa_Country_CfgUI_iface(parent, id, title, pos, size), preset(config)
+    : Vdaa_Country_CfgUI_iface(parent, id, title, pos, size), preset(EditCopyOf(config))
 {
     SetIcon(application_icon());
-    SetEditedObject(config);
     preset->working_copy = preset->saved_copy;
     RefreshControls();
     wxCommandEvent none;
@@ -114,6 +113,9 @@ bool Vdaa_Country_CfgUI::Apply()
         preset->select_country(s.country_select);
         preset->validate_custom();
     }
+    // The saved block is what the files take: in the copy it holds what was
+    // applied, so Save and Generate can tell this window holds changes.
+    preset->saved_copy = s;
     RefreshControls();
     SetStatusText(report.empty() ? wxString(inputs_valid_text) : wxString::FromUTF8(report.joined()));
     return !report.empty();
@@ -121,21 +123,9 @@ bool Vdaa_Country_CfgUI::Apply()
 
 void Vdaa_Country_CfgUI::OnApply(wxCommandEvent&) { Apply(); }
 
-void Vdaa_Country_CfgUI::OnOK(wxCommandEvent&)
-{
-    FinishOK(Apply(), [this] {
-        preset->saved_copy = preset->working_copy;
-        SetTreeItemValid(preset->valid);
-    });
-}
+void Vdaa_Country_CfgUI::OnOK(wxCommandEvent&) { FinishOK(Apply()); }
 
-void Vdaa_Country_CfgUI::OnCancel(wxCommandEvent&)
-{
-    preset->working_copy = preset->saved_copy;
-    preset->validate_custom();
-    SetTreeItemValid(preset->valid);
-    Close();
-}
+void Vdaa_Country_CfgUI::OnCancel(wxCommandEvent&) { CancelEdit(); }
 
 void Vdaa_Country_CfgUI::OnCustomize(wxCommandEvent&)
 {

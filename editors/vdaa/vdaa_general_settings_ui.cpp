@@ -54,10 +54,9 @@ Vdaa_General_SettingsUI::Vdaa_General_SettingsUI(wxWindow* parent, wxWindowID id
                                                  vdaa_gen_config* edited, const wxPoint& pos, const wxSize& size,
                                                  long)
     : TreeConfigDecorator(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame"),
-      config(edited)
+      config(EditCopyOf(edited))
 {
     SetIcon(application_icon());
-    SetEditedObject(config);
     create_controls();
     config->working_copy = config->saved_copy;
     set_properties();
@@ -155,6 +154,9 @@ void Vdaa_General_SettingsUI::OnApply(wxCommandEvent&)
         w.full2 = (fullscale >> 1) & 1;
     }
     config->valid = 1;
+    // The saved block is what the files take: in the copy it holds what was
+    // applied, so Save and Generate can tell this window holds changes.
+    config->saved_copy = config->working_copy;
     refresh();
 }
 
@@ -162,17 +164,10 @@ void Vdaa_General_SettingsUI::OnOK(wxCommandEvent& event)
 {
     // Every choice is an entry of its list: nothing to replace.
     OnApply(event);
-    FinishOK(false, [this] {
-        config->saved_copy = config->working_copy;
-        SetTreeItemValid(config->valid);
-    });
+    FinishOK(false);
 }
 
-void Vdaa_General_SettingsUI::OnCancel(wxCommandEvent&)
-{
-    config->working_copy = config->saved_copy;
-    Close();
-}
+void Vdaa_General_SettingsUI::OnCancel(wxCommandEvent&) { CancelEdit(); }
 
 // A new choice shows in the readouts only after Apply or OK.
 void Vdaa_General_SettingsUI::OnListChoice(wxCommandEvent&) {}

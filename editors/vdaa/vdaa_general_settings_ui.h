@@ -1,5 +1,8 @@
 // The voice-DAA general settings window: sixteen chip options, each a list
-// whose index is the stored value, edited in the settings' working copy.
+// whose index is the stored value. The window edits its own copy of the
+// settings: Apply takes the lists into the copy's saved block (what Save and
+// Generate write once committed), OK commits the copy, Cancel and the close
+// box drop it.
 #pragma once
 
 #include "editors/vdaa/vdaa_setting_rows.h"
@@ -11,12 +14,14 @@ class wxStaticLine;
 
 class Vdaa_General_SettingsUI : public TreeConfigDecorator {
 public:
-    // `title` and `style` are replaced by the window's own; `config` is
-    // borrowed (the tree closes the window before the object goes).
+    // `title` and `style` are replaced by the window's own; `config` is the
+    // tree's, which the window copies and changes only on OK (the tree closes
+    // the window before the object goes).
     Vdaa_General_SettingsUI(wxWindow* parent, wxWindowID id, const wxString& title, vdaa_gen_config* config,
                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                             long style = wxDEFAULT_FRAME_STYLE);
 
+    // The window's copy.
     vdaa_gen_config* GetConfig() const { return config; }
 
     // Rows in window order; the full-scale row sets two fields.

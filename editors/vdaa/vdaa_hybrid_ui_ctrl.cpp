@@ -46,10 +46,9 @@ wxEND_EVENT_TABLE()
 
 Vdaa_Hybrid_CfgUI::Vdaa_Hybrid_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title,
                                      vdaa_hyb_config* config, const wxPoint& pos, const wxSize& size, long)
-    : Vdaa_Hybrid_CfgUI_iface(parent, id, title, pos, size), preset(config)
+    : Vdaa_Hybrid_CfgUI_iface(parent, id, title, pos, size), preset(EditCopyOf(config))
 {
     SetIcon(application_icon());
-    SetEditedObject(config);
     preset->working_copy = preset->saved_copy;
     RefreshControls();
     wxCommandEvent none;
@@ -148,6 +147,9 @@ void Vdaa_Hybrid_CfgUI::OnCalculate(wxCommandEvent&)
     if (!replaced.empty())
         status += ": " + replaced.joined();
     SetStatusText(wxString::FromUTF8(status));
+    // The saved block is what the files take: in the copy it holds what was
+    // applied, so Save and Generate can tell this window holds changes.
+    preset->saved_copy = s;
     RefreshControls();
     SetTreeItemValid(preset->valid);
 }
@@ -162,15 +164,11 @@ void Vdaa_Hybrid_CfgUI::OnOK(wxCommandEvent&)
     if (held) {
         RefreshControls();
         SetStatusText(wxString::FromUTF8(uncalculated.joined()));
-    }
-    FinishOK(held, [this] {
+    } else {
+        // The line model list stores its choice at once, without CALCULATE.
         preset->saved_copy = preset->working_copy;
-        SetTreeItemValid(preset->valid);
-    });
+    }
+    FinishOK(held);
 }
 
-void Vdaa_Hybrid_CfgUI::OnCancel(wxCommandEvent&)
-{
-    preset->working_copy = preset->saved_copy;
-    Close();
-}
+void Vdaa_Hybrid_CfgUI::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -1,5 +1,8 @@
 // The voice-DAA hybrid window: the line model the DAA faces and the eight
-// hybrid coefficients the preset computes from it.
+// hybrid coefficients the preset computes from it. The window edits its own
+// copy of the preset: CALCULATE takes the line and the coefficients into the
+// copy's saved block (what Save and Generate write once committed), OK
+// commits the copy, Cancel and the close box drop it.
 #pragma once
 
 #include "editors/vdaa/vdaa_hybrid_ui_iface.h"
@@ -14,7 +17,8 @@ class wxStaticText;
 
 class Vdaa_Hybrid_CfgUI : public Vdaa_Hybrid_CfgUI_iface {
 public:
-    // `style` is accepted for the opener and not used.
+    // `style` is accepted for the opener and not used. `config` is the
+    // tree's: the window copies it and changes it only on OK.
     Vdaa_Hybrid_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title, vdaa_hyb_config* config,
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                       long style = wxDEFAULT_FRAME_STYLE);

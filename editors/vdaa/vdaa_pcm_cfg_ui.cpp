@@ -41,10 +41,9 @@ uint8_t derived_code(const vdaa_pcm_settings& settings)
 Vdaa_PCM_CfgUI::Vdaa_PCM_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title, vdaa_pcm_config* edited,
                                const wxPoint& pos, const wxSize& size, long)
     : TreeConfigDecorator(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame"),
-      config(edited)
+      config(EditCopyOf(edited))
 {
     SetIcon(application_icon());
-    SetEditedObject(config);
     // One field of variable width, no size grip.
     CreateStatusBar(1, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
 
@@ -118,6 +117,9 @@ void Vdaa_PCM_CfgUI::OnApply(wxCommandEvent&)
     w.pcmf = selected_entry(pcmf_box_choices, format_entry(w.pcmf));
     w.phcf = selected_entry(phcf_box_choices, w.phcf);
     w.pcmtri = selected_entry(tri_box_choices, w.pcmtri);
+    // The saved block is what the files take: in the copy it holds what was
+    // applied, so Save and Generate can tell this window holds changes.
+    config->saved_copy = w;
     RefreshControls();
 }
 
@@ -125,15 +127,7 @@ void Vdaa_PCM_CfgUI::OnOK(wxCommandEvent& event)
 {
     // Every choice is an entry of its list: nothing to replace.
     OnApply(event);
-    FinishOK(false, [this] {
-        config->saved_copy = config->working_copy;
-        config->derive_pcm_code();
-        SetTreeItemValid(config->valid);
-    });
+    FinishOK(false);
 }
 
-void Vdaa_PCM_CfgUI::OnCancel(wxCommandEvent&)
-{
-    config->working_copy = config->saved_copy;
-    Close();
-}
+void Vdaa_PCM_CfgUI::OnCancel(wxCommandEvent&) { CancelEdit(); }

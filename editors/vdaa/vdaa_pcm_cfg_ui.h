@@ -1,5 +1,8 @@
 // The voice-DAA PCM window: format, PCM clock format and transmit tristate
-// edge of one preset, with the register values they give.
+// edge of one preset, with the register values they give. The window edits
+// its own copy of the preset: Apply takes the lists into the copy's saved
+// block (what Save and Generate write once committed), OK commits the copy,
+// Cancel and the close box drop it.
 #pragma once
 
 #include "editors/vdaa/vdaa_setting_rows.h"
@@ -11,12 +14,14 @@ class wxStaticLine;
 
 class Vdaa_PCM_CfgUI : public TreeConfigDecorator {
 public:
-    // `title` and `style` are replaced by the window's own; `config` is
-    // borrowed (the tree closes the window before it deletes the preset).
+    // `title` and `style` are replaced by the window's own; `config` is the
+    // tree's, which the window copies and changes only on OK (the tree closes
+    // the window before it deletes the preset).
     Vdaa_PCM_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title, vdaa_pcm_config* config,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                    long style = wxDEFAULT_FRAME_STYLE);
 
+    // The window's copy.
     vdaa_pcm_config* GetConfig() const { return config; }
 
 private:

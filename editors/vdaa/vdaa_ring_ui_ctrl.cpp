@@ -39,10 +39,9 @@ wxEND_EVENT_TABLE()
 Vdaa_Ring_Detect_CfgUI::Vdaa_Ring_Detect_CfgUI(wxWindow* parent, wxWindowID id, const wxString& title,
                                                vdaa_ringval_config* config, const wxPoint& pos, const wxSize& size,
                                                long)
-    : Vdaa_Ring_Detect_CfgUI_iface(parent, id, title, pos, size), preset(config)
+    : Vdaa_Ring_Detect_CfgUI_iface(parent, id, title, pos, size), preset(EditCopyOf(config))
 {
     SetIcon(application_icon());
-    SetEditedObject(config);
     preset->working_copy = preset->saved_copy;
     RefreshControls();
     // Gives the status list the entries of the stored validation mode.
@@ -85,6 +84,9 @@ bool Vdaa_Ring_Detect_CfgUI::Apply()
     const uint8_t entered_min = s.fMin;
     const uint8_t entered_max = s.fMax;
     preset->derive_ring_validation();
+    // The saved block is what the files take: in the copy it holds what was
+    // applied, so Save and Generate can tell this window holds changes.
+    preset->saved_copy = s;
     RefreshControls();
     SetStatusText(validity_text(entered_min, entered_max));
     return preset->valid != 1;
@@ -107,19 +109,9 @@ wxString Vdaa_Ring_Detect_CfgUI::validity_text(uint8_t entered_min, uint8_t ente
 
 void Vdaa_Ring_Detect_CfgUI::OnApply(wxCommandEvent&) { Apply(); }
 
-void Vdaa_Ring_Detect_CfgUI::OnOK(wxCommandEvent&)
-{
-    FinishOK(Apply(), [this] {
-        preset->saved_copy = preset->working_copy;
-        SetTreeItemValid(preset->valid);
-    });
-}
+void Vdaa_Ring_Detect_CfgUI::OnOK(wxCommandEvent&) { FinishOK(Apply()); }
 
-void Vdaa_Ring_Detect_CfgUI::OnCancel(wxCommandEvent&)
-{
-    preset->working_copy = preset->saved_copy;
-    Close();
-}
+void Vdaa_Ring_Detect_CfgUI::OnCancel(wxCommandEvent&) { CancelEdit(); }
 
 void Vdaa_Ring_Detect_CfgUI::OnCheckBox(wxCommandEvent&)
 {

@@ -1,6 +1,8 @@
 // The impedance editor, the coefficient selection wizard and its help window:
 // opening from the tree, the gain entries, script files, the wizard's lists
 // over a test database, its failures, and Apply/OK/Cancel with the tree colour.
+// The window works on its own copy of the preset: a script, a wizard's choice
+// and Apply change the copy; OK commits it into the tree's preset.
 #include "gui_support.h"
 
 #include "app/config_tool_tree.h"
@@ -130,9 +132,17 @@ protected:
         if (!item.IsOk())
             return nullptr;
         preset = dynamic_cast<vantrel_coeff*>(tree->GetConfigData(item)->GetConfig());
+        return reopen_editor();
+    }
+
+    // Opens the editor of the item again, as the tree now holds it.
+    vantrel_coeffUI_ctrl* reopen_editor()
+    {
         activate(item);
         auto windows = open_windows<vantrel_coeffUI_ctrl>();
-        return windows.size() == 1 ? windows[0] : nullptr;
+        vantrel_coeffUI_ctrl* e = windows.size() == 1 ? windows[0] : nullptr;
+        copy = e ? e->GetPreset() : nullptr;
+        return e;
     }
 
     std::string make_db(const std::vector<std::string>& variants = {}, const std::string& name = "cwdb.db")
@@ -145,7 +155,9 @@ protected:
     std::string saved_db_directory;
     fs::path saved_cwd;
     wxTreeItemId item;
+    // The tree's preset, and the copy the open window edits.
     vantrel_coeff* preset = nullptr;
+    vantrel_coeff* copy = nullptr;
 };
 
 // ---- opening ----------------------------------------------------------------------
@@ -161,8 +173,8 @@ TEST_F(impedance_editor_test, opens_from_the_tree_with_the_defaults_of_each_devi
         SCOPED_TRACE(c.device);
         vantrel_coeffUI_ctrl* e = open_editor(c.device);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->GetPreset(), preset);
         EXPECT_EQ(e->GetEditedObject(), preset);
+        EXPECT_NE(e->GetPreset(), preset) << "the window edits its own copy";
         EXPECT_EQ(e->GetTitle().utf8_string(), "Vantrel Impedance Synthesis Config");
         EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(), "Inputs Valid");
         EXPECT_EQ(text(ed::value(e, RA)), c.ra);
@@ -172,7 +184,7 @@ TEST_F(impedance_editor_test, opens_from_the_tree_with_the_defaults_of_each_devi
         EXPECT_EQ(text(ed::rx(e)), "0");
         EXPECT_EQ(ed::resolution(e)->GetValue().utf8_string(), "1 dB");
         EXPECT_FALSE(ed::value(e, RA)->IsEnabled());
-        // A preset never committed takes what the editor opened with as its restore point.
+        // The project file's gains and the C's come from one block.
         EXPECT_TRUE(preset->saved_copy == preset->working_copy);
         frame->Destroy();
         frame = nullptr;
@@ -203,16 +215,17 @@ TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_stores
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        preset->working_copy.hi_res = static_cast<uint8_t>(c.hi_res);
+        copy->working_copy.hi_res = static_cast<uint8_t>(c.hi_res);
         ed::tx(e)->ChangeValue(c.typed);
         ed::rx(e)->ChangeValue(c.typed);
-        preset->valid = 0;
+        copy->valid = 0;
         click(e, wxID_APPLY);
-        EXPECT_EQ(preset->working_copy.txgain_db, c.stored);
-        EXPECT_EQ(preset->working_copy.rxgain_db, c.stored);
+        EXPECT_EQ(copy->working_copy.txgain_db, c.stored);
+        EXPECT_EQ(copy->working_copy.rxgain_db, c.stored);
         EXPECT_EQ(text(ed::tx(e)), c.shown);
         EXPECT_EQ(text(ed::rx(e)), c.shown);
-        EXPECT_EQ(preset->valid, 0); // Apply calculates nothing
+        EXPECT_EQ(copy->valid, 0); // Apply calculates nothing
+        EXPECT_EQ(preset->working_copy.txgain_db, 0) << "the tree's preset is as it was until OK";
         const std::string typed = c.typed;
         EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
                   c.to ? "TX Path Gain " + typed + " dB set to " + c.to + " dB, RX Path Gain " + typed +
@@ -232,13 +245,15 @@ TEST_F(impedance_editor_test, ok_with_a_gain_out_of_range_shows_the_notice_befor
     click(e, wxID_OK);
     run_idle();
     ASSERT_TRUE(window);
-    EXPECT_EQ(preset->working_copy.txgain_db, 60);
+    EXPECT_EQ(copy->working_copy.txgain_db, 60);
+    EXPECT_EQ(preset->working_copy.txgain_db, 0);
     EXPECT_EQ(preset->saved_copy.txgain_db, 0);
     EXPECT_EQ(e->GetStatusBar()->GetStatusText(0), "TX Path Gain 10 dB set to 6 dB (the range is -30 to 6 dB)");
     click(e, wxID_OK);
     run_idle();
     EXPECT_FALSE(window);
     EXPECT_EQ(preset->saved_copy.txgain_db, 60);
+    EXPECT_EQ(preset->working_copy.txgain_db, 60);
 }
 
 // A gain the user does not touch keeps the preset's tenths (3.5 dB shows as
@@ -248,56 +263,59 @@ TEST_F(impedance_editor_test, an_untouched_gain_keeps_its_tenths_and_resolution_
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
     close_windows<TreeConfigDecorator>();
-    preset->working_copy.txgain_db = 35;
-    activate(item);
-    e = open_windows<vantrel_coeffUI_ctrl>().at(0);
+    preset->working_copy.txgain_db = 35; // as a load of 3.5 dB leaves it
+    preset->saved_copy.txgain_db = 35;
+    e = reopen_editor();
+    ASSERT_NE(e, nullptr);
     EXPECT_EQ(text(ed::tx(e)), "3");
     click(e, wxID_APPLY);
-    EXPECT_EQ(preset->working_copy.txgain_db, 35);
+    EXPECT_EQ(copy->working_copy.txgain_db, 35);
     EXPECT_EQ(text(ed::tx(e)), "3");
 
     ed::tx(e)->ChangeValue("1.15");
     choose(ed::resolution(e), 1);
-    EXPECT_EQ(preset->working_copy.hi_res, 1);
+    EXPECT_EQ(copy->working_copy.hi_res, 1);
     EXPECT_EQ(text(ed::tx(e)), "1.15"); // not re-formatted until Apply
     click(e, wxID_APPLY);
-    EXPECT_EQ(preset->working_copy.txgain_db, 11);
+    EXPECT_EQ(copy->working_copy.txgain_db, 11);
     EXPECT_EQ(text(ed::tx(e)), "1.1");
     EXPECT_EQ(ed::resolution(e)->GetSelection(), 1);
 }
 
 // ---- OK, Cancel and the tree colour ------------------------------------------------
 
-TEST_F(impedance_editor_test, ok_commits_and_colours_the_selected_item_by_valid_cancel_restores)
+TEST_F(impedance_editor_test, ok_commits_and_colours_the_item_by_valid_and_apply_then_cancel_changes_nothing)
 {
     for (uint8_t valid : {1, 0}) {
         SCOPED_TRACE(int(valid));
         vantrel_coeffUI_ctrl* e = open_editor(2);
         ASSERT_NE(e, nullptr);
-        preset->valid = valid;
+        copy->valid = valid;
         tree->SetItemTextColour(item, *wxBLUE);
         ed::tx(e)->ChangeValue("-3");
         click(e, wxID_OK);
         EXPECT_EQ(preset->working_copy.txgain_db, -30);
         EXPECT_TRUE(preset->saved_copy == preset->working_copy);
         EXPECT_EQ(preset->saved_valid, 1);
+        EXPECT_EQ(preset->valid, valid);
         EXPECT_EQ(tree->GetItemTextColour(item), valid ? *wxBLACK : *wxRED);
         run_idle();
         EXPECT_TRUE(open_windows<vantrel_coeffUI_ctrl>().empty());
 
-        // Once committed, opening keeps the saved copy; Cancel returns to it
-        // without colouring.
-        preset->working_copy.rxgain_db = 50;
+        // Applied and cancelled: the committed gains stay, and the item
+        // shows the committed validity again.
+        e = reopen_editor();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(text(ed::tx(e)), "-3");
+        ed::rx(e)->ChangeValue("5");
+        click(e, wxID_APPLY);
+        EXPECT_EQ(copy->working_copy.rxgain_db, 50);
         tree->SetItemTextColour(item, *wxBLUE);
-        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
-        tree->GetEventHandler()->ProcessEvent(event);
-        auto windows = open_windows<vantrel_coeffUI_ctrl>();
-        ASSERT_EQ(windows.size(), 1u);
-        EXPECT_EQ(preset->saved_copy.rxgain_db, 0);
-        click(windows[0], wxID_CANCEL);
+        click(e, wxID_CANCEL);
         EXPECT_EQ(preset->working_copy.rxgain_db, 0);
+        EXPECT_EQ(preset->saved_copy.rxgain_db, 0);
         EXPECT_EQ(preset->working_copy.txgain_db, -30);
-        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+        EXPECT_EQ(tree->GetItemTextColour(item), valid ? *wxBLACK : *wxRED);
         run_idle();
         EXPECT_TRUE(open_windows<vantrel_coeffUI_ctrl>().empty());
         frame->Destroy();
@@ -308,9 +326,10 @@ TEST_F(impedance_editor_test, ok_commits_and_colours_the_selected_item_by_valid_
 
 // ---- script files -----------------------------------------------------------------
 
-// Cancel restores the values and where they came from, so a cancelled
-// script never reaches the project file (whose load reads the source again).
-TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restores_values_and_source)
+// The script goes into the window's copy: Cancel leaves the preset's values
+// and where they came from, so a cancelled script never reaches the project
+// file (whose load reads the source again); OK commits both.
+TEST_F(impedance_editor_test, load_from_file_reads_the_script_into_the_copy_and_cancel_leaves_values_and_source)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
@@ -326,21 +345,34 @@ TEST_F(impedance_editor_test, load_from_file_reads_the_script_and_cancel_restore
     EXPECT_EQ(text(ed::value(e, ECIIR_A2)), "0xFFFFFDC2");
     EXPECT_EQ(text(ed::value(e, RXACGAIN_SAVE)), "0x9060906");
     EXPECT_EQ(text(ed::value(e, RA)), "0xFF");
-    EXPECT_EQ(preset->valid, 1);
-    EXPECT_FALSE(preset->is_db);
-    EXPECT_EQ(preset->file, script("lv6451x_coefs.txt"));
+    EXPECT_EQ(copy->valid, 1);
+    EXPECT_FALSE(copy->is_db);
+    EXPECT_EQ(copy->file, script("lv6451x_coefs.txt"));
+    EXPECT_TRUE(e->HoldsUncommittedChanges());
+    EXPECT_TRUE(preset->working_copy == before);
+    EXPECT_EQ(preset->file, "");
 
     // A cancelled dialog reads the same script again.
-    preset->working_copy.TXACEQ_C0 = 1;
+    copy->working_copy.TXACEQ_C0 = 1;
     dialogs.paths = {""};
     click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
-    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 0x5400540u);
+    EXPECT_EQ(copy->working_copy.TXACEQ_C0, 0x5400540u);
 
     click(e, wxID_CANCEL);
+    run_idle();
     EXPECT_TRUE(preset->working_copy == before);
     EXPECT_EQ(preset->file, "");
     EXPECT_FALSE(preset->is_db);
     EXPECT_EQ(preset->valid, 1);
+
+    e = reopen_editor();
+    ASSERT_NE(e, nullptr);
+    dialogs.paths = {script("lv6451x_coefs.txt")};
+    click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
+    click(e, wxID_OK);
+    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 0x5400540u);
+    EXPECT_EQ(preset->file, script("lv6451x_coefs.txt"));
+    EXPECT_FALSE(preset->is_db);
 }
 
 TEST_F(impedance_editor_test, a_rejected_script_line_says_so_and_the_next_ok_colours_red)
@@ -356,11 +388,13 @@ TEST_F(impedance_editor_test, a_rejected_script_line_says_so_and_the_next_ok_col
     EXPECT_EQ(dialogs.messages[0].caption, "ERROR");
     EXPECT_TRUE(dialogs.messages[0].style & wxICON_ERROR);
     EXPECT_EQ(status(e), "Inputs Invalid: bad_line.txt, line 5: RAM 999 names no coefficient");
+    EXPECT_EQ(copy->valid, 0);
+    EXPECT_EQ(copy->file, script("bad_line.txt"));
+    // A script that does not read whole changes no value.
+    EXPECT_TRUE(copy->working_copy == before);
+    click(e, wxID_OK);
     EXPECT_EQ(preset->valid, 0);
     EXPECT_EQ(preset->file, script("bad_line.txt"));
-    // A script that does not read whole changes no value.
-    EXPECT_TRUE(preset->working_copy == before);
-    click(e, wxID_OK);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
 }
 
@@ -371,16 +405,16 @@ TEST_F(impedance_editor_test, a_cancelled_file_dialog_leaves_a_preset_without_sc
     // The defaults, and a database choice whose file is the database's name.
     for (bool is_db : {false, true}) {
         SCOPED_TRACE(is_db);
-        preset->is_db = is_db;
-        preset->file = is_db ? "cwdb.db" : "";
-        preset->valid = 1;
-        const coef_block before = preset->working_copy;
+        copy->is_db = is_db;
+        copy->file = is_db ? "cwdb.db" : "";
+        copy->valid = 1;
+        const coef_block before = copy->working_copy;
         dialogs.paths = {""};
         click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
-        EXPECT_TRUE(preset->working_copy == before);
-        EXPECT_EQ(preset->is_db, is_db);
-        EXPECT_EQ(preset->file, is_db ? "cwdb.db" : "");
-        EXPECT_EQ(preset->valid, 1);
+        EXPECT_TRUE(copy->working_copy == before);
+        EXPECT_EQ(copy->is_db, is_db);
+        EXPECT_EQ(copy->file, is_db ? "cwdb.db" : "");
+        EXPECT_EQ(copy->valid, 1);
         EXPECT_TRUE(dialogs.messages.empty());
     }
 }
@@ -390,7 +424,7 @@ TEST_F(impedance_editor_test, a_cancelled_file_dialog_leaves_a_preset_without_sc
 const std::vector<std::string> narrowband_zrefs = {"--- Select Zref ---", "600_0_0", "600_INF_30", "270_750_150",
                                                    "900_0_0"};
 
-TEST_F(impedance_editor_test, wizard_lists_narrow_with_each_choice_and_ok_stores_the_record)
+TEST_F(impedance_editor_test, wizard_lists_narrow_with_each_choice_and_its_ok_stores_the_record_until_ok_commits_it)
 {
     make_db();
     vantrel_coeffUI_ctrl* e = open_editor(1);
@@ -432,22 +466,34 @@ TEST_F(impedance_editor_test, wizard_lists_narrow_with_each_choice_and_ok_stores
     click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
     EXPECT_EQ(dialogs.wizard_runs, 1);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(preset->is_db);
-    EXPECT_EQ(preset->file, "cwdb.db");
-    EXPECT_EQ(preset->db_about, "version: T1.0 build date: 2024-01-15");
-    EXPECT_EQ(preset->filter.zref, "600_0_0");
-    EXPECT_EQ(preset->filter.rprot, "20");
-    EXPECT_EQ(preset->filter.rfuse, "0");
-    EXPECT_EQ(preset->filter.cemi, "10");
-    EXPECT_FALSE(preset->filter.is_wideband);
-    EXPECT_EQ(preset->valid, 1);
-    // The first record's pattern: RAM address * 0x10001, ECIIR_A2 -574, register 45 345.
-    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 540u * 0x10001u);
-    EXPECT_EQ(preset->working_copy.RXACGAIN_SAVE, 906u * 0x10001u);
-    EXPECT_EQ(preset->working_copy.ECIIR_A2, static_cast<uint32_t>(-574));
-    EXPECT_EQ(preset->working_copy.RA, 345 & 0xFF);
-    EXPECT_EQ(text(ed::value(e, ECIIR_A2)), "0xFFFFFDC2");
-    EXPECT_EQ(text(ed::value(e, ZSYNTH_B0)), "0x28D028D");
+    // The records and where they came from are the window's until OK.
+    for (vantrel_coeff* p : {copy, preset}) {
+        SCOPED_TRACE(p == copy ? "the window's copy" : "the tree's preset after OK");
+        if (p == preset) {
+            EXPECT_TRUE(e->HoldsUncommittedChanges());
+            EXPECT_FALSE(preset->is_db);
+            EXPECT_EQ(preset->file, "");
+            click(e, wxID_OK);
+        }
+        EXPECT_TRUE(p->is_db);
+        EXPECT_EQ(p->file, "cwdb.db");
+        EXPECT_EQ(p->db_about, "version: T1.0 build date: 2024-01-15");
+        EXPECT_EQ(p->filter.zref, "600_0_0");
+        EXPECT_EQ(p->filter.rprot, "20");
+        EXPECT_EQ(p->filter.rfuse, "0");
+        EXPECT_EQ(p->filter.cemi, "10");
+        EXPECT_FALSE(p->filter.is_wideband);
+        EXPECT_EQ(p->valid, 1);
+        // The first record's pattern: RAM address * 0x10001, ECIIR_A2 -574, register 45 345.
+        EXPECT_EQ(p->working_copy.TXACEQ_C0, 540u * 0x10001u);
+        EXPECT_EQ(p->working_copy.RXACGAIN_SAVE, 906u * 0x10001u);
+        EXPECT_EQ(p->working_copy.ECIIR_A2, static_cast<uint32_t>(-574));
+        EXPECT_EQ(p->working_copy.RA, 345 & 0xFF);
+        if (p == copy) {
+            EXPECT_EQ(text(ed::value(e, ECIIR_A2)), "0xFFFFFDC2");
+            EXPECT_EQ(text(ed::value(e, ZSYNTH_B0)), "0x28D028D");
+        }
+    }
 }
 
 // GTK draws no list narrower than its entries: one width for the four lists,
@@ -480,9 +526,9 @@ TEST_F(impedance_editor_test, wizard_restores_the_choice_wideband_narrows_and_re
     make_db();
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
-    preset->is_db = true;
-    preset->file = "cwdb.db";
-    preset->filter = coef_filter{"900_0_0", "50", "", "", false};
+    copy->is_db = true;
+    copy->file = "cwdb.db";
+    copy->filter = coef_filter{"900_0_0", "50", "", "", false};
     dialogs.wizard_answer = [&](coeffSelWizUI* w) {
         // The stored choice comes back, with the one value left in every list.
         for (int i = 0; i < 4; ++i)
@@ -517,9 +563,9 @@ TEST_F(impedance_editor_test, wizard_restores_the_choice_wideband_narrows_and_re
     };
     click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
     EXPECT_EQ(dialogs.wizard_runs, 1);
-    EXPECT_TRUE(preset->filter.is_wideband);
-    EXPECT_EQ(preset->filter.zref, "600_0_0");
-    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 540u * 0x10001u + 3 * 0x100u); // the fourth record
+    EXPECT_TRUE(copy->filter.is_wideband);
+    EXPECT_EQ(copy->filter.zref, "600_0_0");
+    EXPECT_EQ(copy->working_copy.TXACEQ_C0, 540u * 0x10001u + 3 * 0x100u); // the fourth record
 }
 
 TEST_F(impedance_editor_test, a_cancelled_wizard_changes_nothing_and_help_opens_on_each_press)
@@ -527,8 +573,8 @@ TEST_F(impedance_editor_test, a_cancelled_wizard_changes_nothing_and_help_opens_
     make_db();
     vantrel_coeffUI_ctrl* e = open_editor(2);
     ASSERT_NE(e, nullptr);
-    preset->valid = 0;
-    const coef_block before = preset->working_copy;
+    copy->valid = 0;
+    const coef_block before = copy->working_copy;
     dialogs.wizard_answer = [&](coeffSelWizUI* w) {
         EXPECT_EQ(entries(wiz::list(w, 0)), (std::vector<std::string>{"--- Select Zref ---", "600_0_0"}));
         EXPECT_TRUE(wiz::ok(w)->IsEnabled()); // the device's only set is chosen at once
@@ -540,10 +586,10 @@ TEST_F(impedance_editor_test, a_cancelled_wizard_changes_nothing_and_help_opens_
     };
     click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
     EXPECT_EQ(dialogs.wizard_runs, 1);
-    EXPECT_TRUE(preset->working_copy == before);
-    EXPECT_FALSE(preset->is_db);
-    EXPECT_EQ(preset->file, "");
-    EXPECT_EQ(preset->valid, 0);
+    EXPECT_TRUE(copy->working_copy == before);
+    EXPECT_FALSE(copy->is_db);
+    EXPECT_EQ(copy->file, "");
+    EXPECT_EQ(copy->valid, 0);
 }
 
 TEST_F(impedance_editor_test, a_database_that_cannot_be_used_is_reported_and_no_empty_wizard_is_shown)
@@ -573,15 +619,15 @@ TEST_F(impedance_editor_test, a_database_that_cannot_be_used_is_reported_and_no_
         c.make();
         dialogs.messages.clear();
         dialogs.wizard_runs = 0;
-        const coef_block before = preset->working_copy;
+        const coef_block before = copy->working_copy;
         click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, c.message);
         EXPECT_EQ(dialogs.messages[0].caption, "ERROR");
         EXPECT_TRUE(dialogs.messages[0].style & wxICON_ERROR);
         EXPECT_EQ(dialogs.wizard_runs, 0);
-        EXPECT_TRUE(preset->working_copy == before);
-        EXPECT_FALSE(preset->is_db);
+        EXPECT_TRUE(copy->working_copy == before);
+        EXPECT_FALSE(copy->is_db);
         // Opening never creates the file it looks for.
         if (std::string(c.what) == "missing") {
             EXPECT_FALSE(fs::exists(coef_db_directory + "/cwdb.db"));
@@ -639,10 +685,10 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
                "\r\nFILE" + name + "\r\nDBNAME " + name + "\r\nDEVICE Lv6451x\r\n";
     };
     EXPECT_EQ(log_after_change, "Entry Path " + first_folder + "\r\n" + block("old.db") + block("second.db"));
-    EXPECT_EQ(preset->file, "second.db");
-    EXPECT_EQ(preset->filter.zref, "900_0_0");
-    EXPECT_EQ(preset->filter.cemi, "22");
-    EXPECT_EQ(preset->working_copy.TXACEQ_C0, 540u * 0x10001u + 4 * 0x100u);
+    EXPECT_EQ(copy->file, "second.db");
+    EXPECT_EQ(copy->filter.zref, "900_0_0");
+    EXPECT_EQ(copy->filter.cemi, "22");
+    EXPECT_EQ(copy->working_copy.TXACEQ_C0, 540u * 0x10001u + 4 * 0x100u);
     // Later wizards look in the folder chosen last.
     EXPECT_EQ(coef_db_directory, other_folder);
 }
@@ -682,8 +728,8 @@ TEST_F(impedance_editor_test, a_database_locked_by_another_program_is_named_and_
     EXPECT_EQ(dialogs.wizard_runs, 1);
 
     // Locked when the wizard opens: the box names it, no wizard is shown.
-    preset->file = "busy.db";
-    preset->is_db = true;
+    copy->file = "busy.db";
+    copy->is_db = true;
     dialogs.messages.clear();
     click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
     ASSERT_EQ(dialogs.messages.size(), 1u);

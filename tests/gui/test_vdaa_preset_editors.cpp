@@ -1,6 +1,7 @@
 // The voice-DAA country, audio gain, hybrid and ring detection windows:
 // opening from the tree, what each control stores, the values the presets
-// compute, Apply/OK/Cancel with the copies they change and the tree colour.
+// compute, Apply/OK/Cancel (Apply changes the window's copy, OK commits it
+// into the tree's preset) and the tree colour.
 #include "gui_support.h"
 
 #include "app/config_tool_tree.h"
@@ -148,6 +149,13 @@ public:
         return windows.size() == 1 ? windows[0] : nullptr;
     }
 
+    // The preset the window `w` edits and shows: its own copy.
+    template <class Config>
+    static Config* copy_in(TreeConfigDecorator* w)
+    {
+        return dynamic_cast<Config*>(w->GetEditCopy());
+    }
+
     wxColour colour_of(const vdaa_preset_item& p) { return tree->GetItemTextColour(item_of(p)); }
     void paint(const vdaa_preset_item& p, const wxColour& colour) { tree->SetItemTextColour(item_of(p), colour); }
 
@@ -190,6 +198,7 @@ TEST_F(vdaa_preset_editor_test, each_editor_opens_from_its_preset_with_its_own_t
         EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
         EXPECT_EQ(status(window), "Inputs Valid");
         EXPECT_EQ(window->GetEditedObject(), tree->GetConfigData(item_of(r.item))->GetObject());
+        EXPECT_NE(window->GetEditCopy(), window->GetEditedObject()) << "the window edits its own copy";
         // Deleting the preset closes its window before the object goes.
         tree->DeletePreset(item_of(r.item));
         run_idle();
@@ -262,12 +271,12 @@ TEST_F(vdaa_preset_editor_test, country_chosen_from_the_list_shows_its_settings_
         auto* w = open<C>(country_item);
         ASSERT_NE(w, nullptr);
         choose(probe::country_list(w), c.name);
-        EXPECT_EQ(config->working_copy.country_select, c.country_index);
+        EXPECT_EQ(copy_in<vdaa_country_config>(w)->working_copy.country_select, c.country_index);
         for (const shown& s : c.lists)
             EXPECT_EQ(text(probe::setting(w, s.index)), s.value) << s.index;
         for (const shown& s : c.readouts)
             EXPECT_EQ(text(probe::readout(w, s.index)), s.value) << s.index;
-        EXPECT_EQ(config->saved_copy.country_select, vdaa_default_country) << "saved before OK";
+        EXPECT_EQ(config->saved_copy.country_select, vdaa_default_country) << "committed before OK";
         close_with(w, wxID_OK);
         EXPECT_EQ(config->saved_copy.country_select, c.country_index);
         EXPECT_EQ(config->saved_copy.custom_enabled, 0);
@@ -305,7 +314,7 @@ TEST_F(vdaa_preset_editor_test, custom_country_keeps_the_chosen_country_values_a
         const int outs[] = {C::ROW_OHS, C::OUT_OHS2, C::OUT_SQ0, C::OUT_SQ1};
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(text(probe::readout(w, outs[k])), s.bits[k]) << k;
-        EXPECT_EQ(config->valid, 1);
+        EXPECT_EQ(copy_in<vdaa_country_config>(w)->valid, 1);
     }
     choose(probe::setting(w, C::ROW_OHS), "26 ms");
     choose(probe::setting(w, C::ROW_DCV), "3.50 V");
@@ -339,8 +348,9 @@ TEST_F(vdaa_preset_editor_test, custom_setting_typed_instead_of_chosen_is_replac
     choose(probe::setting(w, C::ROW_DCR), "800 ohms");
     probe::setting(w, C::ROW_DCR)->SetValue("1200 ohms");
     click(w, wxID_APPLY);
-    EXPECT_EQ(config->working_copy.dcr, 0);
-    EXPECT_EQ(config->valid, 0);
+    EXPECT_EQ(copy_in<vdaa_country_config>(w)->working_copy.dcr, 0);
+    EXPECT_EQ(copy_in<vdaa_country_config>(w)->valid, 0);
+    EXPECT_EQ(config->valid, 1) << "the tree's preset is as it was until OK";
     EXPECT_EQ(text(probe::setting(w, C::ROW_DCR)), "50 ohms (Default)");
     EXPECT_NE(status(w), "Inputs Valid");
     // Typed again and OK: the window shows the first entry and the notice
@@ -361,7 +371,6 @@ TEST_F(vdaa_preset_editor_test, custom_setting_typed_instead_of_chosen_is_replac
 TEST_F(vdaa_preset_editor_test, use_default_from_custom_mode_selects_usa_and_keeps_hybrid_enable)
 {
     using C = Vdaa_Country_CfgUI;
-    auto* config = object_of<vdaa_country_config>(country_item);
     auto* w = open<C>(country_item);
     ASSERT_NE(w, nullptr);
     choose(probe::country_list(w), "AUSTRALIA");
@@ -370,13 +379,13 @@ TEST_F(vdaa_preset_editor_test, use_default_from_custom_mode_selects_usa_and_kee
     EXPECT_EQ(text(probe::country_list(w)), "AUSTRALIA");
     tick(probe::use_default(w), false);
     EXPECT_TRUE(probe::use_default(w)->GetValue());
-    EXPECT_EQ(config->working_copy.country_select, 1);
+    EXPECT_EQ(copy_in<vdaa_country_config>(w)->working_copy.country_select, 1);
 
     tick(probe::customize(w), true);
     choose(probe::setting(w, C::ROW_HBE), "Disabled");
     click(w, wxID_APPLY);
     tick(probe::use_default(w), true);
-    EXPECT_EQ(config->working_copy.custom_enabled, 0);
+    EXPECT_EQ(copy_in<vdaa_country_config>(w)->working_copy.custom_enabled, 0);
     EXPECT_EQ(text(probe::country_list(w)), "USA");
     EXPECT_EQ(text(probe::setting(w, C::ROW_ACIM)), "600");
     EXPECT_EQ(text(probe::setting(w, C::ROW_HBE)), "Disabled");
@@ -384,13 +393,15 @@ TEST_F(vdaa_preset_editor_test, use_default_from_custom_mode_selects_usa_and_kee
     EXPECT_FALSE(probe::setting(w, C::ROW_HBE)->IsEnabled());
 }
 
-TEST_F(vdaa_preset_editor_test, country_cancel_restores_the_saved_country)
+TEST_F(vdaa_preset_editor_test, country_apply_then_cancel_leaves_the_saved_country)
 {
     auto* config = object_of<vdaa_country_config>(country_item);
     auto* w = open<Vdaa_Country_CfgUI>(country_item);
     ASSERT_NE(w, nullptr);
     choose(probe::country_list(w), "CHINA");
     click(w, wxID_APPLY);
+    EXPECT_EQ(copy_in<vdaa_country_config>(w)->saved_copy.country_select, 9);
+    EXPECT_EQ(config->working_copy.country_select, vdaa_default_country);
     close_with(w, wxID_CANCEL);
     EXPECT_EQ(config->saved_copy.country_select, vdaa_default_country);
     EXPECT_EQ(config->working_copy.country_select, vdaa_default_country);
@@ -453,7 +464,7 @@ TEST_F(vdaa_preset_editor_test, audio_gain_of_either_sign_gives_the_total_and_th
         click(w, wxID_APPLY);
         EXPECT_EQ(text(probe::total(w)), c.total);
         EXPECT_EQ(probe::readouts(w), c.readouts);
-        EXPECT_EQ(config->valid, 1);
+        EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->valid, 1);
         EXPECT_EQ(status(w), "Inputs Valid");
     }
     choose(probe::aout(w), 254);
@@ -475,9 +486,10 @@ TEST_F(vdaa_preset_editor_test, coarse_stage_switched_to_gain_limits_the_step_at
     choose(probe::coarse_select(w), 0);
     EXPECT_EQ(probe::coarse(w)->GetCount(), 13u);
     EXPECT_EQ(text(probe::coarse(w)), "12dB");
-    EXPECT_EQ(config->working_copy.coarseGainSelect, 12);
+    EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->working_copy.coarseGainSelect, 12);
     EXPECT_EQ(probe::readouts(w)[0], "15") << "readouts follow on Apply";
-    EXPECT_EQ(config->valid, 1);
+    EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->valid, 1);
+    EXPECT_EQ(config->working_copy.coarseGainSelect, 0) << "the tree's preset is as it was until OK";
     // The step brought down is named.
     EXPECT_EQ(status(w), "COARSE GAIN: 15 is out of range, set to 12");
 }
@@ -494,7 +506,7 @@ TEST_F(vdaa_preset_editor_test, audio_gain_saved_steps_open_as_stored_and_an_unl
     EXPECT_EQ(probe::coarse(w)->GetCount(), 16u);
     EXPECT_EQ(text(probe::coarse(w)), "13dB");
     click(w, wxID_APPLY);
-    EXPECT_EQ(config->valid, 1) << "coarse attenuation reaches 15 dB";
+    EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->valid, 1) << "coarse attenuation reaches 15 dB";
     close_with(w, wxID_OK);
     EXPECT_EQ(config->saved_copy.coarseGainSelect, 13);
     EXPECT_EQ(config->saved_copy.mute, 1);
@@ -508,7 +520,7 @@ TEST_F(vdaa_preset_editor_test, audio_gain_saved_steps_open_as_stored_and_an_unl
         paint(gain_item, *wxBLUE);
         w = open<Vdaa_Audio_Gain_CfgUI>(gain_item);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(config->working_copy.fineGainSelect, 15);
+        EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->working_copy.fineGainSelect, 15);
         EXPECT_EQ(text(probe::fine(w)), "1.5dB");
         EXPECT_EQ(status(w), "FINE GAIN: 16 is out of range, set to 15");
         if (ok_at_once) {
@@ -517,7 +529,7 @@ TEST_F(vdaa_preset_editor_test, audio_gain_saved_steps_open_as_stored_and_an_unl
             EXPECT_EQ(colour_of(gain_item), *wxBLACK);
         } else {
             click(w, wxID_APPLY);
-            EXPECT_EQ(config->working_copy.fineGainSelect, 15);
+            EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->saved_copy.fineGainSelect, 15);
             EXPECT_EQ(status(w), "Inputs Valid");
             close_with(w, wxID_CANCEL);
             EXPECT_EQ(config->saved_copy.fineGainSelect, 16);
@@ -525,7 +537,7 @@ TEST_F(vdaa_preset_editor_test, audio_gain_saved_steps_open_as_stored_and_an_unl
     }
 }
 
-TEST_F(vdaa_preset_editor_test, typed_gain_text_changes_nothing_and_cancel_keeps_the_saved_gain_and_colour)
+TEST_F(vdaa_preset_editor_test, typed_gain_text_changes_nothing_and_cancel_keeps_the_saved_gain_and_its_colour)
 {
     auto* config = object_of<vdaa_audio_gain_config>(gain_item);
     auto* w = open<Vdaa_Audio_Gain_CfgUI>(gain_item);
@@ -534,7 +546,7 @@ TEST_F(vdaa_preset_editor_test, typed_gain_text_changes_nothing_and_cancel_keeps
     probe::fine(w)->SetValue("0.35dB");
     probe::aout(w)->SetValue("3");
     click(w, wxID_APPLY);
-    EXPECT_EQ(config->working_copy.fineGainSelect, 3);
+    EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->working_copy.fineGainSelect, 3);
     EXPECT_EQ(text(probe::fine(w)), "0.3dB");
     EXPECT_EQ(text(probe::aout(w)), "0.00");
 
@@ -546,7 +558,7 @@ TEST_F(vdaa_preset_editor_test, typed_gain_text_changes_nothing_and_cancel_keeps
     EXPECT_EQ(config->saved_copy.coarseGainSelect, 0);
     EXPECT_EQ(config->saved_copy.xga2, 0);
     EXPECT_EQ(config->working_copy.coarseGainSelect, 0);
-    EXPECT_EQ(colour_of(gain_item), *wxRED) << "Cancel colours nothing";
+    EXPECT_EQ(colour_of(gain_item), *wxBLACK) << "the item shows the preset's validity again";
     w = open<Vdaa_Audio_Gain_CfgUI>(gain_item);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::coarse(w)), "0dB");
@@ -593,6 +605,9 @@ protected:
         ASSERT_NE(config, nullptr);
         ASSERT_NE(w, nullptr);
     }
+
+    // The window's copy of the preset.
+    vdaa_hyb_config* copy() const { return copy_in<vdaa_hyb_config>(w); }
 
     std::vector<std::string> coefficients()
     {
@@ -680,14 +695,14 @@ TEST_F(vdaa_hybrid_editor_test, calculate_hands_the_line_model_to_the_calculator
             EXPECT_DOUBLE_EQ(recorded.args[k], expected[k]) << "argument " << k + 1;
         EXPECT_EQ(recorded.reserved, 0.0);
         EXPECT_TRUE(recorded.scratch_given);
-        EXPECT_EQ(config->working_copy.eian, c.eian);
+        EXPECT_EQ(copy()->working_copy.eian, c.eian);
         // Truncated toward zero, then the low 8 bits.
         EXPECT_EQ(coefficients(), (std::vector<std::string>{"253", "44", "0", "1", "127", "128", "5", "0"}));
         EXPECT_EQ(status(w), "DONE");
-        EXPECT_EQ(config->valid, 1);
+        EXPECT_EQ(copy()->valid, 1);
         EXPECT_EQ(colour_of(hybrid_item), *wxBLACK);
     }
-    EXPECT_EQ(config->saved_copy.hyb[0], 0) << "saved before OK";
+    EXPECT_EQ(config->saved_copy.hyb[0], 0) << "committed before OK";
     close_with(w, wxID_OK);
     EXPECT_EQ(config->saved_copy.hyb[0], 253);
     EXPECT_EQ(config->saved_copy.eian, 5);
@@ -700,8 +715,8 @@ TEST_F(vdaa_hybrid_editor_test, typed_entries_are_read_within_their_ranges)
     probe::length(w)->SetValue("25000");
     probe::r1(w)->SetValue("abc");
     click(w, wxID_APPLY);
-    EXPECT_EQ(config->working_copy.length, 20000);
-    EXPECT_EQ(config->working_copy.r1_line, 0);
+    EXPECT_EQ(copy()->working_copy.length, 20000);
+    EXPECT_EQ(copy()->working_copy.r1_line, 0);
     EXPECT_EQ(probe::length(w)->GetValue(), 20000);
 
     // Back to EIA: the stored custom model number shows as the top of the
@@ -709,7 +724,7 @@ TEST_F(vdaa_hybrid_editor_test, typed_entries_are_read_within_their_ranges)
     choose(probe::line_model(w), "EIA");
     EXPECT_EQ(probe::eia(w)->GetValue(), 7);
     click(w, wxID_APPLY);
-    EXPECT_EQ(config->working_copy.eian, 7);
+    EXPECT_EQ(copy()->working_copy.eian, 7);
 }
 
 TEST_F(vdaa_hybrid_editor_test, a_stored_value_beyond_its_spin_is_named_at_opening_and_when_calculated)
@@ -727,7 +742,7 @@ TEST_F(vdaa_hybrid_editor_test, a_stored_value_beyond_its_spin_is_named_at_openi
     w = open<Vdaa_Hybrid_CfgUI>(hybrid_item);
     ASSERT_NE(w, nullptr);
     click(w, wxID_APPLY);
-    EXPECT_EQ(config->working_copy.c_line, 5000);
+    EXPECT_EQ(copy()->working_copy.c_line, 5000);
     EXPECT_EQ(status(w), "DONE: C: 8000 is out of range, set to 5000");
 }
 
@@ -752,7 +767,7 @@ TEST_F(vdaa_hybrid_editor_test, ok_without_calculate_commits_only_what_the_line_
     EXPECT_EQ(colour_of(hybrid_item), *wxBLACK);
 }
 
-TEST_F(vdaa_hybrid_editor_test, cancel_after_calculate_restores_the_saved_line_and_coefficients)
+TEST_F(vdaa_hybrid_editor_test, cancel_after_calculate_leaves_the_saved_line_and_coefficients)
 {
     probe::r1(w)->SetValue(1000);
     click(w, wxID_APPLY);
@@ -773,7 +788,7 @@ TEST_F(vdaa_hybrid_editor_test, a_failed_calculation_is_reported_and_colours_the
     fake_result = echomod_no_result;
     click(w, wxID_APPLY);
     EXPECT_EQ(recorded.calls, 1);
-    EXPECT_EQ(config->valid, 0);
+    EXPECT_EQ(copy()->valid, 0);
     EXPECT_NE(status(w), "DONE");
     EXPECT_EQ(coefficients(), std::vector<std::string>(8, "0"));
     EXPECT_EQ(colour_of(hybrid_item), *wxRED);
@@ -871,7 +886,7 @@ TEST_F(vdaa_preset_editor_test, ring_maximum_below_minimum_keeps_the_minimum_and
         probe::fmin(w)->SetValue(c.fmin);
         probe::fmax(w)->SetValue(c.fmax);
         click(w, wxID_APPLY);
-        EXPECT_EQ(config->valid, 0);
+        EXPECT_EQ(copy_in<vdaa_ringval_config>(w)->valid, 0);
         EXPECT_EQ(probe::fmin(w)->GetValue(), c.fmin);
         EXPECT_EQ(probe::fmax(w)->GetValue(), c.kept_max);
         EXPECT_EQ(text(probe::readout(w, R::OUT_RAS)), c.ras);
@@ -906,7 +921,7 @@ TEST_F(vdaa_preset_editor_test, ring_validation_box_switches_the_status_entries_
     tick(probe::rngv(w), true);
     EXPECT_EQ(text(probe::rfwe(w)), "Unvalidated One Shot");
     EXPECT_EQ(probe::rfwe(w)->GetString(0).utf8_string(), "Validated Envelope");
-    EXPECT_EQ(config->working_copy.rngv, 1);
+    EXPECT_EQ(copy_in<vdaa_ringval_config>(w)->working_copy.rngv, 1);
     EXPECT_EQ(text(probe::readout(w, R::OUT_RNGV)), "0") << "shown on Apply";
     click(w, wxID_APPLY);
     EXPECT_EQ(text(probe::readout(w, R::OUT_RNGV)), "1");
@@ -928,11 +943,11 @@ TEST_F(vdaa_preset_editor_test, ring_validation_box_switches_the_status_entries_
     EXPECT_TRUE(probe::rngv(w)->GetValue());
     EXPECT_EQ(text(probe::rfwe(w)), "Validated Envelope");
     click(w, wxID_APPLY);
-    EXPECT_EQ(config->working_copy.rfwe, 0);
-    EXPECT_EQ(config->valid, 1);
+    EXPECT_EQ(copy_in<vdaa_ringval_config>(w)->working_copy.rfwe, 0);
+    EXPECT_EQ(copy_in<vdaa_ringval_config>(w)->valid, 1);
 }
 
-TEST_F(vdaa_preset_editor_test, ring_ok_stores_and_cancel_restores)
+TEST_F(vdaa_preset_editor_test, ring_ok_stores_and_cancel_changes_nothing)
 {
     auto* config = object_of<vdaa_ringval_config>(ring_item);
     auto* w = open<R>(ring_item);
