@@ -243,7 +243,9 @@ bool settle_open_editors(const project_command_context& context, written_objects
                                                : "These windows hold changes that were applied but not committed with OK:") +
                           ("\n\n" + names + "\n\n") + "Commit them before " + action +
                           ", leave them out (the files take what was last committed), or stop?";
-    wxMessageDialog question(context.parent, text, "Uncommitted changes", wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    // Return stops: nothing is committed or written by a stray key.
+    wxMessageDialog question(context.parent, text, "Uncommitted changes",
+                             wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_QUESTION);
     question.SetYesNoCancelLabels("&Commit", "Leave &Out", "&Stop");
     switch (question.ShowModal()) {
     case wxID_YES:

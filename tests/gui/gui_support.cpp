@@ -45,11 +45,20 @@ int file_dialog_answerer::Enter(wxDialog* dialog)
         const wxString chosen = wxString::FromUTF8(paths.front());
         paths.pop_front();
         files->SetPath(chosen);
-        // GTK's chooser takes a new folder in the background: let it.
-        for (int i = 0; i < 200 && files->GetPath() != chosen; ++i) {
+        // GTK's chooser takes a new folder in the background: let it, for as
+        // long as a loaded machine needs, and say so when it never does.
+        const wxLongLong give_up = wxGetLocalTimeMillis() + 20000;
+        while (files->GetPath() != chosen && wxGetLocalTimeMillis() < give_up) {
             wxGUIEventLoop loop;
             wxEventLoopActivator active(&loop);
             loop.YieldFor(wxEVT_CATEGORY_ALL);
+            if (files->GetPath() != chosen)
+                wxMilliSleep(2);
+        }
+        if (files->GetPath() != chosen) {
+            ADD_FAILURE() << "the file dialog did not take " << chosen.utf8_string() << "; it holds "
+                          << files->GetPath().utf8_string();
+            return wxID_CANCEL;
         }
         return wxID_OK;
     }

@@ -177,6 +177,29 @@ struct written_c {
     }
 };
 
+// Where two texts part: the first line that differs, in both.
+std::string first_difference(const std::string& a, const std::string& b)
+{
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const std::size_t line = a.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = line == std::string::npos ? 0 : line + 1;
+    return "\n  " + a.substr(from, a.find('\n', at) - from) + "\n  " + b.substr(from, b.find('\n', at) - from);
+}
+
+#define EXPECT_SAME_C(a, b)                                                                             \
+    do {                                                                                                \
+        const written_c& a_ = (a);                                                                      \
+        const written_c& b_ = (b);                                                                      \
+        EXPECT_TRUE(a_.header == b_.header) << "header" << first_difference(a_.header, b_.header);     \
+        EXPECT_TRUE(a_.source == b_.source) << "source" << first_difference(a_.source, b_.source);     \
+        EXPECT_TRUE(a_.vdaa_header == b_.vdaa_header)                                                   \
+            << "voice-DAA header" << first_difference(a_.vdaa_header, b_.vdaa_header);                  \
+        EXPECT_TRUE(a_.vdaa_source == b_.vdaa_source)                                                   \
+            << "voice-DAA source" << first_difference(a_.vdaa_source, b_.vdaa_source);                  \
+    } while (0)
+
 // The C generated from a project file as the tool's own load would read
 // it, on objects of its own: what a user gets who loads that file and
 // generates. The process-wide settings are kept as they were.
@@ -325,7 +348,7 @@ TEST_P(editor_lifecycle, the_files_hold_only_what_ok_committed)
     ASSERT_FALSE(before.empty());
     const written_c before_c = generate("before");
     ASSERT_FALSE(before_c.header.empty());
-    EXPECT_EQ(before_c, c_of_saved("before.xml", "before"));
+    EXPECT_SAME_C(before_c, c_of_saved("before.xml", "before"));
     const std::string colour_before = item_colour();
 
     TreeConfigDecorator* editor = open_editor();
@@ -345,7 +368,7 @@ TEST_P(editor_lifecycle, the_files_hold_only_what_ok_committed)
     case ending::apply_close_box: editor->Close(); break;
     case ending::apply_write_leave_out: {
         const written_c during = generate("during");
-        EXPECT_EQ(during, testin() ? c_of_saved("before.xml", "during") : before_c);
+        EXPECT_SAME_C(during, testin() ? c_of_saved("before.xml", "during") : before_c);
         EXPECT_EQ(save("during.xml"), before);
         EXPECT_TRUE(window);
         EXPECT_TRUE(editor->HoldsUncommittedChanges());
@@ -360,7 +383,7 @@ TEST_P(editor_lifecycle, the_files_hold_only_what_ok_committed)
         const std::string saved = save("during.xml", wxID_CANCEL);
         EXPECT_FALSE(saved.empty());
         EXPECT_NE(saved, before);
-        EXPECT_EQ(during, c_of_saved("during.xml", "during"));
+        EXPECT_SAME_C(during, c_of_saved("during.xml", "during"));
         click(editor, wxID_CANCEL);
         break;
     }
@@ -379,13 +402,13 @@ TEST_P(editor_lifecycle, the_files_hold_only_what_ok_committed)
     const std::string after = save("after.xml", wxID_CANCEL);
     const written_c after_c = generate("after", wxID_CANCEL);
     EXPECT_FALSE(after.empty());
-    EXPECT_EQ(after_c, c_of_saved("after.xml", "after"));
+    EXPECT_SAME_C(after_c, c_of_saved("after.xml", "after"));
     if (!committed) {
         EXPECT_EQ(after, before);
         if (testin())
-            EXPECT_EQ(after_c, c_of_saved("before.xml", "after"));
+            EXPECT_SAME_C(after_c, c_of_saved("before.xml", "after"));
         else
-            EXPECT_EQ(after_c, before_c);
+            EXPECT_SAME_C(after_c, before_c);
         EXPECT_EQ(item_colour(), colour_before);
     }
 }
