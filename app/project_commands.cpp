@@ -111,7 +111,7 @@ void report_write_failure(const project_command_context& context, const std::str
 {
     const wxString text = "File not written: " + wxString::FromUTF8(error);
     context.log.Line("Failed.  " + text);
-    wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
+    wxMessageBox(text, "File Not Written", wxOK | wxICON_WARNING, context.parent);
 }
 
 // All of `files` or none of them.
@@ -130,12 +130,14 @@ bool write_or_report(const project_command_context& context, const std::string& 
 }
 
 // A file the model refused: the log and a box give its reason; nothing of
-// the project or the limits was changed.
-void report_load_error(const project_command_context& context, const std::string& reason, const wxString& kept)
+// the project or the limits was changed. `title` says so in the box's title
+// bar (GTK draws no icon in message boxes).
+void report_load_error(const project_command_context& context, const std::string& reason, const wxString& kept,
+                       const wxString& title)
 {
     const wxString why = wxString::FromUTF8(reason) + " " + kept;
     context.log.Line(wxString(load_error_text) + "  " + why);
-    wxMessageBox(wxString(load_error_text) + "\n\n" + why, "Message", wxOK | wxCENTRE | wxICON_ERROR);
+    wxMessageBox(wxString(load_error_text) + "\n\n" + why, title, wxOK | wxCENTRE | wxICON_ERROR);
 }
 
 // The end of a load that changed the project. `problem` names what was read
@@ -252,7 +254,7 @@ void load_config_file(const project_command_context& context, const wxString& pa
     switch (result.status) {
     case project_load_status::unreadable:
     case project_load_status::not_a_project:
-        report_load_error(context, result.reason, "The project was not changed.");
+        report_load_error(context, result.reason, "The project was not changed.", "Project Not Loaded");
         return;
     case project_load_status::device_mismatch: {
         const wxString why = wxString::FromUTF8(result.reason);
@@ -273,7 +275,8 @@ void load_config_file(const project_command_context& context, const wxString& pa
     if (result.general_missing) {
         context.log.Line(wxString(no_general_text));
         if (problem.empty())
-            wxMessageBox(wxString(no_general_text) + ".", "Config Tool Warning", wxOK | wxICON_WARNING, context.parent);
+            wxMessageBox(wxString(no_general_text) + ".", "No General Parameters in the File", wxOK | wxICON_WARNING,
+                         context.parent);
     }
     report_load_outcome(context, problem, result.values_replaced);
 }
@@ -290,7 +293,7 @@ void generate_source_command(const project_command_context& context)
                               " is no C name; rename it (letters, digits and \"_\", not starting with a digit) and "
                               "generate again.";
         context.log.Line("Failed.  " + text);
-        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
+        wxMessageBox(text, "Source Code Not Generated", wxOK | wxICON_WARNING, context.parent);
         return;
     }
     const std::vector<repeated_name> repeated = find_repeated_names(project);
@@ -307,7 +310,7 @@ void generate_source_command(const project_command_context& context)
                               list + ". Each becomes an enumerator of one header; give each preset its own name "
                                      "and generate again.";
         context.log.Line("Failed.  " + text);
-        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
+        wxMessageBox(text, "Source Code Not Generated", wxOK | wxICON_WARNING, context.parent);
         return;
     }
     if (!all_presets_valid(project)) {
@@ -377,7 +380,7 @@ void load_testin_command(const project_command_context& context)
     switch (load_testin_file(utf8(path), limits, &reason)) {
     case testin_load_status::unreadable:
     case testin_load_status::no_limits:
-        report_load_error(context, reason, "The Test-In limits were kept.");
+        report_load_error(context, reason, "The Test-In limits were kept.", "Test-In Limits Not Loaded");
         return;
     case testin_load_status::loaded:
         // The limits have no tree item to show red; the file's values out

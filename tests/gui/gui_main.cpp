@@ -69,6 +69,7 @@ int dialog_answerer::Enter(wxDialog* dialog)
         }
     }
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+        expect_titled(box);
         messages.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string(),
                             box->GetMessageDialogStyle()});
         return wxID_OK;

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -159,13 +160,13 @@ TEST_F(project_commands, a_refused_file_says_why_and_leaves_the_tree_alone)
          "The project was not changed.",
          "Error Loading XML File!!\n\nThe file stopped parsing at line 2, column 12: Error reading end tag. "
          "The project was not changed.",
-         "Message", wxICON_ERROR},
+         "Project Not Loaded", wxICON_ERROR},
         {"limits.xml", "<PROJECT><Test_In><VANTREL_TEST_IN_CONFIG /></Test_In></PROJECT>",
          "Error Loading XML File!!  The file is no project of this tool: its root element <PROJECT> holds none of "
          "the project's sections. The project was not changed.",
          "Error Loading XML File!!\n\nThe file is no project of this tool: its root element <PROJECT> holds none "
          "of the project's sections. The project was not changed.",
-         "Message", wxICON_ERROR},
+         "Project Not Loaded", wxICON_ERROR},
     };
     const std::string before = tree_state(tree);
     ConfigToolItemData* ringing = tree->GetConfigData(preset_item("Ringing", "DEFAULT_RINGING"));
@@ -205,7 +206,7 @@ TEST_F(project_commands, a_load_names_only_the_problems_it_had)
     const outcome_case cases[] = {
         {"no general parameters", "<VANTREL_GENERAL_PARAMETERS/><PCM><P1/></PCM>",
          {"No general parameters in the file: the general settings were kept", "Done.  XML File Load Successful"},
-         {"Config Tool Warning: No general parameters in the file: the general settings were kept."},
+         {"No General Parameters in the File: No general parameters in the file: the general settings were kept."},
          false},
         {"generic names that are no C names",
          "<VANTREL_GENERAL_PARAMETERS><Lv6451x num_presets=\"2\" enable_preset_enum=\"1\" gen_preset_0=\"GOOD\" "
@@ -280,9 +281,10 @@ TEST_F(project_commands, a_file_of_a_shape_the_tool_never_writes_is_refused_with
     tstin_config* limits = tree->testin_limits();
     limits->working_copy.ringing_sample_size = 77;
 
-    const std::pair<int, std::string> commands[] = {{ID_LOAD_CONFIG, "The project was not changed."},
-                                                    {ID_LOAD_TEST_IN, "The Test-In limits were kept."}};
-    for (const auto& [command, kept] : commands) {
+    const std::tuple<int, std::string, std::string> commands[] = {
+        {ID_LOAD_CONFIG, "The project was not changed.", "Project Not Loaded"},
+        {ID_LOAD_TEST_IN, "The Test-In limits were kept.", "Test-In Limits Not Loaded"}};
+    for (const auto& [command, kept, title] : commands) {
         SCOPED_TRACE(command);
         dialogs.paths = {path("crowded.xml")};
         dialogs.messages.clear();
@@ -291,7 +293,7 @@ TEST_F(project_commands, a_file_of_a_shape_the_tool_never_writes_is_refused_with
         EXPECT_TRUE(log_has("Error Loading XML File!!  " + reason + " " + kept + "\r\n")) << log();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, "Error Loading XML File!!\n\n" + reason + " " + kept);
-        EXPECT_EQ(dialogs.messages[0].caption, "Message");
+        EXPECT_EQ(dialogs.messages[0].caption, title);
         EXPECT_EQ(tree_state(tree), before);
         EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
     }
@@ -333,7 +335,7 @@ TEST_F(project_commands, unwritable_folder_is_reported_and_nothing_is_written)
     EXPECT_FALSE(log_has("Save Successful"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("/proc/api_config.xml"), std::string::npos);
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "File Not Written");
     EXPECT_TRUE(dialogs.messages[0].style & wxICON_WARNING);
 
     dialogs.paths = {"/proc/lv6430_constants.h"};
@@ -360,7 +362,7 @@ TEST_F(project_commands, a_read_only_file_is_refused_and_a_link_is_saved_through
     EXPECT_FALSE(log_has("Save Successful"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "File not written: " + path("kept.xml") + " is read-only");
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "File Not Written");
     EXPECT_EQ(read_text(path("kept.xml")), "old");
 
     fs::create_directories(path("real"));
@@ -447,7 +449,7 @@ TEST_F(project_commands, a_preset_name_that_is_no_c_name_stops_generation)
     EXPECT_TRUE(dialogs.file_dialogs.empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("\"RING-2.b\" in Ringing"), std::string::npos) << dialogs.messages[0].text;
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "Source Code Not Generated");
     EXPECT_TRUE(log_has("Failed.  The preset name \"RING-2.b\"")) << log();
     EXPECT_EQ(listing(dir), "");
 }
@@ -520,7 +522,7 @@ TEST_F(project_commands, repeated_preset_names_stop_generation)
                              "again.";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, text);
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "Source Code Not Generated");
     EXPECT_EQ(log(), "09:05:00:  Failed.  " + text + "\r\n");
     EXPECT_EQ(listing(dir), "");
 
@@ -568,7 +570,7 @@ TEST_F(project_commands, testin_save_load_and_generate)
     EXPECT_EQ(log(), "09:05:00:  Loading XML File ...\r\n"
                      "09:05:00:  Error Loading XML File!!  The file holds no Test-In limits (no element in a "
                      "Test_In section). The Test-In limits were kept.\r\n");
-    EXPECT_EQ(dialogs.messages.back().caption, "Message");
+    EXPECT_EQ(dialogs.messages.back().caption, "Test-In Limits Not Loaded");
     EXPECT_EQ(dialogs.messages.back().style & wxICON_MASK, wxICON_ERROR);
 
     dialogs.paths = {path("my_limits.h")};
