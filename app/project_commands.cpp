@@ -387,6 +387,11 @@ void load_testin_command(const project_command_context& context)
         // of range were replaced.
         report_load_outcome(context, limits.valid != 0 ? "" : "limits out of range now have their default values",
                             true);
+        // Kept as the file has them; the editor names them too.
+        for (const tstin_limit_pair& pair : crossed_limits(limits.saved_copy))
+            context.log.Line(wxString::Format("No reading can pass: %s %d is above %s %d", pair.min_name,
+                                              static_cast<int>(limits.saved_copy.*pair.min), pair.max_name,
+                                              static_cast<int>(limits.saved_copy.*pair.max)));
         return;
     }
 }

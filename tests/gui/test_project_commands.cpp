@@ -593,4 +593,19 @@ TEST_F(project_commands, testin_save_load_and_generate)
                      "values\r\n");
     EXPECT_EQ(dialogs.messages.back().text,
               "One or more XML settings are invalid - some settings now have default values");
+
+    // A minimum above its maximum loads as the file has it (every limit not
+    // in the file reads 0); the log names the pair.
+    write_text(path("crossed.xml"),
+               "<PROJECT><Test_In><VANTREL_TEST_IN_CONFIG dcfeed_itip_off_min=\"99999000\"/></Test_In></PROJECT>");
+    dialogs.paths = {path("crossed.xml")};
+    dialogs.messages.clear();
+    clear_log();
+    send_command(frame, ID_LOAD_TEST_IN);
+    EXPECT_EQ(limits->saved_copy.itip_off_min, 99999000);
+    EXPECT_EQ(limits->valid, 1);
+    EXPECT_EQ(log(), "09:05:00:  Loading XML File ...\r\n"
+                     "09:05:00:  Done.  XML File Load Successful\r\n"
+                     "09:05:00:  No reading can pass: dcfeed_itip_off_min 99999000 is above dcfeed_itip_off_max 0\r\n");
+    EXPECT_TRUE(dialogs.messages.empty());
 }
