@@ -7,6 +7,7 @@
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
@@ -118,11 +119,10 @@ void vantrel_coeffUI_ctrl::refresh()
 
 void vantrel_coeffUI_ctrl::show_status()
 {
-    if (m_preset->valid == 1)
-        SetStatusText("Inputs Valid");
+    if (m_preset->valid == 1 || script_fault.empty())
+        status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", {});
     else
-        SetStatusText(wxString::FromUTF8(script_fault.empty() ? std::string("Inputs Invalid")
-                                                              : "Inputs Invalid: " + script_fault));
+        status_notices::show(this, "Inputs Invalid", {script_fault});
 }
 
 bool vantrel_coeffUI_ctrl::read_gains()
@@ -136,7 +136,7 @@ bool vantrel_coeffUI_ctrl::read_gains()
         show_status();
         return true;
     }
-    SetStatusText(notice + " (the range is -30 to 6 dB)");
+    status_notices::show(this, "", {(notice + " (the range is -30 to 6 dB)").utf8_string()});
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "model/num_util.h"
 #include "widgets/editor_parts.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -174,7 +175,7 @@ void vantrel_tstin_cfgUI_ctrl::show_report(const entry_report& report)
     entry_report shown = report;
     for (const tstin_limit_pair& pair : crossed_limits(config->working_copy))
         shown.add(crossed_notice(pair));
-    SetStatusText(shown.empty() ? wxString(inputs_valid) : wxString::FromUTF8(shown.joined()));
+    status_notices::show(this, shown.empty() ? inputs_valid : "", shown.notices());
 }
 
 std::string vantrel_tstin_cfgUI_ctrl::crossed_notice(const tstin_limit_pair& pair) const
