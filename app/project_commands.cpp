@@ -13,6 +13,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include <string>
 #include <vector>
@@ -69,12 +70,15 @@ project_description describe_tree(const ConfigToolTree& tree)
 }
 
 // The path the user chose; empty when the dialog was cancelled. Every file
-// dialog of the frame starts in the folder the last one ended in.
+// dialog of the frame starts in the folder the last one ended in; the first
+// in the user's home folder, not in the folder the tool was started from
+// (which may be the tool's own source tree).
 wxString choose_file(const project_command_context& context, const wxString& message,
                      const wxString& default_file, const wxString& wildcard, long style)
 {
-    wxFileDialog dialog(context.parent, message, context.file_folder, default_file, wildcard, style,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    const wxString folder = context.file_folder.empty() ? wxGetHomeDir() : context.file_folder;
+    wxFileDialog dialog(context.parent, message, folder, default_file, wildcard, style, wxDefaultPosition,
+                        wxDefaultSize, "filedlg");
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     const wxString path = dialog.GetPath();

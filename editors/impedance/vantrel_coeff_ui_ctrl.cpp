@@ -11,6 +11,7 @@
 
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/utils.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
@@ -178,7 +179,7 @@ void vantrel_coeffUI_ctrl::OnResolution(wxCommandEvent&)
         m_preset->working_copy.hi_res = static_cast<uint8_t>(index);
 }
 
-// The folder of the script last read, else the folder the tool started in.
+// The folder of the script last read, else the user's home folder.
 wxString vantrel_coeffUI_ctrl::script_folder() const
 {
     if (!m_preset->is_db && !m_preset->file.empty()) {
@@ -186,7 +187,7 @@ wxString vantrel_coeffUI_ctrl::script_folder() const
         if (last.DirExists())
             return last.GetPath();
     }
-    return wxString::FromUTF8(start_directory);
+    return wxGetHomeDir();
 }
 
 void vantrel_coeffUI_ctrl::OnLoadFile(wxCommandEvent&)

@@ -14,6 +14,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -262,7 +263,9 @@ TEST_F(project_commands, file_dialogs_start_in_the_folder_used_last)
     std::vector<std::string> folders;
     for (const file_dialog_seen& seen : dialogs.file_dialogs)
         folders.push_back(seen.directory);
-    EXPECT_EQ(folders, (std::vector<std::string>{"", path("first"), path("second"), path("second")}));
+    // The first starts in the user's home folder.
+    EXPECT_EQ(folders, (std::vector<std::string>{wxGetHomeDir().utf8_string(), path("first"), path("second"),
+                                                 path("second")}));
 }
 
 // A file of a shape no file of the tool has (here an element with 300,000
