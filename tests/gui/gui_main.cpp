@@ -14,6 +14,9 @@
 #include <wx/msgdlg.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -81,6 +84,11 @@ int dialog_answerer::Enter(wxDialog* dialog)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // File dialogs open in the home folder first: a folder of the tests' own,
+    // so that no test lists or writes the user's.
+    const std::string home = std::string(TEST_WORK_DIR) + "/home";
+    std::filesystem::create_directories(home);
+    setenv("HOME", home.c_str(), 1);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot start the toolkit (no display?)\n");
         return 1;
