@@ -58,6 +58,11 @@ void fit_height(wxFrame* frame, wxTextCtrl* box, int least)
 {
     const wxRect area = wxDisplay(frame).GetClientArea();
     const wxRect rect = frame->GetRect();
+    // An editor kept from being made smaller than its content keeps that
+    // rule, for its content as it is now (a minimum counts in its best size).
+    const bool keeps_minimum = frame->GetMinSize().IsFullySpecified();
+    if (keeps_minimum)
+        frame->SetMinSize(wxDefaultSize);
     int kept = rect.height;
     if (box) {
         if (auto* before = dynamic_cast<height_before*>(box->GetClientObject()))
@@ -75,9 +80,7 @@ void fit_height(wxFrame* frame, wxTextCtrl* box, int least)
     int top = rect.y;
     if (frame->IsShown() && top + height > area.y + area.height)
         top = std::max(area.y, area.y + area.height - height);
-    // An editor kept from being made smaller than its content keeps that rule.
-    if (frame->GetMinSize().IsFullySpecified()) {
-        frame->SetMinSize(wxDefaultSize);
+    if (keeps_minimum) {
         frame->InvalidateBestSize();
         const wxSize best = frame->GetBestSize();
         frame->SetMinSize(wxSize(std::min(best.x, rect.width), std::min(best.y, height)));

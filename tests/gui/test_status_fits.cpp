@@ -259,3 +259,43 @@ INSTANTIATE_TEST_SUITE_P(longest_notices, status_fit_test, testing::ValuesIn(cas
                          [](const testing::TestParamInfo<fit_case>& info) { return case_name(info.param); });
 
 } // namespace
+
+namespace {
+
+class notice_box_test : public frame_test_base, public testing::Test {
+protected:
+    void TearDown() override { close_windows<TreeConfigDecorator>(); }
+};
+
+// The box comes with notices that do not fit the line and goes with them:
+// the window grows by it and returns to the height it had.
+TEST_F(notice_box_test, comes_and_goes_with_the_notices)
+{
+    start(1);
+    activate(preset_item("FSK", "DEFAULT_FSK"));
+    ASSERT_FALSE(open_windows<TreeConfigDecorator>().empty());
+    TreeConfigDecorator* w = open_windows<TreeConfigDecorator>().back();
+    settle();
+    const int opened = w->GetSize().y;
+    EXPECT_EQ(status_notices::notice_box(w), nullptr);
+    auto enter = [&](const char* space, const char* amplitude) {
+        control_after<wxTextCtrl>(w, "FSK SPACE FREQENCY")->ChangeValue(space);
+        control_after<wxTextCtrl>(w, "FSK AMPLITUDE")->ChangeValue(amplitude);
+        click(w, wxID_APPLY);
+        settle();
+    };
+    enter("1", "2");
+    wxTextCtrl* box = status_notices::notice_box(w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsShown());
+    EXPECT_EQ(status(w), "Inputs Invalid: 2 notices: see NOTICES");
+    EXPECT_EQ(text(box), "FSK AMPLITUDE: 2 is out of range, set to 1.5\n"
+                         "no FSK words: the space frequency of 1 Hz is too low, every word 0x0");
+    EXPECT_GT(w->GetSize().y, opened);
+    enter("2200", "0.2");
+    EXPECT_EQ(status(w), "Inputs Valid");
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ(w->GetSize().y, opened);
+}
+
+} // namespace
