@@ -90,7 +90,7 @@ vantrel_api_tool_frame::vantrel_api_tool_frame(const wxString& title, int x, int
     CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
     // Smaller, the menu bar and the scroll bars of the tree and the log get
     // less than GTK can draw them in (and it prints a critical warning).
-    SetMinSize(wxSize(250, 250));
+    SetMinSize(wxSize(300, 300));
     LayoutChildren();
 
     log_target = new wxLogTextCtrl(log_text);

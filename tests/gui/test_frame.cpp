@@ -254,7 +254,7 @@ TEST_F(frame_commands, tree_takes_two_thirds_and_log_one_third)
         EXPECT_EQ(log_rect, wxRect(0, c.log_top, 450, c.log_height));
         // The window itself is never made lower than its menu bar and scroll
         // bars need (GTK would warn).
-        if (c.height < 200)
+        if (c.height < 300)
             continue;
         frame->SetClientSize(450, c.height);
         frame->LayoutChildren();

@@ -215,7 +215,6 @@ TEST_P(window_sizes, fit_the_screen_and_their_content_at_opening)
     const wxSize size = window->GetSize();
     const wxSize best = window->GetBestSize();
     SCOPED_TRACE(std::string(c.name) + ": " + size_text(size) + ", content " + size_text(best));
-    if (std::getenv("PRINT_SIZES")) printf("SIZE %s: %s\n", c.name, size_text(size).c_str());
     EXPECT_LE(size.x, screen_width);
     EXPECT_LE(size.y, usable_height);
     EXPECT_GE(size.x, best.x) << "narrower than its content";
