@@ -48,10 +48,11 @@ void ConfigToolItemData::SetObjects(preset_objects objects)
 namespace {
 
 // Shown after the event that raised it, so that the box taking the focus
-// cannot end or restart the label edit that is still in progress.
-void message_after(wxEvtHandler* handler, const wxString& text)
+// cannot end or restart the label edit that is still in progress. `title`
+// says what happened (GTK draws no icon in message boxes).
+void message_after(wxEvtHandler* handler, const wxString& text, const wxString& title)
 {
-    handler->CallAfter([text] { wxMessageBox(text, "Message", wxOK | wxCENTRE | wxICON_WARNING); });
+    handler->CallAfter([text, title] { wxMessageBox(text, title, wxOK | wxCENTRE | wxICON_WARNING); });
 }
 
 std::vector<TreeConfigDecorator*> open_editors()
@@ -420,7 +421,7 @@ void ConfigToolTree::OnBeginLabelEdit(wxTreeEvent& event)
     wxTreeItemId item = event.GetItem();
     if (IsCategory(item)) {
         event.Veto();
-        message_after(this, "You can't edit this item.");
+        message_after(this, "You can't edit this item.", "Category Not Renamed");
         return;
     }
     if (item.IsOk() && item == GetRootItem())
@@ -438,7 +439,7 @@ void ConfigToolTree::OnEndLabelEdit(wxTreeEvent& event)
     const std::string refusal = preset_name_refusal(label, NamesInUse(event.GetItem()));
     if (!refusal.empty()) {
         event.Veto();
-        message_after(this, wxString::FromUTF8(refusal));
+        message_after(this, wxString::FromUTF8(refusal), "Preset Not Renamed");
         return;
     }
     if (ConfigToolItemData* data = GetConfigData(event.GetItem()))

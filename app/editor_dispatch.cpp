@@ -33,6 +33,7 @@
 #include "model/lv643x_config.h"
 #include "model/lv6451x_config.h"
 #include "model/lv6462x_config.h"
+#include "widgets/window_place.h"
 
 // Each device and category has one opener; a combination without one opens
 // nothing and says nothing. Openers check the object's class before use, so an
@@ -43,9 +44,12 @@ namespace {
 using general_opener = wxWindow* (*)(wxWindow* parent, vantrel_config* general);
 using preset_opener = wxWindow* (*)(wxWindow* tree, xml_config* object, const wxString& title);
 
-wxWindow* show(wxWindow* window)
+// Every editor opens beside the main window, on its screen.
+wxWindow* show(wxTopLevelWindow* window)
 {
+    place_editor(window, wxGetTopLevelParent(window->GetParent()));
     window->Show();
+    keep_content_size(window);
     return window;
 }
 

@@ -61,6 +61,14 @@ vantrel_api_tool_frame::vantrel_api_tool_frame(const wxString& title, int x, int
     : wxFrame(nullptr, wxID_ANY, title, wxPoint(x, y), wxSize(width, height), frame_style, "frame")
 {
     SetBackgroundColour(wxColour(255, 255, 255));
+#ifdef __WXGTK__
+    // wxGTK holds back the first frame's showing until the window manager
+    // tells the size of its decorations, and meanwhile gives the window a
+    // 2-pixel allocation: the menu bar, squeezed below its natural width, makes
+    // GTK print a critical warning. Shown at once, the frame opens at its own
+    // position and size.
+    m_deferShow = false;
+#endif
 
     {
         chipSelectDialog selector(nullptr);
@@ -80,6 +88,9 @@ vantrel_api_tool_frame::vantrel_api_tool_frame(const wxString& title, int x, int
     log = main_log(log_text);
     CreateTree(tree_images);
     CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
+    // Smaller, the menu bar and the scroll bars of the tree and the log get
+    // less than GTK can draw them in (and it prints a critical warning).
+    SetMinSize(wxSize(300, 300));
     LayoutChildren();
 
     log_target = new wxLogTextCtrl(log_text);
@@ -150,15 +161,22 @@ void vantrel_api_tool_frame::CreateTree(bool with_images)
     LayoutChildren();
 }
 
+void main_window_layout(const wxSize& client, wxRect& tree_rect, wxRect& log_rect)
+{
+    const int w = client.GetWidth();
+    const int h = client.GetHeight();
+    tree_rect = wxRect(0, 0, w, 2 * h / 3);
+    log_rect = wxRect(0, 2 * h / 3, w, h / 3);
+}
+
 void vantrel_api_tool_frame::LayoutChildren()
 {
     if (!tree || !log_text)
         return;
-    wxSize client = GetClientSize();
-    const int w = client.GetWidth();
-    const int h = client.GetHeight();
-    tree->SetSize(0, 0, w, 2 * h / 3);
-    log_text->SetSize(0, 2 * h / 3, w, h / 3);
+    wxRect tree_rect, log_rect;
+    main_window_layout(GetClientSize(), tree_rect, log_rect);
+    tree->SetSize(tree_rect);
+    log_text->SetSize(log_rect);
 }
 
 void vantrel_api_tool_frame::OnSize(wxSizeEvent& event)

@@ -16,6 +16,10 @@ class wxPanel;
 class wxTextCtrl;
 struct project_command_context;
 
+// The tree's and the log's rectangles in a client area of `client`: the tree
+// over the top two thirds, the log below, in integer arithmetic.
+void main_window_layout(const wxSize& client, wxRect& tree_rect, wxRect& log_rect);
+
 class vantrel_api_tool_frame : public wxFrame {
 public:
     // Runs the product selector first, so every object built here and later

@@ -5,8 +5,16 @@
 #include "model/vantrel_tables.h"
 
 #include <wx/filefn.h>
+#include <wx/utils.h>
 
-MyApp::MyApp() : show_images(true) {}
+MyApp::MyApp() : show_images(true)
+{
+    // Scroll bars that stay in sight: GTK's overlay bars show only under the
+    // pointer, so a list that holds more lines than it shows would not say
+    // so. Set before the toolkit starts; a user's own choice stays.
+    if (!wxGetEnv("GTK_OVERLAY_SCROLLING", nullptr))
+        wxSetEnv("GTK_OVERLAY_SCROLLING", "0");
+}
 
 bool MyApp::OnInit()
 {

@@ -14,6 +14,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include <string>
 #include <vector>
@@ -70,12 +71,15 @@ project_description describe_tree(const ConfigToolTree& tree)
 }
 
 // The path the user chose; empty when the dialog was cancelled. Every file
-// dialog of the frame starts in the folder the last one ended in.
+// dialog of the frame starts in the folder the last one ended in; the first
+// in the user's home folder, not in the folder the tool was started from
+// (which may be the tool's own source tree).
 wxString choose_file(const project_command_context& context, const wxString& message,
                      const wxString& default_file, const wxString& wildcard, long style)
 {
-    wxFileDialog dialog(context.parent, message, context.file_folder, default_file, wildcard, style,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    const wxString folder = context.file_folder.empty() ? wxGetHomeDir() : context.file_folder;
+    wxFileDialog dialog(context.parent, message, folder, default_file, wildcard, style, wxDefaultPosition,
+                        wxDefaultSize, "filedlg");
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     const wxString path = dialog.GetPath();
@@ -112,7 +116,7 @@ void report_write_failure(const project_command_context& context, const std::str
 {
     const wxString text = "File not written: " + wxString::FromUTF8(error);
     context.log.Line("Failed.  " + text);
-    wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
+    wxMessageBox(text, "File Not Written", wxOK | wxICON_WARNING, context.parent);
 }
 
 // All of `files` or none of them.
@@ -131,12 +135,14 @@ bool write_or_report(const project_command_context& context, const std::string& 
 }
 
 // A file the model refused: the log and a box give its reason; nothing of
-// the project or the limits was changed.
-void report_load_error(const project_command_context& context, const std::string& reason, const wxString& kept)
+// the project or the limits was changed. `title` says so in the box's title
+// bar (GTK draws no icon in message boxes).
+void report_load_error(const project_command_context& context, const std::string& reason, const wxString& kept,
+                       const wxString& title)
 {
     const wxString why = wxString::FromUTF8(reason) + " " + kept;
     context.log.Line(wxString(load_error_text) + "  " + why);
-    wxMessageBox(wxString(load_error_text) + "\n\n" + why, "Message", wxOK | wxCENTRE | wxICON_ERROR);
+    wxMessageBox(wxString(load_error_text) + "\n\n" + why, title, wxOK | wxCENTRE | wxICON_ERROR);
 }
 
 // The end of a load that changed the project. `problem` names what was read
@@ -315,7 +321,7 @@ void load_config_file(const project_command_context& context, const wxString& pa
     switch (result.status) {
     case project_load_status::unreadable:
     case project_load_status::not_a_project:
-        report_load_error(context, result.reason, "The project was not changed.");
+        report_load_error(context, result.reason, "The project was not changed.", "Project Not Loaded");
         return;
     case project_load_status::device_mismatch: {
         const wxString why = wxString::FromUTF8(result.reason);
@@ -336,7 +342,8 @@ void load_config_file(const project_command_context& context, const wxString& pa
     if (result.general_missing) {
         context.log.Line(wxString(no_general_text));
         if (problem.empty())
-            wxMessageBox(wxString(no_general_text) + ".", "Config Tool Warning", wxOK | wxICON_WARNING, context.parent);
+            wxMessageBox(wxString(no_general_text) + ".", "No General Parameters in the File", wxOK | wxICON_WARNING,
+                         context.parent);
     }
     report_load_outcome(context, problem, result.values_replaced);
 }
@@ -355,7 +362,7 @@ void generate_source_command(const project_command_context& context)
                               " is no C name; rename it (letters, digits and \"_\", not starting with a digit) and "
                               "generate again.";
         context.log.Line("Failed.  " + text);
-        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
+        wxMessageBox(text, "Source Code Not Generated", wxOK | wxICON_WARNING, context.parent);
         return;
     }
     const std::vector<repeated_name> repeated = find_repeated_names(project);
@@ -372,7 +379,7 @@ void generate_source_command(const project_command_context& context)
                               list + ". Each becomes an enumerator of one header; give each preset its own name "
                                      "and generate again.";
         context.log.Line("Failed.  " + text);
-        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
+        wxMessageBox(text, "Source Code Not Generated", wxOK | wxICON_WARNING, context.parent);
         return;
     }
     const std::vector<generated_name_use> taken = find_generated_file_name_uses(project);
@@ -459,13 +466,18 @@ void load_testin_command(const project_command_context& context)
     switch (load_testin_file(utf8(path), limits, &reason)) {
     case testin_load_status::unreadable:
     case testin_load_status::no_limits:
-        report_load_error(context, reason, "The Test-In limits were kept.");
+        report_load_error(context, reason, "The Test-In limits were kept.", "Test-In Limits Not Loaded");
         return;
     case testin_load_status::loaded:
         // The limits have no tree item to show red; the file's values out
         // of range were replaced.
         report_load_outcome(context, limits.valid != 0 ? "" : "limits out of range now have their default values",
                             true);
+        // Kept as the file has them; the editor names them too.
+        for (const tstin_limit_pair& pair : crossed_limits(limits.saved_copy))
+            context.log.Line(wxString::Format("No reading can pass: %s %d is above %s %d", pair.min_name,
+                                              static_cast<int>(limits.saved_copy.*pair.min), pair.max_name,
+                                              static_cast<int>(limits.saved_copy.*pair.max)));
         return;
     }
 }

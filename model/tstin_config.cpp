@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <string>
 
 namespace {
 
@@ -96,6 +97,33 @@ const char* const cumulative_end =
     "0              /* Cumulative Test Result(read only) */\r\n};\r\n\r\n";
 
 } // namespace
+
+const std::vector<tstin_limit_pair>& tstin_limit_pairs()
+{
+    // Each maximum follows its minimum in the file's order.
+    static const std::vector<tstin_limit_pair> pairs = [] {
+        std::vector<tstin_limit_pair> found;
+        const std::size_t count = sizeof attributes / sizeof attributes[0];
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            const std::string name = attributes[i].name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, "_min") == 0 &&
+                attributes[i + 1].name == name.substr(0, name.size() - 4) + "_max")
+                found.push_back({attributes[i].name, attributes[i + 1].name, attributes[i].member,
+                                 attributes[i + 1].member});
+        }
+        return found;
+    }();
+    return pairs;
+}
+
+std::vector<tstin_limit_pair> crossed_limits(const tstin_settings& settings)
+{
+    std::vector<tstin_limit_pair> crossed;
+    for (const tstin_limit_pair& pair : tstin_limit_pairs())
+        if (settings.*pair.min > settings.*pair.max)
+            crossed.push_back(pair);
+    return crossed;
+}
 
 tstin_config::tstin_config()
 {

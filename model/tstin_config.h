@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Millivolts, microamperes and thousandths of a dB.
 struct tstin_settings {
@@ -44,6 +45,24 @@ struct tstin_settings {
     int32_t audio_tx_gain_min = -11000, audio_tx_gain_max = 1000;
     int32_t audio_rx_gain_min = -11000, audio_rx_gain_max = 1000;
 };
+
+// The lowest and the highest reading of one line test that pass, by their
+// names in the Test-In file ("dcfeed_itip_off_min").
+struct tstin_limit_pair {
+    const char* min_name;
+    const char* max_name;
+    int32_t tstin_settings::*min;
+    int32_t tstin_settings::*max;
+};
+
+// Every minimum and maximum pair of the limits, in the order of the file.
+const std::vector<tstin_limit_pair>& tstin_limit_pairs();
+
+// The pairs of `settings` whose minimum lies above the maximum: no reading
+// can pass such a test. They are kept as they are (a file or an entry may
+// hold them), so this judges without changing anything; a minimum equal to
+// its maximum passes that one reading and is not crossed.
+std::vector<tstin_limit_pair> crossed_limits(const tstin_settings& settings);
 
 class tstin_config : public tstin_config_base {
 public:

@@ -25,3 +25,8 @@ ctest --test-dir build-sanitize --output-on-failure --no-tests=error
 # The fuzz targets of the file readers, a minute each (all at once); a longer
 # run is `bash tools/fuzz.sh SECONDS`.
 bash tools/fuzz.sh 60
+
+# Reached only when every step passed (set -e stops at the first failure).
+count() { ctest --test-dir "$1" -N | sed -n 's/^Total Tests: //p'; }
+echo "tools/test.sh: all passed: $(count build) CTest programs of the normal build, $(count build-sanitize)" \
+  "of the sanitizer build, and a 60 s run of every fuzz target"

@@ -51,6 +51,11 @@ std::string not_listed(const std::string& label, const std::string& typed, const
     return label + ": \"" + typed + "\" is not in the list, " + outcome;
 }
 
+std::string crossed(const std::string& row, double min, double max)
+{
+    return row + ": MIN " + number(min) + " is above MAX " + number(max) + ", no reading can pass";
+}
+
 } // namespace entry_notice
 
 void entry_report::compare(const std::string& label, double read, double stored)

@@ -37,6 +37,10 @@ std::string taken_as(const std::string& label, double value, double shown);
 // was used instead ("first entry used").
 std::string not_listed(const std::string& label, const std::string& typed, const std::string& outcome);
 
+// A pair of limits that no reading can pass: "ITIP OFF-HOOK: MIN 99999 is
+// above MAX 20, no reading can pass".
+std::string crossed(const std::string& row, double min, double max);
+
 } // namespace entry_notice
 
 // The notices of one Apply, in the order of the fields.

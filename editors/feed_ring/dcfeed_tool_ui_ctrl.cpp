@@ -7,6 +7,7 @@
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/stattext.h>
 
@@ -192,7 +193,7 @@ void dcfeedToolUI::check()
         report.add(message);
     for (wxWindow* label : red)
         label->SetForegroundColour(label_red);
-    SetStatusText(report.empty() ? wxString("Inputs valid") : wxString::FromUTF8(report.joined()), 0);
+    status_notices::show(this, report.empty() ? "Inputs valid" : "", report.notices());
     Refresh();
 
     for (int i = 0; i < DCR_READOUT_COUNT; ++i)

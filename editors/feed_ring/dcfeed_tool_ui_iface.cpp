@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr int plot_height = 290;
+constexpr int plot_give = 30;
+
+
 // The bounds of each entry are the preset's ranges (dcfeed_input_ranges,
 // in the same order).
 struct input_row {
@@ -137,7 +141,10 @@ void dcfeedToolUI_iface::set_properties()
     }
 
     // Low enough that the window fits a laptop screen; it grows with the window.
-    plot->SetMinSize(wxSize(400, 290));
+    // The plot opens 290 px high and gives up to 30 px of that (never below
+    // what its buttons need) to the notice box, so that the window still fits
+    // a laptop screen with it.
+    editor_parts::set_min_size(plot, 400, plot_height - plot_give);
     plot->SetBackgroundColour(*wxWHITE);
     plot->SetScrollRate(0, 0);
     plot->SetUnitsPerValue(0.1);
@@ -212,7 +219,7 @@ void dcfeedToolUI_iface::do_layout()
 
     auto* plot_row = new wxBoxSizer(wxHORIZONTAL);
     plot_row->Add(100, 1);
-    plot_row->Add(plot, 2, wxALIGN_CENTER_VERTICAL);
+    plot_row->Add(plot, 2, wxEXPAND);
     plot_row->Add(100, 1);
     top->Add(plot_row, 1, wxEXPAND);
 
@@ -221,7 +228,7 @@ void dcfeedToolUI_iface::do_layout()
     // the window opens no taller than its content, so that it fits a laptop
     // screen.
     const wxSize least = GetBestSize();
-    SetSize(wxSize(std::max(1000, least.x), least.y));
+    SetSize(wxSize(std::max(1000, least.x), least.y + std::max(0, plot_height - plot->GetMinSize().y)));
     SetMinSize(least);
     Layout();
 

@@ -6,6 +6,7 @@
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -224,6 +225,9 @@ void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
             messages += wxString::FromUTF8(notice) + "\n";
     warning_flags->SetValue(flags);
     warnings_box->SetValue(messages);
+    // Every warning in sight: the box grows with them as far as the screen
+    // lets the window grow, and scrolls beyond.
+    status_notices::show_lines(this, warnings_box, static_cast<int>(messages.Freq('\n')), 4);
 
     if (preset->warn_count & ring_warn_no_trip) {
         // Neither detector has a threshold; the 450 mA in the registers
@@ -267,12 +271,16 @@ void ringToolUI_ctrl::ShowStatus()
     entry_report notices = replaced;
     for (const std::string& notice : shown_clamped.notices())
         notices.add(notice);
+    // Every one of them is in the warnings box too, which the line names
+    // when they do not fit.
+    const std::string head = preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid";
+    const std::size_t warnings = static_cast<std::size_t>(warnings_box->GetValue().Freq('\n'));
+    const std::string summary = head + ": " + status_notices::count_text(warnings, "warning", "WARNINGS");
     if (preset->valid == 1 && notices.empty())
         SetStatusText("Inputs Valid");
-    else if (preset->valid == 1)
-        SetStatusText(wxString::FromUTF8("Inputs Valid: " + notices.joined()));
     else if (!notices.empty())
-        SetStatusText(wxString::FromUTF8("Inputs Invalid: " + notices.joined()));
+        status_notices::show_fitting(this, wxString::FromUTF8(head + ": " + notices.joined()),
+                                     wxString::FromUTF8(summary));
     else
         SetStatusText("Inputs Invalid: see WARNINGS");
 }

@@ -15,6 +15,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/utils.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -451,9 +452,12 @@ void coeffSelWizUI::OnNameEntered(wxCommandEvent&)
 void coeffSelWizUI::OnChange(wxCommandEvent&)
 {
     std::string log = "Entry Path " + coef_db_directory + "\r\n";
+    // The folder of the database in use; without one, the user's home folder
+    // rather than the folder the tool was started from.
+    const wxString start_folder = m_db ? from_utf8(coef_db_directory) : wxGetHomeDir();
     for (;;) {
-        wxFileDialog dialog(this, "Select database file (.db)", from_utf8(coef_db_directory), from_utf8(m_db_name),
-                            "*.db", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        wxFileDialog dialog(this, "Select database file (.db)", start_folder, from_utf8(m_db_name), "*.db",
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             break;
         const wxFileName chosen(dialog.GetPath());

@@ -7,9 +7,11 @@
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/utils.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
@@ -113,11 +115,10 @@ void vantrel_coeffUI_ctrl::refresh()
 
 void vantrel_coeffUI_ctrl::show_status()
 {
-    if (m_preset->valid == 1)
-        SetStatusText("Inputs Valid");
+    if (m_preset->valid == 1 || script_fault.empty())
+        status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", {});
     else
-        SetStatusText(wxString::FromUTF8(script_fault.empty() ? std::string("Inputs Invalid")
-                                                              : "Inputs Invalid: " + script_fault));
+        status_notices::show(this, "Inputs Invalid", {script_fault});
 }
 
 bool vantrel_coeffUI_ctrl::read_gains()
@@ -131,7 +132,7 @@ bool vantrel_coeffUI_ctrl::read_gains()
         show_status();
         return true;
     }
-    SetStatusText(notice + " (the range is -30 to 6 dB)");
+    status_notices::show(this, "", {(notice + " (the range is -30 to 6 dB)").utf8_string()});
     return false;
 }
 
@@ -166,7 +167,7 @@ void vantrel_coeffUI_ctrl::OnResolution(wxCommandEvent&)
         m_preset->working_copy.hi_res = static_cast<uint8_t>(index);
 }
 
-// The folder of the script last read, else the folder the tool started in.
+// The folder of the script last read, else the user's home folder.
 wxString vantrel_coeffUI_ctrl::script_folder() const
 {
     if (!m_preset->is_db && !m_preset->file.empty()) {
@@ -174,7 +175,7 @@ wxString vantrel_coeffUI_ctrl::script_folder() const
         if (last.DirExists())
             return last.GetPath();
     }
-    return wxString::FromUTF8(start_directory);
+    return wxGetHomeDir();
 }
 
 void vantrel_coeffUI_ctrl::OnLoadFile(wxCommandEvent&)

@@ -6,6 +6,7 @@
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
@@ -71,10 +72,9 @@ bool fskToolUI_ctrl::calculate()
     if (!reason.empty())
         report.add(reason);
     if (m_preset->valid == 1)
-        SetStatusText("Inputs Valid");
+        status_notices::show(this, "Inputs Valid", {});
     else
-        SetStatusText(report.empty() ? wxString("Inputs Invalid")
-                                     : wxString::FromUTF8("Inputs Invalid: " + report.joined()));
+        status_notices::show(this, "Inputs Invalid", report.notices());
     return replaced;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/gen_preset_names.h"
 #include "widgets/icons.h"
+#include "widgets/status_notices.h"
 
 #include <wx/checkbox.h>
 #include <wx/grid.h>
@@ -93,20 +94,21 @@ bool gen_preset_enumUI_ctrl::check_names()
     }
     name_grid->ForceRefresh();
     if (refused == 0 && dropped.empty()) {
-        status_line->SetStatusText("Inputs Valid", 0);
+        status_notices::show(this, "Inputs Valid", {});
         return true;
     }
-    wxString status;
+    std::vector<std::string> notices;
     if (refused > 0) {
         // The names become C enumerators in the generated header.
-        status = wxString::Format("Row %i: \"%s\" is not a C identifier", first_refused,
-                                  wxString::FromUTF8(names[first_refused]));
+        wxString status = wxString::Format("Row %i: \"%s\" is not a C identifier", first_refused,
+                                           wxString::FromUTF8(names[first_refused]));
         if (refused > 1)
             status += wxString::Format(" (%i names to correct)", refused);
+        notices.push_back(status.utf8_string());
     }
     if (!dropped.empty())
-        status += (status.empty() ? "" : "; ") + wxString::FromUTF8(dropped);
-    status_line->SetStatusText(status, 0);
+        notices.push_back(dropped);
+    status_notices::show(this, "", notices);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
@@ -103,10 +104,7 @@ bool vantrelPulseUI_ctrl::calculate()
     // A project file may hold times beyond the spin controls' range.
     editor_parts::note_shown_spin(report, editor_parts::label_text(active_label), active_spin, w.active_time);
     editor_parts::note_shown_spin(report, editor_parts::label_text(inactive_label), inactive_spin, w.inactive_time);
-    std::string status = m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid";
-    if (!report.empty())
-        status += ": " + report.joined();
-    SetStatusText(wxString::FromUTF8(status));
+    status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", report.notices());
     return replaced;
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
@@ -113,10 +114,7 @@ void vantrelToneGenUI_ctrl::show_validity()
         editor_parts::note_shown_spin(report, label_text(header) + " " + label_text(spins[i].label), spins[i].spin,
                                       spins[i].value);
     }
-    std::string status = m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid";
-    if (!report.empty())
-        status += ": " + report.joined();
-    status_line->SetStatusText(wxString::FromUTF8(status), 0);
+    status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", report.notices());
 }
 
 void vantrelToneGenUI_ctrl::apply()

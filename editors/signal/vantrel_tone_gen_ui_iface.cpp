@@ -181,7 +181,9 @@ void vantrelToneGenUI_iface::do_layout()
     }
     body->Add(readouts, 0, wxEXPAND);
 
-    body->Add(20, 20, 1, wxEXPAND);
+    // 20 px above the buttons at opening, which a notice box may take so
+    // that the window still fits a laptop screen with it.
+    body->Add(20, 0, 1, wxEXPAND);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddSpacer(110);
     buttons->Add(ok_button, 0, wxALL, 3);
@@ -199,6 +201,7 @@ void vantrelToneGenUI_iface::do_layout()
 
     SetSizer(column);
     column->Fit(this);
+    SetSize(GetSize() + wxSize(0, 20));
     Layout();
     CentreOnParent();
 }

@@ -5,6 +5,7 @@
 #include "model/num_util.h"
 #include "widgets/editor_parts.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -169,7 +170,22 @@ void vantrel_tstin_cfgUI_ctrl::UpdateControls(entry_report& report)
 
 void vantrel_tstin_cfgUI_ctrl::show_report(const entry_report& report)
 {
-    SetStatusText(report.empty() ? wxString(inputs_valid) : wxString::FromUTF8(report.joined()));
+    // The model judges each pair; a crossed one is kept as entered, so it is
+    // named on every showing and does not hold OK.
+    entry_report shown = report;
+    for (const tstin_limit_pair& pair : crossed_limits(config->working_copy))
+        shown.add(crossed_notice(pair));
+    status_notices::show(this, shown.empty() ? inputs_valid : "", shown.notices());
+}
+
+std::string vantrel_tstin_cfgUI_ctrl::crossed_notice(const tstin_limit_pair& pair) const
+{
+    std::string row = pair.min_name;
+    for (const field_binding& b : fields)
+        if (b.setting == pair.min)
+            row = b.name.substr(0, b.name.rfind(' ')); // "ITIP OFF-HOOK MIN" names the row "ITIP OFF-HOOK"
+    const tstin_settings& w = config->working_copy;
+    return entry_notice::crossed(row, w.*pair.min / 1000.0, w.*pair.max / 1000.0);
 }
 
 entry_report vantrel_tstin_cfgUI_ctrl::apply()

@@ -40,8 +40,10 @@ private:
     // Fills every control; a whole number shown at one of its bounds is
     // named in `report`.
     void UpdateControls(entry_report& report);
-    // "Inputs Valid", or the notices of the last Apply.
+    // "Inputs Valid", or the notices of the last Apply and every pair of
+    // limits that no reading can pass.
     void show_report(const entry_report& report);
+    std::string crossed_notice(const tstin_limit_pair& pair) const;
     // Reads the controls, brings back a threshold no RAM word holds and
     // shows the result; the notices name every field replaced or refused.
     entry_report apply();

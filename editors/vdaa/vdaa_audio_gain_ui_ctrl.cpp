@@ -8,6 +8,7 @@
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
 #include <wx/radiobox.h>
@@ -155,7 +156,7 @@ void Vdaa_Audio_Gain_CfgUI::Calculate(vdaa_audio_gain_settings before, entry_rep
 
 void Vdaa_Audio_Gain_CfgUI::ShowReport(const entry_report& report)
 {
-    SetStatusText(report.empty() ? wxString(inputs_valid_text) : wxString::FromUTF8(report.joined()));
+    status_notices::show(this, report.empty() ? inputs_valid_text : "", report.notices());
 }
 
 bool Vdaa_Audio_Gain_CfgUI::Apply()

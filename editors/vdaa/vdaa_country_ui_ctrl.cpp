@@ -8,6 +8,7 @@
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/status_notices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -117,7 +118,7 @@ bool Vdaa_Country_CfgUI::Apply()
     // applied, so Save and Generate can tell this window holds changes.
     preset->saved_copy = s;
     RefreshControls();
-    SetStatusText(report.empty() ? wxString(inputs_valid_text) : wxString::FromUTF8(report.joined()));
+    status_notices::show(this, report.empty() ? inputs_valid_text : "", report.notices());
     return !report.empty();
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
@@ -60,7 +61,7 @@ Vdaa_Hybrid_CfgUI::Vdaa_Hybrid_CfgUI(wxWindow* parent, wxWindowID id, const wxSt
         if (!(input.spin == eia_spin && input.value == custom_line_model))
             note_shown_spin(report, label_text(input.label), input.spin, input.value);
     if (!report.empty())
-        SetStatusText(wxString::FromUTF8(report.joined()));
+        status_notices::show(this, "", report.notices());
 }
 
 std::vector<Vdaa_Hybrid_CfgUI::spin_input> Vdaa_Hybrid_CfgUI::SpinInputs() const
@@ -143,10 +144,8 @@ void Vdaa_Hybrid_CfgUI::OnCalculate(wxCommandEvent&)
         if (!(input.spin == eia_spin && input.value == custom_line_model) &&
             input.value != std::clamp(input.value, input.spin->GetMin(), input.spin->GetMax()))
             replaced.compare(label_text(input.label), input.value, input.spin->GetValue());
-    std::string status = preset->valid == 1 ? "DONE" : "COEFFICIENTS NOT COMPUTED: line model out of range";
-    if (!replaced.empty())
-        status += ": " + replaced.joined();
-    SetStatusText(wxString::FromUTF8(status));
+    status_notices::show(this, preset->valid == 1 ? "DONE" : "COEFFICIENTS NOT COMPUTED: line model out of range",
+                         replaced.notices());
     // The saved block is what the files take: in the copy it holds what was
     // applied, so Save and Generate can tell this window holds changes.
     preset->saved_copy = s;
@@ -163,7 +162,7 @@ void Vdaa_Hybrid_CfgUI::OnOK(wxCommandEvent&)
     const bool held = !uncalculated.empty();
     if (held) {
         RefreshControls();
-        SetStatusText(wxString::FromUTF8(uncalculated.joined()));
+        status_notices::show(this, "", uncalculated.notices());
     } else {
         // The line model list stores its choice at once, without CALCULATE.
         preset->saved_copy = preset->working_copy;

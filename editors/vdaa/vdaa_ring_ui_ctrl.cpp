@@ -5,6 +5,7 @@
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/status_notices.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -88,7 +89,10 @@ bool Vdaa_Ring_Detect_CfgUI::Apply()
     // applied, so Save and Generate can tell this window holds changes.
     preset->saved_copy = s;
     RefreshControls();
-    SetStatusText(validity_text(entered_min, entered_max));
+    if (preset->valid == 1)
+        status_notices::show(this, inputs_valid_text, {});
+    else
+        status_notices::show(this, "", {validity_text(entered_min, entered_max).utf8_string()});
     return preset->valid != 1;
 }
 

@@ -14,6 +14,9 @@
 #include <wx/msgdlg.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -69,6 +72,7 @@ int dialog_answerer::Enter(wxDialog* dialog)
         }
     }
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+        expect_titled(box);
         messages.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string(),
                             box->GetMessageDialogStyle()});
         return wxID_OK;
@@ -80,6 +84,11 @@ int dialog_answerer::Enter(wxDialog* dialog)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // File dialogs open in the home folder first: a folder of the tests' own,
+    // so that no test lists or writes the user's.
+    const std::string home = std::string(TEST_WORK_DIR) + "/home";
+    std::filesystem::create_directories(home);
+    setenv("HOME", home.c_str(), 1);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot start the toolkit (no display?)\n");
         return 1;

@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -63,11 +64,72 @@ int file_dialog_answerer::Enter(wxDialog* dialog)
         return wxID_OK;
     }
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+        expect_titled(box);
         const long style = box->GetMessageDialogStyle();
         messages.push_back({box->GetMessage().utf8_string(), box->GetCaption().utf8_string(), style});
         return (style & wxYES_NO) ? question_answer : wxID_OK;
     }
     return wxID_NONE;
+}
+
+void expect_titled(const wxMessageDialog* box)
+{
+    // GTK leaves the title bar empty for the toolkit's default caption.
+    const std::string caption = box->GetCaption().utf8_string();
+    EXPECT_TRUE(!caption.empty() && caption != wxMessageBoxCaptionStr)
+        << "a box without a title that says what happened: " << box->GetMessage().utf8_string();
+}
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+toolkit_messages::toolkit_messages()
+{
+    std::fflush(stderr);
+    caught = std::tmpfile();
+    saved_stderr = dup(2);
+    if (caught && saved_stderr >= 0)
+        dup2(fileno(caught), 2);
+    else
+        ADD_FAILURE() << "cannot catch the standard error stream";
+}
+
+toolkit_messages::~toolkit_messages()
+{
+    take();
+    std::fflush(stderr);
+    if (saved_stderr >= 0) {
+        dup2(saved_stderr, 2);
+        close(saved_stderr);
+    }
+    if (caught)
+        std::fclose(caught);
+    std::fputs(all.c_str(), stderr);
+}
+
+std::vector<std::string> toolkit_messages::take()
+{
+    std::vector<std::string> found;
+    if (!caught)
+        return found;
+    std::fflush(stderr);
+    std::fseek(caught, read_to, SEEK_SET);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, caught)) > 0;)
+        text.append(buffer, n);
+    read_to += static_cast<long>(text.size());
+    all += text;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("CRITICAL **") != std::string::npos || line.find("WARNING **") != std::string::npos)
+            found.push_back(line);
+    return found;
 }
 
 void run_pending()

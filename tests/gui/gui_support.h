@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ protected:
 
 dialog_answerer& answerer();
 
+class wxMessageDialog;
+// Fails the test unless the box has a title of its own.
+void expect_titled(const wxMessageDialog* box);
+
 // One file dialog that a command raised.
 struct file_dialog_seen {
     std::string message;
@@ -86,6 +91,30 @@ protected:
 void run_pending();
 // Processes pending events and idle time, which deletes destroyed windows.
 void run_idle();
+
+// Lets the toolkit draw and lay out what changed (GTK allocates sizes in its
+// own frame cycle, after the events that asked for them).
+void settle();
+
+// Catches what the toolkit prints on the standard error stream while it
+// lives (GLib, GDK and GTK print their warnings and criticals there, as
+// "(program:pid): Gtk-CRITICAL **: ..."), and passes it on when it ends.
+class toolkit_messages {
+public:
+    toolkit_messages();
+    ~toolkit_messages();
+    toolkit_messages(const toolkit_messages&) = delete;
+    toolkit_messages& operator=(const toolkit_messages&) = delete;
+
+    // The warnings and criticals printed since the last call.
+    std::vector<std::string> take();
+
+private:
+    int saved_stderr = -1;
+    std::FILE* caught = nullptr;
+    long read_to = 0;
+    std::string all;
+};
 
 // Sends a menu command to `target`, as a menu or the tree's context menu does.
 void send_command(wxWindow* target, int id);

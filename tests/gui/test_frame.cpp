@@ -245,9 +245,17 @@ TEST_F(frame_commands, tree_takes_two_thirds_and_log_one_third)
     start(2);
     const struct {
         int height, tree_height, log_top, log_height;
-    } cases[] = {{100, 66, 66, 33}, {300, 200, 200, 100}, {301, 200, 200, 100}};
+    } cases[] = {{2, 1, 1, 0}, {100, 66, 66, 33}, {300, 200, 200, 100}, {301, 200, 200, 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
+        wxRect tree_rect, log_rect;
+        main_window_layout(wxSize(450, c.height), tree_rect, log_rect);
+        EXPECT_EQ(tree_rect, wxRect(0, 0, 450, c.tree_height));
+        EXPECT_EQ(log_rect, wxRect(0, c.log_top, 450, c.log_height));
+        // The window itself is never made lower than its menu bar and scroll
+        // bars need (GTK would warn).
+        if (c.height < 300)
+            continue;
         frame->SetClientSize(450, c.height);
         frame->LayoutChildren();
         ASSERT_EQ(frame->GetClientSize(), wxSize(450, c.height));

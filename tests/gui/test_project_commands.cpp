@@ -15,12 +15,14 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -160,13 +162,13 @@ TEST_F(project_commands, a_refused_file_says_why_and_leaves_the_tree_alone)
          "The project was not changed.",
          "Error Loading XML File!!\n\nThe file stopped parsing at line 2, column 12: Error reading end tag. "
          "The project was not changed.",
-         "Message", wxICON_ERROR},
+         "Project Not Loaded", wxICON_ERROR},
         {"limits.xml", "<PROJECT><Test_In><VANTREL_TEST_IN_CONFIG /></Test_In></PROJECT>",
          "Error Loading XML File!!  The file is no project of this tool: its root element <PROJECT> holds none of "
          "the project's sections. The project was not changed.",
          "Error Loading XML File!!\n\nThe file is no project of this tool: its root element <PROJECT> holds none "
          "of the project's sections. The project was not changed.",
-         "Message", wxICON_ERROR},
+         "Project Not Loaded", wxICON_ERROR},
     };
     const std::string before = tree_state(tree);
     ConfigToolItemData* ringing = tree->GetConfigData(preset_item("Ringing", "DEFAULT_RINGING"));
@@ -206,7 +208,7 @@ TEST_F(project_commands, a_load_names_only_the_problems_it_had)
     const outcome_case cases[] = {
         {"no general parameters", "<VANTREL_GENERAL_PARAMETERS/><PCM><P1/></PCM>",
          {"No general parameters in the file: the general settings were kept", "Done.  XML File Load Successful"},
-         {"Config Tool Warning: No general parameters in the file: the general settings were kept."},
+         {"No General Parameters in the File: No general parameters in the file: the general settings were kept."},
          false},
         {"generic names that are no C names",
          "<VANTREL_GENERAL_PARAMETERS><Lv6451x num_presets=\"2\" enable_preset_enum=\"1\" gen_preset_0=\"GOOD\" "
@@ -263,7 +265,9 @@ TEST_F(project_commands, file_dialogs_start_in_the_folder_used_last)
     std::vector<std::string> folders;
     for (const file_dialog_seen& seen : dialogs.file_dialogs)
         folders.push_back(seen.directory);
-    EXPECT_EQ(folders, (std::vector<std::string>{"", path("first"), path("second"), path("second")}));
+    // The first starts in the user's home folder.
+    EXPECT_EQ(folders, (std::vector<std::string>{wxGetHomeDir().utf8_string(), path("first"), path("second"),
+                                                 path("second")}));
 }
 
 // A file of a shape no file of the tool has (here an element with 300,000
@@ -282,9 +286,10 @@ TEST_F(project_commands, a_file_of_a_shape_the_tool_never_writes_is_refused_with
     tstin_config* limits = tree->testin_limits();
     limits->working_copy.ringing_sample_size = 77;
 
-    const std::pair<int, std::string> commands[] = {{ID_LOAD_CONFIG, "The project was not changed."},
-                                                    {ID_LOAD_TEST_IN, "The Test-In limits were kept."}};
-    for (const auto& [command, kept] : commands) {
+    const std::tuple<int, std::string, std::string> commands[] = {
+        {ID_LOAD_CONFIG, "The project was not changed.", "Project Not Loaded"},
+        {ID_LOAD_TEST_IN, "The Test-In limits were kept.", "Test-In Limits Not Loaded"}};
+    for (const auto& [command, kept, title] : commands) {
         SCOPED_TRACE(command);
         dialogs.paths = {path("crowded.xml")};
         dialogs.messages.clear();
@@ -293,7 +298,7 @@ TEST_F(project_commands, a_file_of_a_shape_the_tool_never_writes_is_refused_with
         EXPECT_TRUE(log_has("Error Loading XML File!!  " + reason + " " + kept + "\r\n")) << log();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, "Error Loading XML File!!\n\n" + reason + " " + kept);
-        EXPECT_EQ(dialogs.messages[0].caption, "Message");
+        EXPECT_EQ(dialogs.messages[0].caption, title);
         EXPECT_EQ(tree_state(tree), before);
         EXPECT_EQ(limits->working_copy.ringing_sample_size, 77);
     }
@@ -335,7 +340,7 @@ TEST_F(project_commands, unwritable_folder_is_reported_and_nothing_is_written)
     EXPECT_FALSE(log_has("Save Successful"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("/proc/api_config.xml"), std::string::npos);
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "File Not Written");
     EXPECT_TRUE(dialogs.messages[0].style & wxICON_WARNING);
 
     dialogs.paths = {"/proc/lv6430_constants.h"};
@@ -362,7 +367,7 @@ TEST_F(project_commands, a_read_only_file_is_refused_and_a_link_is_saved_through
     EXPECT_FALSE(log_has("Save Successful"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "File not written: " + path("kept.xml") + " is read-only");
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "File Not Written");
     EXPECT_EQ(read_text(path("kept.xml")), "old");
 
     fs::create_directories(path("real"));
@@ -449,7 +454,7 @@ TEST_F(project_commands, a_preset_name_that_is_no_c_name_stops_generation)
     EXPECT_TRUE(dialogs.file_dialogs.empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].text.find("\"RING-2.b\" in Ringing"), std::string::npos) << dialogs.messages[0].text;
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "Source Code Not Generated");
     EXPECT_TRUE(log_has("Failed.  The preset name \"RING-2.b\"")) << log();
     EXPECT_EQ(listing(dir), "");
 }
@@ -522,7 +527,7 @@ TEST_F(project_commands, repeated_preset_names_stop_generation)
                              "again.";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, text);
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "Source Code Not Generated");
     EXPECT_EQ(log(), "09:05:00:  Failed.  " + text + "\r\n");
     EXPECT_EQ(listing(dir), "");
 
@@ -597,7 +602,7 @@ TEST_F(project_commands, testin_save_load_and_generate)
     EXPECT_EQ(log(), "09:05:00:  Loading XML File ...\r\n"
                      "09:05:00:  Error Loading XML File!!  The file holds no Test-In limits (no element in a "
                      "Test_In section). The Test-In limits were kept.\r\n");
-    EXPECT_EQ(dialogs.messages.back().caption, "Message");
+    EXPECT_EQ(dialogs.messages.back().caption, "Test-In Limits Not Loaded");
     EXPECT_EQ(dialogs.messages.back().style & wxICON_MASK, wxICON_ERROR);
 
     dialogs.paths = {path("my_limits.h")};
@@ -620,4 +625,19 @@ TEST_F(project_commands, testin_save_load_and_generate)
                      "values\r\n");
     EXPECT_EQ(dialogs.messages.back().text,
               "One or more XML settings are invalid - some settings now have default values");
+
+    // A minimum above its maximum loads as the file has it (every limit not
+    // in the file reads 0); the log names the pair.
+    write_text(path("crossed.xml"),
+               "<PROJECT><Test_In><VANTREL_TEST_IN_CONFIG dcfeed_itip_off_min=\"99999000\"/></Test_In></PROJECT>");
+    dialogs.paths = {path("crossed.xml")};
+    dialogs.messages.clear();
+    clear_log();
+    send_command(frame, ID_LOAD_TEST_IN);
+    EXPECT_EQ(limits->saved_copy.itip_off_min, 99999000);
+    EXPECT_EQ(limits->valid, 1);
+    EXPECT_EQ(log(), "09:05:00:  Loading XML File ...\r\n"
+                     "09:05:00:  Done.  XML File Load Successful\r\n"
+                     "09:05:00:  No reading can pass: dcfeed_itip_off_min 99999000 is above dcfeed_itip_off_max 0\r\n");
+    EXPECT_TRUE(dialogs.messages.empty());
 }

@@ -277,7 +277,8 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     run_idle();
     ASSERT_EQ(open_windows<vantrel_tstin_cfgUI_ctrl>().size(), 1u);
     EXPECT_EQ(text(probe::sample_size(w)), "255");
-    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK");
+    const std::string crossed = "VTIP ON-HOOK: MIN 9 is above MAX 5, no reading can pass";
+    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK; " + crossed);
     EXPECT_EQ(limits().saved_copy.vtip_on_min, 1000);
     click(w, wxID_OK);
     run_idle();
@@ -293,9 +294,38 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::sample_size(w)), "255");
     EXPECT_EQ(limits().working_copy.ringing_sample_size, 300);
-    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK");
+    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK; " + crossed);
     click(w, wxID_APPLY);
     EXPECT_EQ(limits().working_copy.ringing_sample_size, 255);
+}
+
+// A minimum above its maximum can never pass: the status line names the
+// pair whenever the window shows it, and the limits keep what was entered.
+TEST_F(testin_editor_test, a_minimum_above_its_maximum_is_named_and_kept)
+{
+    start(2);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    const std::string notice = "ITIP OFF-HOOK: MIN 99999 is above MAX 20, no reading can pass";
+    probe::dcfeed(w, 4, 2)->ChangeValue("99999"); // ITIP off-hook minimum, mA
+    probe::dcfeed(w, 4, 3)->ChangeValue("20");
+    click(w, wxID_APPLY);
+    EXPECT_EQ(status(w), notice);
+    EXPECT_EQ(limits().working_copy.itip_off_min, 99999000);
+    EXPECT_EQ(limits().working_copy.itip_off_max, 20000);
+    // A minimum equal to its maximum passes that one reading.
+    probe::dcfeed(w, 4, 2)->ChangeValue("20");
+    click(w, wxID_APPLY);
+    EXPECT_EQ(status(w), "Inputs Valid");
+    // OK commits the pair as entered; the next window names it at once.
+    probe::dcfeed(w, 4, 2)->ChangeValue("99999");
+    click(w, wxID_OK);
+    run_idle();
+    EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
+    EXPECT_EQ(limits().saved_copy.itip_off_min, 99999000);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(status(w), notice);
 }
 
 TEST_F(testin_editor_test, cancel_restores_the_saved_limits_and_threshold_texts)

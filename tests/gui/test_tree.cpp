@@ -421,7 +421,7 @@ TEST_F(tree_commands, rename_accepts_only_c_identifiers_used_by_no_other_preset)
             name = c.label;
             EXPECT_TRUE(messages().empty());
         } else {
-            expect_one_message(c.refusal, "Message");
+            expect_one_message(c.refusal, "Preset Not Renamed");
         }
         EXPECT_EQ(tree->GetConfigData(item)->GetName(), name);
     }
@@ -450,7 +450,7 @@ TEST_F(tree_commands, top_level_items_cannot_be_renamed)
         EXPECT_FALSE(event.IsAllowed());
         EXPECT_TRUE(messages().empty());
         run_pending();
-        expect_one_message("You can't edit this item.", "Message", wxICON_WARNING);
+        expect_one_message("You can't edit this item.", "Category Not Renamed", wxICON_WARNING);
     }
     wxTreeEvent event(wxEVT_TREE_BEGIN_LABEL_EDIT, tree, preset("Tone", "DEFAULT_TONE"));
     tree->GetEventHandler()->ProcessEvent(event);
@@ -469,7 +469,7 @@ TEST_F(tree_commands, rename_command_edits_in_place_through_the_tree_checks)
     editor->SetValue("2FSK");
     tree->EndEditLabel(item, false);
     run_pending();
-    expect_one_message("Label Must Follow C Variable Name Conventions", "Message");
+    expect_one_message("Label Must Follow C Variable Name Conventions", "Preset Not Renamed");
     EXPECT_EQ(tree->GetConfigData(item)->GetName(), "DEFAULT_FSK");
 
     if (tree->GetEditControl()) {
@@ -493,7 +493,7 @@ TEST_F(tree_commands, rename_command_on_a_category_is_refused)
     send_command(frame, ID_RENAME_PRESET);
     run_pending();
     EXPECT_FALSE(tree->GetEditControl());
-    expect_one_message("You can't edit this item.", "Message");
+    expect_one_message("You can't edit this item.", "Category Not Renamed");
 }
 
 TEST_F(tree_commands, f2_renames_and_delete_deletes_after_asking)

@@ -196,6 +196,7 @@ std::vector<wxHexNum*> readouts_in(wxWindow* window)
 TEST_P(window_sizes, fit_the_screen_and_their_content_at_opening)
 {
     const window_case& c = GetParam();
+    toolkit_messages toolkit;
     start(c.device);
     std::set<wxWindow*> before;
     for (wxWindow* window : open_windows<wxTopLevelWindow>())
@@ -226,6 +227,20 @@ TEST_P(window_sizes, fit_the_screen_and_their_content_at_opening)
                 << shown;
         }
     }
+
+    // GTK says nothing when the window opens, nor when the user makes it as
+    // small as it lets itself be made or as large as the screen.
+    window->Show();
+    settle();
+    EXPECT_EQ(toolkit.take(), std::vector<std::string>()) << "at opening";
+    window->SetSize(wxSize(100, 100));
+    settle();
+    EXPECT_EQ(toolkit.take(), std::vector<std::string>()) << "made small: " << size_text(window->GetSize());
+    window->SetSize(wxSize(1366, 768));
+    settle();
+    EXPECT_EQ(toolkit.take(), std::vector<std::string>()) << "made large";
+    window->SetSize(size);
+    settle();
 
     if (const char* folder = std::getenv("WINDOW_SHOTS")) {
         const std::string file = plain_name(c.name);

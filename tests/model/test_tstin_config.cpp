@@ -225,4 +225,45 @@ TEST(tstin_config, save_load_round_trip)
     EXPECT_NE(ta.find("0xFFF6E54EL,    /* Alt LCRONFHK for LCR Test */\r\n"), std::string::npos);
 }
 
+// Sixteen DC feed pairs (eight readings, on-hook and off-hook), VAC, VDC,
+// the battery's VBAT and the two path gains: 21.
+TEST(tstin_config, limit_pairs_name_each_minimum_and_its_maximum)
+{
+    const std::vector<tstin_limit_pair>& pairs = tstin_limit_pairs();
+    ASSERT_EQ(pairs.size(), 21u);
+    EXPECT_STREQ(pairs.front().min_name, "dcfeed_vtip_on_min");
+    EXPECT_STREQ(pairs.front().max_name, "dcfeed_vtip_on_max");
+    EXPECT_STREQ(pairs[16].min_name, "ringing_vac_min");
+    EXPECT_STREQ(pairs.back().max_name, "audio_rx_gain_max");
+    const tstin_settings defaults;
+    EXPECT_TRUE(crossed_limits(defaults).empty());
+}
+
+// A minimum above its maximum is judged, not changed: the file keeps it, it
+// loads valid as it stands, and the generated C holds it as written.
+TEST(tstin_config, a_minimum_above_its_maximum_is_named_and_kept)
+{
+    tstin_settings s;
+    s.itip_off_min = 99999000; // 99999 mA typed over a maximum of 20 mA
+    s.audio_tx_gain_min = s.audio_tx_gain_max; // one reading passes: not crossed
+    const std::vector<tstin_limit_pair> crossed = crossed_limits(s);
+    ASSERT_EQ(crossed.size(), 1u);
+    EXPECT_STREQ(crossed[0].min_name, "dcfeed_itip_off_min");
+    EXPECT_STREQ(crossed[0].max_name, "dcfeed_itip_off_max");
+    EXPECT_EQ(crossed[0].min, &tstin_settings::itip_off_min);
+    EXPECT_EQ(crossed[0].max, &tstin_settings::itip_off_max);
+
+    tstin_config t;
+    TiXmlElement e("e");
+    t.save_xml(&e);
+    e.SetAttribute("dcfeed_itip_off_min", "99999000");
+    t.load_xml(&e);
+    EXPECT_EQ(t.valid, 1);
+    EXPECT_EQ(t.saved_copy.itip_off_min, 99999000);
+    EXPECT_EQ(crossed_limits(t.saved_copy).size(), 1u);
+    std::string text;
+    t.gen_c_body(text);
+    EXPECT_NE(text.find("{99999000,   20000,  0,  0},\t/* itip offhook */\r\n"), std::string::npos) << text;
+}
+
 } // namespace
