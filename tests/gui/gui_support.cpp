@@ -45,11 +45,15 @@ int file_dialog_answerer::Enter(wxDialog* dialog)
         const wxString chosen = wxString::FromUTF8(paths.front());
         paths.pop_front();
         files->SetPath(chosen);
-        // GTK's chooser takes a new folder in the background: let it.
-        for (int i = 0; i < 200 && files->GetPath() != chosen; ++i) {
+        // GTK's chooser takes a new folder in the background, which takes
+        // longer on a busy machine: let it, pausing between rounds so that
+        // the rounds do not run out before it is done.
+        for (int i = 0; i < 2000 && files->GetPath() != chosen; ++i) {
             wxGUIEventLoop loop;
             wxEventLoopActivator active(&loop);
             loop.YieldFor(wxEVT_CATEGORY_ALL);
+            if (files->GetPath() != chosen)
+                wxMilliSleep(1);
         }
         return wxID_OK;
     }
