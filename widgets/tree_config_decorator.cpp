@@ -64,11 +64,13 @@ bool TreeConfigDecorator::FinishOK(bool held, const std::function<void()>& after
 
 void TreeConfigDecorator::CancelEdit() { Close(); }
 
-bool TreeConfigDecorator::HoldsUncommittedChanges()
+bool TreeConfigDecorator::HoldsUncommittedChanges() const
 {
     if (!edited_object || !edit_copy)
         return false;
-    return preset_output(*edit_copy) != preset_output(*edited_object);
+    // Producing the C runs a calculation: it runs on copies, so that asking
+    // changes neither the window's copy nor the tree's object.
+    return preset_output(*edit_copy->editor_copy()) != preset_output(*edited_object->editor_copy());
 }
 
 void TreeConfigDecorator::OnCloseWindow(wxCloseEvent& event)

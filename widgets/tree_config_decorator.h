@@ -65,7 +65,7 @@ public:
 
     // Whether the copy holds changes that Save or Generate would write and
     // that no OK committed (invariant 4).
-    bool HoldsUncommittedChanges();
+    bool HoldsUncommittedChanges() const;
     // Commits the copy as it stands, as OK does once its reading and
     // calculation are done, and colours the object's item (none for the
     // generic names and the Test-In limits); the window stays open.

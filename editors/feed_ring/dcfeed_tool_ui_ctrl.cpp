@@ -45,18 +45,15 @@ wxBEGIN_EVENT_TABLE(dcfeedToolUI, dcfeedToolUI_iface)
     EVT_BUTTON(dcfeedToolUI_iface::ID_CANCEL, dcfeedToolUI::OnCancel)
     EVT_BUTTON(dcfeedToolUI_iface::ID_APPLY, dcfeedToolUI::OnApply)
     EVT_TEXT_ENTER(wxID_ANY, dcfeedToolUI::OnApply)
-    EVT_CLOSE(dcfeedToolUI::OnClose)
 wxEND_EVENT_TABLE()
 
 dcfeedToolUI::dcfeedToolUI(wxWindow* parent, wxWindowID id, const wxString& title, secondgen_dcfeed* edited,
                            const wxPoint& pos, const wxSize& size, long)
-    : dcfeedToolUI_iface(parent, id, title, pos, size), preset(edited)
+    : dcfeedToolUI_iface(parent, id, title, pos, size), preset(EditCopyOf(edited))
 {
-    SetEditedObject(preset);
     preset->prepare();
     for (int i = 0; i < DCF_INPUT_COUNT; ++i)
         input_entry[i]->SetDoubleValue(preset->*input_field(i));
-    backup = *preset;
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
         SyncEntryAndSlider(input_entry[i], preset->*input_field(i), nullptr, 0);
     // A stored value outside its bounds is replaced here: the status line says so.
@@ -64,7 +61,12 @@ dcfeedToolUI::dcfeedToolUI(wxWindow* parent, wxWindowID id, const wxString& titl
     check();
 }
 
-dcfeedToolUI::~dcfeedToolUI() = default;
+dcfeedToolUI::~dcfeedToolUI()
+{
+    // The plot only borrows the curve.
+    if (curve)
+        plot->Delete(curve.get());
+}
 
 double dcfeedToolUI::feed_value(int input) const
 {
@@ -233,29 +235,13 @@ void dcfeedToolUI::OnOK(wxCommandEvent&)
     if (held)
         for (int i = 0; i < DCF_INPUT_COUNT; ++i)
             input_entry[i]->SetDoubleValue(preset->*input_field(i));
-    FinishOK(held, [this] {
-        backup = *preset;
-        SetTreeItemValid(preset->valid);
-    });
+    FinishOK(held);
 }
 
-void dcfeedToolUI::OnCancel(wxCommandEvent&)
-{
-    *preset = backup;
-    Close(false);
-}
+void dcfeedToolUI::OnCancel(wxCommandEvent&) { CancelEdit(); }
 
 void dcfeedToolUI::OnApply(wxCommandEvent&)
 {
     read_inputs();
     check();
-}
-
-void dcfeedToolUI::OnClose(wxCloseEvent&)
-{
-    if (curve) {
-        plot->Delete(curve.get());
-        curve.reset();
-    }
-    Destroy();
 }

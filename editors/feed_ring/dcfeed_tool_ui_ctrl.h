@@ -1,6 +1,6 @@
-// The DC feed editor: edits a DC feed preset in place, shows the preset's
-// verdict, its RAM words and its feed curve; Cancel restores the preset as it
-// was when the window opened.
+// The DC feed editor: edits its own copy of a DC feed preset, shows the
+// copy's verdict, its RAM words and its feed curve; OK commits the copy,
+// Cancel and the close box drop it.
 #pragma once
 
 #include "editors/feed_ring/dcfeed_tool_ui_iface.h"
@@ -21,6 +21,7 @@ public:
                  long style = calculator_style);
     ~dcfeedToolUI() override;
 
+    // The window's copy; the tree's preset is GetEditedObject().
     secondgen_dcfeed* GetPreset() const { return preset; }
     MyPlotCurve* GetCurve() const { return curve.get(); }
 
@@ -46,10 +47,8 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
-    void OnClose(wxCloseEvent& event);
 
     secondgen_dcfeed* preset;
-    secondgen_dcfeed backup;
     std::unique_ptr<MyPlotCurve> curve;
     // What the last reading replaced, and the labels it named.
     entry_report notes;

@@ -10,10 +10,11 @@
 class wxSlider;
 class wxTextCtrl;
 
-// Derives from TreeConfigDecorator so that the tree closes a calculator window
-// before it deletes the preset the window edits (the windows must call
-// SetEditedObject), and so that the tree item is coloured by the one shared
-// rule: "BLACK" for a flag of 1, "RED" otherwise, nothing without a selection.
+// Derives from TreeConfigDecorator so that a calculator window works on its
+// own copy of the preset (the windows call EditCopyOf), commits it on OK and
+// drops it on Cancel and the close box; so that the tree closes the window
+// before it deletes the preset; and so that the tree item is coloured by the
+// one shared rule: "BLACK" for a flag of 1, "RED" otherwise.
 class genToolUI : public TreeConfigDecorator {
 public:
     // Every calculator window is created with this style, whatever style its

@@ -44,15 +44,13 @@ wxEND_EVENT_TABLE()
 
 pulseToolUI::pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_pulse* edited,
                          const wxPoint& pos, const wxSize& size, long)
-    : pulseToolUI_iface(parent, id, title, pos, size), preset(edited)
+    : pulseToolUI_iface(parent, id, title, pos, size)
 {
     SetIcon(application_icon());
-    if (!preset)
+    if (!edited)
         return;
-    SetEditedObject(preset);
-    // Cancel gives back the preset exactly as it was handed over, before the
-    // slider's range or the first calculation changed anything.
-    backup = *preset;
+    // The slider's range and the first calculation change the copy only.
+    preset = EditCopyOf(edited);
 
     ready = 1;
     busy = 1;
@@ -133,17 +131,12 @@ void pulseToolUI::OnApply(wxCommandEvent&)
 
 void pulseToolUI::OnOk(wxCommandEvent&)
 {
-    if (preset) {
-        TakeEntryAndCompute();
-        editor_parts::colour_item_of(this, preset, preset->valid);
-        backup = *preset;
+    if (!preset) {
+        Close();
+        return;
     }
-    Close();
+    TakeEntryAndCompute();
+    FinishOK(false);
 }
 
-void pulseToolUI::OnCancel(wxCommandEvent&)
-{
-    if (preset)
-        *preset = backup;
-    Close();
-}
+void pulseToolUI::OnCancel(wxCommandEvent&) { CancelEdit(); }

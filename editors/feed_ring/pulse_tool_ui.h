@@ -10,13 +10,15 @@ class wxScrollEvent;
 
 class pulseToolUI : public pulseToolUI_iface {
 public:
-    // `preset` is borrowed and edited in place; the tree closes this window
-    // before it deletes the preset. `style` is not used.
+    // `preset` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree closes this window before it deletes
+    // the preset. `style` is not used.
     pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_pulse* preset,
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = calculator_style);
     ~pulseToolUI() override;
 
+    // The window's copy; the tree's preset is GetEditedObject().
     vantrel_pulse* GetPreset() const { return preset; }
 
 private:
@@ -37,7 +39,6 @@ private:
     int ready = 0;
     int busy = 0;
     vantrel_pulse* preset = nullptr;
-    vantrel_pulse backup;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -31,16 +31,14 @@ wxBEGIN_EVENT_TABLE(ringToolUI_ctrl, ringToolUI_iface)
 wxEND_EVENT_TABLE()
 
 ringToolUI_ctrl::ringToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_ring* edited,
-                                 bool lv6462x, std::unique_ptr<vantrel_ring> own_backup, bool with_icon,
-                                 const wxPoint& pos, const wxSize& size)
-    : ringToolUI_iface(parent, id, title, lv6462x, pos, size), backup(std::move(own_backup))
+                                 bool lv6462x, bool with_icon, const wxPoint& pos, const wxSize& size)
+    : ringToolUI_iface(parent, id, title, lv6462x, pos, size)
 {
     if (with_icon)
         SetIcon(application_icon());
     if (!edited)
         return;
-    preset = edited;
-    SetEditedObject(preset);
+    preset = EditCopyOf(edited);
     build();
     ring_regs regs;
     Calculate(regs);
@@ -49,21 +47,19 @@ ringToolUI_ctrl::ringToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString
     PresetToControls();
     ShowResults(regs);
     ShowStatus();
-    // Cancel returns to the state after this first calculation.
-    *backup = *preset;
 }
 
 ringToolUI_ctrl::~ringToolUI_ctrl() = default;
 
 ringToolUI_lv6451x::ringToolUI_lv6451x(wxWindow* parent, wxWindowID id, const wxString& title,
                                        vantrel_ring* preset, const wxPoint& pos, const wxSize& size, long)
-    : ringToolUI_ctrl(parent, id, title, preset, false, std::make_unique<lv6451x_ring>(), true, pos, size)
+    : ringToolUI_ctrl(parent, id, title, preset, false, true, pos, size)
 {
 }
 
 ringToolUI_lv6462x::ringToolUI_lv6462x(wxWindow* parent, wxWindowID id, const wxString& title,
                                        vantrel_ring* preset, const wxPoint& pos, const wxSize& size, long)
-    : ringToolUI_ctrl(parent, id, title, preset, true, std::make_unique<lv6462x_ring>(), false, pos, size)
+    : ringToolUI_ctrl(parent, id, title, preset, true, false, pos, size)
 {
 }
 
@@ -353,12 +349,7 @@ void ringToolUI_ctrl::OnOK(wxCommandEvent&)
         ShowResults(regs);
         ShowStatus();
     }
-    FinishOK(held, [this] { editor_parts::colour_item_of(this, preset, preset->valid); });
+    FinishOK(held);
 }
 
-void ringToolUI_ctrl::OnCancel(wxCommandEvent&)
-{
-    if (preset)
-        *preset = *backup;
-    Close();
-}
+void ringToolUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -1,13 +1,12 @@
-// Behaviour of the ringing/ring-trip calculator windows: they edit the ringing
-// preset in place, run its calculation and show the results, the warnings and
-// the register values; Cancel restores the preset as it was when the window
-// opened.
+// Behaviour of the ringing/ring-trip calculator windows: they edit their own
+// copy of the ringing preset, run its calculation and show the results, the
+// warnings and the register values; OK commits the copy, Cancel and the close
+// box drop it.
 #pragma once
 
 #include "editors/feed_ring/ring_tool_ui_iface.h"
 #include "widgets/entry_notice.h"
 
-#include <memory>
 #include <vector>
 
 class vantrel_ring;
@@ -17,15 +16,15 @@ class ringToolUI_ctrl : public ringToolUI_iface {
 public:
     ~ringToolUI_ctrl() override;
 
+    // The window's copy; the tree's preset is GetEditedObject().
     vantrel_ring* GetPreset() const { return preset; }
 
 protected:
-    // `backup` is the window's own ring object of the device window's class;
-    // `preset` is borrowed: the tree owns it and closes this window before
-    // deleting it. Without a preset the window stays an empty frame.
+    // `preset` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree closes this window before deleting
+    // it. Without a preset the window stays an empty frame.
     ringToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_ring* preset,
-                    bool lv6462x_window, std::unique_ptr<vantrel_ring> backup, bool with_icon, const wxPoint& pos,
-                    const wxSize& size);
+                    bool lv6462x_window, bool with_icon, const wxPoint& pos, const wxSize& size);
 
 private:
     friend struct ring_window_probe;
@@ -55,7 +54,6 @@ private:
     void MarkResults(bool current);
 
     vantrel_ring* preset = nullptr;
-    std::unique_ptr<vantrel_ring> backup;
     // What the last calculation replaced, and the inputs whose entry held
     // no number when the controls were last read.
     entry_report replaced;

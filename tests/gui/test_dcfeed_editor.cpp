@@ -500,8 +500,11 @@ protected:
     }
     void type(int input, const char* text) { probe::entry(editor, input)->ChangeValue(text); }
     std::string shown(int input) { return text(probe::entry(editor, input)); }
+    // The window's own copy of the preset.
+    secondgen_dcfeed* copy() const { return editor->GetPreset(); }
 
     wxTreeItemId item;
+    // The tree's preset.
     secondgen_dcfeed* preset = nullptr;
     dcfeedToolUI* editor = nullptr;
 };
@@ -514,7 +517,8 @@ TEST_F(dcfeed_editor_test, opens_with_the_presets_values_its_verdict_and_words)
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->GetTitle(), "DC Feed Configuration Tool");
         EXPECT_TRUE(editor->HasFlag(wxFRAME_FLOAT_ON_PARENT));
-        EXPECT_EQ(editor->GetPreset(), preset);
+        EXPECT_EQ(editor->GetEditedObject(), preset);
+        EXPECT_NE(copy(), preset);
         EXPECT_EQ(status(editor), "Inputs valid");
         EXPECT_EQ(shown(DCF_VOV_GND), "4.000");
         EXPECT_EQ(shown(DCF_VCM_OH), "27.000");
@@ -544,7 +548,7 @@ TEST_F(dcfeed_editor_test, activating_a_dc_feed_preset_opens_its_editor_on_every
         tree->GetEventHandler()->ProcessEvent(event);
         auto windows = open_windows<dcfeedToolUI>(closed_windows::pending_delete);
         ASSERT_EQ(windows.size(), 1u);
-        EXPECT_EQ(windows[0]->GetPreset(), preset);
+        EXPECT_NE(windows[0]->GetPreset(), preset);
         EXPECT_EQ(windows[0]->GetParent(), tree);
         EXPECT_TRUE(windows[0]->IsShown());
         EXPECT_EQ(windows[0]->GetEditedObject(), preset);
@@ -592,7 +596,8 @@ TEST_F(dcfeed_editor_test, apply_reports_each_broken_rule_with_its_labels_and_do
         type(r.input, r.text);
         click(editor, wxID_APPLY);
         EXPECT_EQ(status(editor), r.message);
-        EXPECT_EQ(preset->valid, 0);
+        EXPECT_EQ(copy()->valid, 0);
+        EXPECT_EQ(preset->valid, 1); // until OK
         for (int i = 0; i < DCF_INPUT_COUNT; ++i) {
             const bool expected = std::find(r.red_inputs.begin(), r.red_inputs.end(), i) != r.red_inputs.end();
             EXPECT_EQ(is_red(probe::label(editor, i)), expected) << i;
@@ -618,7 +623,7 @@ TEST_F(dcfeed_editor_test, a_valid_apply_turns_the_labels_black_again)
     EXPECT_EQ(status(editor), "Inputs valid");
     EXPECT_FALSE(is_red(probe::label(editor, DCF_I_ILIM)));
     EXPECT_FALSE(is_red(probe::label(editor, DCF_V_ILIM)));
-    EXPECT_EQ(preset->valid, 1);
+    EXPECT_EQ(copy()->valid, 1);
 }
 
 // The keys of a form: Enter in an entry applies it, and Tab runs through the
@@ -636,7 +641,7 @@ TEST_F(dcfeed_editor_test, enter_applies_tab_reaches_the_buttons_first_and_words
     enter.SetEventObject(probe::entry(editor, DCF_I_ILIM));
     probe::entry(editor, DCF_I_ILIM)->GetEventHandler()->ProcessEvent(enter);
     EXPECT_EQ(status(editor), "I_ILIM + V_ILIM/KDC must be less than 55mA");
-    EXPECT_EQ(preset->i_ilim, 50.0);
+    EXPECT_EQ(copy()->i_ilim, 50.0);
 
     // The window's children in tab order.
     std::vector<wxWindow*> order(editor->GetChildren().begin(), editor->GetChildren().end());
@@ -681,7 +686,7 @@ TEST_F(dcfeed_editor_test, entries_are_read_by_their_own_rules)
     for (size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].typed);
         EXPECT_EQ(shown(rows[i].input), rows[i].shown);
-        EXPECT_DOUBLE_EQ(preset->*field[i], rows[i].stored);
+        EXPECT_DOUBLE_EQ(copy()->*field[i], rows[i].stored);
     }
 }
 
@@ -708,34 +713,43 @@ TEST_F(dcfeed_editor_test, ok_commits_colours_and_closes)
     }
 }
 
-TEST_F(dcfeed_editor_test, cancel_restores_the_preset_as_it_was_opened_and_the_close_box_keeps_it)
+TEST_F(dcfeed_editor_test, cancel_and_the_close_box_after_apply_leave_the_preset_as_it_was)
 {
-    preset = select_default(2);
-    preset->v_rfeed = 43.00012345; // more decimals than the entries show
-    preset->vcm_oh = 25.5;
-    const secondgen_dcfeed before = *preset;
-    editor = new dcfeedToolUI(tree, wxID_ANY, "DEFAULT_DCFEED", preset);
-    EXPECT_EQ(shown(DCF_VCM_OH), "25.500");
-    EXPECT_EQ(preset->v_rfeed, 43.00012345); // an entry the user did not edit keeps the preset's value
-    type(DCF_VOV_GND, "3");
-    click(editor, wxID_APPLY);
-    EXPECT_EQ(preset->valid, 0);
-    tree->SetItemTextColour(item, *wxBLACK);
-    click(editor, wxID_CANCEL);
-    EXPECT_EQ(preset->v_rfeed, before.v_rfeed);
-    EXPECT_EQ(preset->vov_gnd, before.vov_gnd);
-    EXPECT_EQ(preset->vcm_oh, 25.5);
-    EXPECT_EQ(preset->valid, before.valid);
-    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
-    EXPECT_TRUE(open_windows<dcfeedToolUI>(closed_windows::pending_delete).empty());
-    run_idle();
-
-    editor = new dcfeedToolUI(tree, wxID_ANY, "DEFAULT_DCFEED", preset);
-    type(DCF_VOV_GND, "4.25");
-    click(editor, wxID_APPLY);
-    editor->Close(); // the close box
-    EXPECT_TRUE(open_windows<dcfeedToolUI>(closed_windows::pending_delete).empty());
-    EXPECT_DOUBLE_EQ(preset->vov_gnd, 4.25);
+    for (const bool close_box : {false, true}) {
+        SCOPED_TRACE(close_box ? "close box" : "Cancel");
+        preset = select_default(2);
+        preset->v_rfeed = 43.00012345; // more decimals than the entries show
+        preset->vcm_oh = 25.5;
+        const secondgen_dcfeed before = *preset;
+        tree->SetItemTextColour(item, *wxBLACK);
+        editor = new dcfeedToolUI(tree, wxID_ANY, "DEFAULT_DCFEED", preset);
+        EXPECT_EQ(shown(DCF_VCM_OH), "25.500");
+        EXPECT_EQ(copy()->v_rfeed, 43.00012345); // an entry the user did not edit keeps the preset's value
+        type(DCF_VOV_GND, "3");
+        type(DCF_V_VLIM, "50");
+        click(editor, wxID_APPLY);
+        // Apply changed the window's copy, which the curve shows, and not the tree's preset.
+        EXPECT_EQ(copy()->valid, 0);
+        EXPECT_EQ(copy()->vov_gnd, 3.0);
+        ASSERT_NE(editor->GetCurve(), nullptr);
+        EXPECT_EQ(editor->GetCurve()->v_vlim, 50.0);
+        EXPECT_EQ(preset->v_vlim, before.v_vlim);
+        EXPECT_EQ(preset->vov_gnd, before.vov_gnd);
+        EXPECT_TRUE(editor->HoldsUncommittedChanges());
+        if (close_box)
+            editor->Close();
+        else
+            click(editor, wxID_CANCEL);
+        EXPECT_TRUE(open_windows<dcfeedToolUI>(closed_windows::pending_delete).empty());
+        for (const dcfeed_input_range& range : dcfeed_input_ranges)
+            EXPECT_EQ(preset->*range.setting, before.*range.setting) << range.min << " to " << range.max;
+        EXPECT_EQ(preset->valid, before.valid);
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+        run_idle();
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 TEST_F(dcfeed_editor_test, the_curve_is_rebuilt_from_the_preset_at_every_check)

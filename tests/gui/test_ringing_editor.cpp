@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/slider.h>
@@ -69,6 +71,16 @@ namespace {
 
 using R = ringToolUI_iface;
 
+// What the project file holds of a preset.
+std::string element_of(vantrel_config& preset)
+{
+    TiXmlElement element("preset");
+    preset.save_xml(&element, "preset");
+    TiXmlPrinter printer;
+    element.Accept(&printer);
+    return printer.Str();
+}
+
 // A click on a check box: the toolkit toggles it, then sends the event.
 void toggle(wxCheckBox* box)
 {
@@ -109,12 +121,13 @@ protected:
         auto windows = open_windows<ringToolUI_ctrl>();
         if (windows.size() != 1)
             return nullptr;
-        preset = windows[0]->GetPreset();
+        preset = dynamic_cast<vantrel_ring*>(windows[0]->GetEditedObject());
         return windows[0];
     }
 
     general_settings saved_settings;
     wxTreeItemId item;
+    // The tree's preset; a window's own copy is its GetPreset().
     vantrel_ring* preset = nullptr;
 };
 
@@ -142,6 +155,7 @@ TEST_F(ringing_test, each_device_opens_its_window_from_the_tree_on_the_item_pres
         ASSERT_NE(window, nullptr);
         ConfigToolItemData* data = tree->GetConfigData(item);
         EXPECT_EQ(static_cast<vantrel_config*>(preset), data->GetConfig());
+        EXPECT_NE(window->GetPreset(), preset);
         EXPECT_EQ(dynamic_cast<ringToolUI_lv6462x*>(window) != nullptr, c.lv6462x_window);
         EXPECT_EQ(window->GetTitle(), "Ringing Tool");
         EXPECT_EQ(window->GetParent(), tree);
@@ -242,7 +256,8 @@ TEST_F(ringing_test, apply_shows_ring_trip_results_and_warnings_from_the_calcula
         EXPECT_EQ(ring_probe::vbatr_applied_unit(window)->GetForegroundColour(),
                   red ? wxColour(255, 0, 0) : wxColour(0, 0, 0));
         EXPECT_EQ(status(window), c.status);
-        EXPECT_EQ(preset->valid, std::string(c.flags).empty() ? 1 : 0);
+        EXPECT_EQ(window->GetPreset()->valid, std::string(c.flags).empty() ? 1 : 0);
+        EXPECT_EQ(preset->valid, 1); // until OK
         // A threshold that is not used is the word 0x0FFFFFFF.
         EXPECT_EQ(text(ring_probe::reg(window, R::R_RTACTH)) == "0xFFFFFFF", std::string(c.rt_type) != "AC");
         EXPECT_EQ(text(ring_probe::reg(window, R::R_RTDCTH)) == "0xFFFFFFF", std::string(c.rt_type) != "DC");
@@ -255,13 +270,13 @@ TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_it
     ASSERT_NE(window, nullptr);
     ring_probe::voltage(window)->SetValue("abc");
     click(window, wxID_APPLY);
-    EXPECT_EQ(preset->amp, 30.0);
+    EXPECT_EQ(window->GetPreset()->amp, 30.0);
     EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
     EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: no number, set to 30");
     EXPECT_EQ(text(ring_probe::warnings(window)), "RING VOLTAGE: no number, set to 30\n");
     // The untouched 0.0436 ohm/ft default keeps its precision behind the
     // three-decimal entry.
-    EXPECT_EQ(preset->r_wire, 0.0436);
+    EXPECT_EQ(window->GetPreset()->r_wire, 0.0436);
     // OK on the bad text again shows the limit and the notice and stays
     // open; the next OK commits the limit, which is a valid entry.
     ring_probe::voltage(window)->SetValue("abc");
@@ -322,8 +337,9 @@ TEST_F(ringing_test, the_unit_boxes_act_as_a_pair_and_convert_the_loop_entries)
         EXPECT_FALSE(ring_probe::feet(window)->GetValue());
         EXPECT_TRUE(ring_probe::metres(window)->GetValue());
         EXPECT_EQ(ring_probe::wire_unit(window)->GetLabel(), "ohms/m");
-        EXPECT_EQ(preset->loop_units, 1);
-        EXPECT_EQ(preset->max_l_loop, 5490.0);
+        EXPECT_EQ(window->GetPreset()->loop_units, 1);
+        EXPECT_EQ(window->GetPreset()->max_l_loop, 5490.0);
+        EXPECT_EQ(preset->loop_units, 0);
 
         // A click on the ticked box leaves it ticked and converts nothing.
         toggle(ring_probe::metres(window));
@@ -336,8 +352,8 @@ TEST_F(ringing_test, the_unit_boxes_act_as_a_pair_and_convert_the_loop_entries)
         EXPECT_EQ(text(ring_probe::wire(window)), "0.044");
         EXPECT_FALSE(ring_probe::metres(window)->GetValue());
         EXPECT_EQ(ring_probe::wire_unit(window)->GetLabel(), "ohms/ft");
-        EXPECT_EQ(preset->loop_units, 0);
-        EXPECT_EQ(preset->max_l_loop, 18000.0);
+        EXPECT_EQ(window->GetPreset()->loop_units, 0);
+        EXPECT_EQ(window->GetPreset()->max_l_loop, 18000.0);
         frame->Destroy();
         frame = nullptr;
         run_idle();
@@ -354,12 +370,12 @@ TEST_F(ringing_test, lv6462x_window_shows_the_loop_length_in_whole_units_and_kee
     // that, the entry shows 152.
     const double metres = 152.39999976835199;
     EXPECT_EQ(text(ring_probe::loop(window)), "152.000");
-    EXPECT_DOUBLE_EQ(preset->l_loop, metres);
+    EXPECT_DOUBLE_EQ(window->GetPreset()->l_loop, metres);
     // Back and forth returns the start: 500 ft, not 498.
     toggle(ring_probe::feet(window));
     click(window, wxID_APPLY);
     EXPECT_EQ(text(ring_probe::loop(window)), "500.000");
-    EXPECT_NEAR(preset->l_loop, 500.0, 1e-9);
+    EXPECT_NEAR(window->GetPreset()->l_loop, 500.0, 1e-9);
     toggle(ring_probe::metres(window));
     click(window, wxID_OK);
     EXPECT_DOUBLE_EQ(preset->l_loop, metres);
@@ -392,34 +408,72 @@ TEST_F(ringing_test, a_metric_preset_opens_in_metres_and_a_fractional_ren_is_tru
     EXPECT_NE(status(windows[0]).find("MAX REN LOAD: 2.7 from the preset is shown and taken as 2"), std::string::npos)
         << status(windows[0]);
     click(windows[0], wxID_APPLY);
-    EXPECT_EQ(preset->max_ren, 2.0);
+    EXPECT_EQ(windows[0]->GetPreset()->max_ren, 2.0);
+    EXPECT_EQ(preset->max_ren, 2.7); // until OK
     EXPECT_EQ(status(windows[0]).find("MAX REN LOAD"), std::string::npos) << status(windows[0]);
 }
 
 // ---- Cancel -------------------------------------------------------------------------
 
-TEST_F(ringing_test, cancel_returns_the_preset_to_its_state_when_the_window_opened)
+TEST_F(ringing_test, cancel_and_the_close_box_after_apply_leave_the_preset_as_it_was)
+{
+    for (int device : {0, 1, 2})
+        for (const bool close_box : {false, true}) {
+            SCOPED_TRACE("device " + std::to_string(device) + (close_box ? ", close box" : ", Cancel"));
+            ringToolUI_ctrl* window = open_ringing(device);
+            ASSERT_NE(window, nullptr);
+            const vantrel_ring before = *preset;
+            const std::string file_before = element_of(*preset);
+            tree->SetItemTextColour(item, *wxBLACK);
+            toggle(ring_probe::metres(window));
+            ring_probe::voltage(window)->SetValue("70");
+            ring_probe::cpe(window)->SetValue(1000); // no ring-trip threshold: invalid
+            click(window, wxID_APPLY);
+            // Apply and the unit change went into the window's copy only.
+            EXPECT_EQ(window->GetPreset()->amp, 70.0);
+            EXPECT_EQ(window->GetPreset()->loop_units, 1);
+            EXPECT_EQ(window->GetPreset()->valid, 0);
+            EXPECT_EQ(preset->amp, before.amp);
+            EXPECT_EQ(preset->loop_units, 0);
+            EXPECT_TRUE(window->HoldsUncommittedChanges());
+            if (close_box)
+                window->Close();
+            else
+                click(window, wxID_CANCEL);
+            run_idle();
+            EXPECT_TRUE(open_windows<genToolUI>().empty());
+            EXPECT_EQ(preset->amp, before.amp);
+            EXPECT_EQ(preset->l_loop, before.l_loop);
+            EXPECT_EQ(preset->r_wire, before.r_wire);
+            EXPECT_EQ(preset->r_cpe_max, before.r_cpe_max);
+            EXPECT_EQ(preset->loop_units, 0);
+            EXPECT_EQ(preset->max_l_loop, 18000.0);
+            EXPECT_EQ(preset->valid, before.valid);
+            EXPECT_EQ(element_of(*preset), file_before);
+            EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+            frame->Destroy();
+            frame = nullptr;
+            run_idle();
+        }
+}
+
+TEST_F(ringing_test, ok_after_apply_commits_what_the_window_holds)
 {
     ringToolUI_ctrl* window = open_ringing(1);
     ASSERT_NE(window, nullptr);
-    const double amp = preset->amp;
-    const double l_loop = preset->l_loop;
-    const double v_need = preset->v_need;
     tree->SetItemTextColour(item, *wxBLACK);
     toggle(ring_probe::metres(window));
-    ring_probe::voltage(window)->SetValue("70");
+    ring_probe::cpe(window)->SetValue(1000);
     click(window, wxID_APPLY);
-    EXPECT_EQ(preset->amp, 70.0);
-    EXPECT_EQ(preset->loop_units, 1);
-    click(window, wxID_CANCEL);
-    run_idle();
-    EXPECT_EQ(preset->amp, amp);
-    EXPECT_EQ(preset->l_loop, l_loop);
-    EXPECT_EQ(preset->v_need, v_need);
     EXPECT_EQ(preset->loop_units, 0);
-    EXPECT_EQ(preset->max_l_loop, 18000.0);
-    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+    click(window, wxID_OK);
+    run_idle();
     EXPECT_TRUE(open_windows<genToolUI>().empty());
+    EXPECT_EQ(preset->loop_units, 1);
+    EXPECT_EQ(preset->max_l_loop, 5490.0);
+    EXPECT_EQ(preset->r_cpe_max, 1000.0);
+    EXPECT_EQ(preset->valid, 0);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
 }
 
 // ---- pulse metering -----------------------------------------------------------------
@@ -456,6 +510,7 @@ protected:
         return labels;
     }
 
+    // The tree's preset; the window's own copy is its GetPreset().
     vantrel_pulse* pulse = nullptr;
 };
 
@@ -487,13 +542,14 @@ TEST_F(pulse_window_test, opening_shows_the_level_and_the_registers_from_the_pre
         EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
         EXPECT_EQ(text(pulse_probe::level(window)), c.entry);
         EXPECT_EQ(pulse_probe::slider(window)->GetValue(), c.slider);
-        EXPECT_EQ(pulse->level, c.stored);
+        EXPECT_EQ(window->GetPreset()->level, c.stored);
+        EXPECT_EQ(pulse->level, c.level); // opening changes the window's copy only
         EXPECT_EQ(text(pulse_probe::thresh(window)), c.thresh);
         EXPECT_EQ(text(pulse_probe::control(window)), c.pmcon);
         EXPECT_EQ(ramp_labels(window), c.ramps);
         EXPECT_EQ(pulse_probe::ramp(window)->GetSelection(), c.ramp);
         EXPECT_EQ(pulse_probe::ramp(window)->GetValue().utf8_string(), c.ramps[c.ramp]);
-        // Cancel gives back the level as the preset held it.
+        // Cancel leaves the level as the preset held it.
         click(window, wxID_CANCEL);
         run_idle();
         EXPECT_EQ(pulse->level, c.level);
@@ -526,9 +582,10 @@ TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_fol
         click(window, wxID_APPLY);
         EXPECT_EQ(text(pulse_probe::level(window)), c.shown);
         EXPECT_EQ(pulse_probe::slider(window)->GetValue(), c.slider);
-        EXPECT_EQ(pulse->level, c.level);
+        EXPECT_EQ(window->GetPreset()->level, c.level);
         EXPECT_EQ(text(pulse_probe::thresh(window)), c.thresh);
-        EXPECT_EQ(pulse->valid, 1);
+        EXPECT_EQ(window->GetPreset()->valid, 1);
+        EXPECT_EQ(pulse->level, 1.0); // until OK
     }
 
     // The slider moves the entry in tenths; Enter moves the slider.
@@ -551,6 +608,55 @@ TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_fol
     EXPECT_EQ(pulse->valid, 0);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
     EXPECT_TRUE(open_windows<genToolUI>().empty());
+}
+
+// No tree item opens this window, so the tree-wide window test cannot reach
+// it: its Cancel, close box and OK after an Apply are tried here.
+TEST_F(pulse_window_test, only_ok_takes_what_apply_calculated)
+{
+    enum class leave { cancel, close_box, ok };
+    for (const leave how : {leave::cancel, leave::close_box, leave::ok}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        pulseToolUI* window = open_pulse(1.0);
+        ASSERT_NE(window, nullptr);
+        const vantrel_pulse before = *pulse;
+        tree->SetItemTextColour(item, *wxBLACK);
+        // Typed as a user does, and 0 is below the preset's minimum: the
+        // calculation holds the copy to 0.1 and marks it invalid.
+        pulse_probe::level(window)->SetValue("0");
+        pulse_probe::freq(window)->SetSelection(1);
+        click(window, wxID_APPLY);
+        EXPECT_EQ(window->GetPreset()->level, 0.1);
+        EXPECT_EQ(window->GetPreset()->freq, 1);
+        EXPECT_EQ(window->GetPreset()->valid, 0);
+        EXPECT_EQ(pulse->level, before.level);
+        EXPECT_EQ(pulse->freq, before.freq);
+        EXPECT_TRUE(window->HoldsUncommittedChanges());
+        switch (how) {
+        case leave::cancel: click(window, wxID_CANCEL); break;
+        case leave::close_box: window->Close(); break;
+        case leave::ok: click(window, wxID_OK); break;
+        }
+        run_idle();
+        EXPECT_TRUE(open_windows<genToolUI>().empty());
+        if (how == leave::ok) {
+            EXPECT_EQ(pulse->level, 0.1);
+            EXPECT_EQ(pulse->freq, 1);
+            EXPECT_EQ(pulse->valid, 0);
+            EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+        } else {
+            EXPECT_EQ(pulse->level, before.level);
+            EXPECT_EQ(pulse->freq, before.freq);
+            EXPECT_EQ(pulse->cal, before.cal);
+            EXPECT_EQ(pulse->ramp, before.ramp);
+            EXPECT_EQ(pulse->power, before.power);
+            EXPECT_EQ(pulse->valid, before.valid);
+            EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+        }
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 // ---- pictures -----------------------------------------------------------------------
