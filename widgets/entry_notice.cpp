@@ -1,5 +1,6 @@
 #include "widgets/entry_notice.h"
 
+#include "model/num_entry.h"
 #include "model/num_util.h"
 
 #include <cmath>
@@ -56,6 +57,16 @@ std::string crossed(const std::string& row, double min, double max)
     return row + ": MIN " + number(min) + " is above MAX " + number(max) + ", no reading can pass";
 }
 
+std::string typed_replaced(const std::string& label, const std::string& typed, double stored)
+{
+    return label + ": " + typed + " is out of range, set to " + number(stored);
+}
+
+std::string typed_no_number(const std::string& label, const std::string& typed, double stored)
+{
+    return label + ": \"" + typed + "\" is no number, set to " + number(stored);
+}
+
 } // namespace entry_notice
 
 void entry_report::compare(const std::string& label, double read, double stored)
@@ -63,6 +74,19 @@ void entry_report::compare(const std::string& label, double read, double stored)
     if (read == stored || (std::isnan(read) && std::isnan(stored)))
         return;
     add(entry_notice::replaced(label, read, stored));
+}
+
+bool entry_report::compare_typed(const std::string& label, const std::optional<std::string>& typed, double read,
+                                 double stored)
+{
+    const std::size_t before = size();
+    if (!typed)
+        compare(label, read, stored);
+    else if (!entry_is_number(*typed))
+        add(entry_notice::typed_no_number(label, *typed, stored));
+    else if (!(read == stored || (std::isnan(read) && std::isnan(stored))))
+        add(entry_notice::typed_replaced(label, *typed, stored));
+    return size() != before;
 }
 
 std::string entry_report::joined(const char* separator) const

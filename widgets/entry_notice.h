@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ std::string not_listed(const std::string& label, const std::string& typed, const
 // above MAX 20, no reading can pass".
 std::string crossed(const std::string& row, double min, double max);
 
+// What became of an entry, named in the user's own text `typed`: "LABEL:
+// 99999999 is out of range, set to 2100".
+std::string typed_replaced(const std::string& label, const std::string& typed, double stored);
+// The text the user typed is no number ("abc", "12abc", ""): "LABEL: "abc"
+// is no number, set to 0".
+std::string typed_no_number(const std::string& label, const std::string& typed, double stored);
+
 } // namespace entry_notice
 
 // The notices of one Apply, in the order of the fields.
@@ -50,6 +58,13 @@ public:
     // Adds entry_notice::replaced when `stored` is not what was read (two
     // NaNs count as the same).
     void compare(const std::string& label, double read, double stored);
+    // The same for an entry the user may have typed into: `typed` is the
+    // text the user left in it, or none when the entry still shows what the
+    // window gave it. A typed text that is no number is always named, even
+    // when the value it gave was kept; a replaced value is named by the text
+    // typed. True when it added a notice.
+    bool compare_typed(const std::string& label, const std::optional<std::string>& typed, double read,
+                       double stored);
 
     bool empty() const { return notices_.empty(); }
     std::size_t size() const { return notices_.size(); }

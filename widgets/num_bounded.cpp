@@ -65,6 +65,15 @@ void wxNumBounded::ShowValue(double value, const wxString& text)
 
 bool wxNumBounded::IsEdited() const { return !has_kept || GetValue() != shown_text; }
 
+std::optional<std::string> wxNumBounded::TypedText() const
+{
+    if (!IsEdited())
+        return std::nullopt;
+    wxString text = GetValue();
+    text.Trim(true).Trim(false);
+    return text.utf8_string();
+}
+
 void wxNumBounded::SetDoubleValue(double value) { SetDoubleValue(value, value); }
 
 void wxNumBounded::SetDoubleValue(double value, double shown)

@@ -10,6 +10,8 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class wxNumBounded : public wxTextCtrl {
 public:
@@ -46,6 +48,9 @@ public:
     // True when the text differs from what the entry was last given to show:
     // the user (or CheckRange) changed it.
     bool IsEdited() const;
+    // What the user typed, without the blanks around it, for notices in the
+    // user's own words; none while the entry shows what it was given.
+    std::optional<std::string> TypedText() const;
     // True when the text is one number within the real bounds. Otherwise the
     // entry is replaced by the violated bound ("%.3f"), or by "0.000" when it
     // is no number, and the result is false.

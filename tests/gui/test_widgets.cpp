@@ -1,6 +1,7 @@
 // The register display and the bounded number entry of the editors.
 #include "gui_support.h"
 
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -100,6 +101,42 @@ TEST_F(widget_test, integer_bounds_clamp_with_the_minimum_winning)
     }
     entry.SetIntValue(21);
     EXPECT_EQ(entry.GetValue(), "20");
+}
+
+} // namespace
+
+namespace {
+
+// An entry's notice names what the user typed, as typed.
+TEST_F(widget_test, a_typed_entry_is_named_in_the_users_own_text)
+{
+    struct row {
+        const char* typed; // null: the entry still shows what it was given
+        double read, stored;
+        const char* notice; // "" for none
+    };
+    const row rows[] = {
+        {"99999999", 99999999, 2100, "LABEL: 99999999 is out of range, set to 2100"},
+        {"  99999 ", 99999, 3000, "LABEL: 99999 is out of range, set to 3000"},
+        {"abc", 0, 0, "LABEL: \"abc\" is no number, set to 0"},
+        {"12abc", 12, 12, "LABEL: \"12abc\" is no number, set to 12"},
+        {"", 0, 1, "LABEL: \"\" is no number, set to 1"},
+        {"1e3", 1000, 1000, ""},
+        {"2200", 2200, 2200, ""},
+        {nullptr, 2200, 2200, ""},
+        {nullptr, 140, 110, "LABEL: 140 is out of range, set to 110"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.typed ? r.typed : "(untouched)");
+        auto* entry = new wxNumBounded(host, wxID_ANY);
+        entry->SetDoubleValue(r.read);
+        if (r.typed)
+            entry->ChangeValue(wxString::FromUTF8(r.typed));
+        entry_report report;
+        const bool noted = report.compare_typed("LABEL", entry->TypedText(), r.read, r.stored);
+        EXPECT_EQ(noted, *r.notice != '\0');
+        EXPECT_EQ(report.joined(), r.notice);
+    }
 }
 
 } // namespace
