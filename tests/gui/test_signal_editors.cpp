@@ -30,6 +30,7 @@
 #include <wx/statusbr.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -894,6 +895,46 @@ TEST_F(signal_editor_test, pulse_metering_ok_commits_and_cancel_or_the_close_box
     EXPECT_EQ(preset->saved_copy.amp_mv, 700);
     EXPECT_EQ(preset->saved_copy.power, 1);
     EXPECT_EQ(preset->working_copy.amp_mv, 700);
+}
+
+// The Lv6462x C has no ramp, calibration or power-save word, but the project
+// file keeps them: an Apply of any one setting is a change Save and Generate
+// ask about, and the preset takes it only on OK.
+TEST_F(signal_editor_test, pulse_metering_each_applied_setting_is_held_uncommitted)
+{
+    struct setting_case {
+        const char* what;
+        std::function<void(vantrelPulseUI_ctrl*)> change;
+        std::function<int(const pulse_settings&)> value;
+        int applied;
+    };
+    const setting_case cases[] = {
+        {"ramp", [](vantrelPulseUI_ctrl* e) { choose(probe::ramp(e), 2); },
+         [](const pulse_settings& s) { return s.ramp; }, 2},
+        {"calibration", [](vantrelPulseUI_ctrl* e) { choose(probe::cal(e), 1); },
+         [](const pulse_settings& s) { return s.cal; }, 1},
+        {"power save", [](vantrelPulseUI_ctrl* e) { choose(probe::power(e), 1); },
+         [](const pulse_settings& s) { return s.power; }, 1},
+        {"amplitude", [](vantrelPulseUI_ctrl* e) { probe::amp(e)->SetValue(900); },
+         [](const pulse_settings& s) { return s.amp_mv; }, 900},
+    };
+    for (const setting_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* e = open<vantrelPulseUI_ctrl>(2, "Pulse_Metering", "DEFAULT_PULSE_METERING");
+        ASSERT_NE(e, nullptr);
+        auto* preset = object_of<vantrel_pulse_config>(item);
+        const int before = c.value(preset->saved_copy);
+        EXPECT_FALSE(e->HoldsUncommittedChanges());
+        c.change(e);
+        click(e, wxID_APPLY);
+        EXPECT_TRUE(e->HoldsUncommittedChanges());
+        EXPECT_EQ(c.value(preset->saved_copy), before);
+        click(e, wxID_OK);
+        EXPECT_EQ(c.value(preset->saved_copy), c.applied);
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_kept_untouched)
