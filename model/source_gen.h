@@ -126,7 +126,8 @@ struct generated_testin {
     std::string source;
 };
 
-// `header_path` gives the guard name. Generation commits the limits' working
-// copy, as the limits object does whenever it writes its C text.
+// `header_path` gives the guard name. The text is written from what the
+// limits hold committed, the values a Test-In save writes; generation changes
+// nothing in them.
 generated_testin generate_testin_source(tstin_config_base& limits, const std::string& header_path,
                                         const banner_time& time);

@@ -161,7 +161,7 @@ void tstin_config::gen_decl(std::string& text)
 
 void tstin_config::gen_c_body(std::string& text)
 {
-    saved_copy = working_copy;
+    // What the user committed, as the Test-In file holds it.
     const tstin_settings& c = saved_copy;
     const char* const data_invalid = table_at(tstin_results_names, 0);
 

@@ -80,8 +80,8 @@ public:
     bool calc_lcr_thresholds();
 
     void gen_decl(std::string& text) override;
-    // Commits working_copy to saved_copy, then writes the five test
-    // structures from it.
+    // Writes the five test structures from saved_copy: what the user
+    // committed, as save_xml does. working_copy plays no part.
     void gen_c_body(std::string& text) override;
     // Writes saved_copy: what the user committed.
     void save_xml(TiXmlElement* element) override;

@@ -29,10 +29,9 @@ wxEND_EVENT_TABLE()
 gen_preset_enumUI_ctrl::gen_preset_enumUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
                                                gen_preset_config* list, const wxPoint& pos, const wxSize& size,
                                                long style)
-    : gen_preset_enumUI_iface(parent, id, title, pos, size, style), m_list(list)
+    : gen_preset_enumUI_iface(parent, id, title, pos, size, style), m_list(EditCopyOf(list))
 {
     SetIcon(application_icon());
-    SetEditedObject(list);
     m_list->working_copy = m_list->saved_copy;
     UpdateControls();
 }
@@ -116,6 +115,9 @@ void gen_preset_enumUI_ctrl::apply()
 {
     UpdateConfig();
     UpdateControls();
+    // The copy holds what OK would commit, so that Save and Generate can
+    // tell what this window holds uncommitted.
+    PrepareCommit();
 }
 
 void gen_preset_enumUI_ctrl::OnApply(wxCommandEvent&)
@@ -130,12 +132,9 @@ void gen_preset_enumUI_ctrl::OnOK(wxCommandEvent&)
     // A name that is no C identifier would be dropped from the header and
     // refused when the project is loaded again; a name below an empty row
     // was just dropped: either keeps the window open.
-    FinishOK(!check_names(), [this] { m_list->saved_copy = m_list->working_copy; });
+    FinishOK(!check_names());
 }
 
-void gen_preset_enumUI_ctrl::OnCancel(wxCommandEvent&)
-{
-    apply();
-    m_list->working_copy = m_list->saved_copy;
-    Close();
-}
+void gen_preset_enumUI_ctrl::PrepareCommit() { m_list->saved_copy = m_list->working_copy; }
+
+void gen_preset_enumUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }

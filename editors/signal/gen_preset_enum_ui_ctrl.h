@@ -10,12 +10,14 @@ class gen_preset_config;
 
 class gen_preset_enumUI_ctrl : public gen_preset_enumUI_iface {
 public:
-    // `list` is borrowed from the preset tree, which closes this window
-    // before the list goes.
+    // `list` is the preset tree's: the window works on its own copy of it
+    // and commits the copy on OK. The tree closes this window before the list
+    // goes.
     gen_preset_enumUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, gen_preset_config* list,
                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                            long style = wxDEFAULT_FRAME_STYLE);
 
+    // The window's copy.
     gen_preset_config* GetList() const { return m_list; }
 
     void UpdateControls();
@@ -25,6 +27,7 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+    void PrepareCommit() override;
 
     void apply();
     // Marks the names that are not C identifiers and says so on the status

@@ -33,12 +33,10 @@ wxEND_EVENT_TABLE()
 
 pcmToolUI_ctrl::pcmToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_pcm_config* preset,
                                const wxPoint& pos, const wxSize& size, long style)
-    : pcmToolUI_iface(parent, id, title, pos, size, style), m_preset(preset)
+    : pcmToolUI_iface(parent, id, title, pos, size, style), m_preset(EditCopyOf(preset))
 {
     SetIcon(application_icon());
-    SetEditedObject(preset);
-    // The window opens on the working copy as it is (an earlier Apply that
-    // was never committed included).
+    m_preset->working_copy = m_preset->saved_copy;
     const int32_t format = m_preset->working_copy.format;
     select_from_preset();
     apply();
@@ -91,6 +89,9 @@ void pcmToolUI_ctrl::apply()
     read_choices();
     m_preset->calc_regs();
     show_registers();
+    // The copy holds what OK would commit, so that Save and Generate can
+    // tell what this window holds uncommitted.
+    PrepareCommit();
 }
 
 void pcmToolUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
@@ -99,14 +100,9 @@ void pcmToolUI_ctrl::OnOK(wxCommandEvent&)
 {
     // Every choice is an entry of its list: nothing to replace.
     apply();
-    FinishOK(false, [this] {
-        SetTreeItemValid(m_preset->valid);
-        m_preset->saved_copy = m_preset->working_copy;
-    });
+    FinishOK(false);
 }
 
-void pcmToolUI_ctrl::OnCancel(wxCommandEvent&)
-{
-    m_preset->working_copy = m_preset->saved_copy;
-    Close();
-}
+void pcmToolUI_ctrl::PrepareCommit() { m_preset->saved_copy = m_preset->working_copy; }
+
+void pcmToolUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -8,18 +8,20 @@ class vantrel_pcm_config;
 
 class pcmToolUI_ctrl : public pcmToolUI_iface {
 public:
-    // `preset` is borrowed: the tree owns it and closes this window before
-    // deleting it.
+    // `preset` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree closes this window before deleting it.
     pcmToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_pcm_config* preset,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                    long style = wxDEFAULT_FRAME_STYLE);
 
+    // The window's copy.
     vantrel_pcm_config* GetPreset() const { return m_preset; }
 
 private:
     void OnOK(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+    void PrepareCommit() override;
 
     void select_from_preset();
     void read_choices();

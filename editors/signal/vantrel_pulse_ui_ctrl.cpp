@@ -38,10 +38,9 @@ wxEND_EVENT_TABLE()
 vantrelPulseUI_ctrl::vantrelPulseUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
                                          vantrel_pulse_config* preset, const wxPoint& pos, const wxSize& size,
                                          long style)
-    : vantrelPulseUI_iface(parent, id, title, pos, size, style), m_preset(preset)
+    : vantrelPulseUI_iface(parent, id, title, pos, size, style), m_preset(EditCopyOf(preset))
 {
     SetIcon(application_icon());
-    SetEditedObject(preset);
     m_preset->working_copy = m_preset->saved_copy;
     calculate();
     UpdateControls();
@@ -113,6 +112,9 @@ bool vantrelPulseUI_ctrl::apply()
     UpdateConfig();
     const bool replaced = calculate();
     UpdateControls();
+    // The copy holds what OK would commit, so that Save and Generate can
+    // tell what this window holds uncommitted.
+    PrepareCommit();
     return replaced;
 }
 
@@ -120,14 +122,8 @@ void vantrelPulseUI_ctrl::OnChoice(wxCommandEvent&) { FillRampChoices(); }
 
 void vantrelPulseUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 
-void vantrelPulseUI_ctrl::OnOK(wxCommandEvent&)
-{
-    FinishOK(apply(), [this] { m_preset->saved_copy = m_preset->working_copy; });
-}
+void vantrelPulseUI_ctrl::OnOK(wxCommandEvent&) { FinishOK(apply()); }
 
-void vantrelPulseUI_ctrl::OnCancel(wxCommandEvent&)
-{
-    apply();
-    m_preset->working_copy = m_preset->saved_copy;
-    Close();
-}
+void vantrelPulseUI_ctrl::PrepareCommit() { m_preset->saved_copy = m_preset->working_copy; }
+
+void vantrelPulseUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -11,12 +11,13 @@ class vantrel_pulse_config;
 
 class vantrelPulseUI_ctrl : public vantrelPulseUI_iface {
 public:
-    // `preset` is borrowed: the tree owns it and closes this window before
-    // deleting it.
+    // `preset` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree closes this window before deleting it.
     vantrelPulseUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_pulse_config* preset,
                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                         long style = wxDEFAULT_FRAME_STYLE);
 
+    // The window's copy.
     vantrel_pulse_config* GetPreset() const { return m_preset; }
 
     void UpdateControls();
@@ -30,6 +31,7 @@ private:
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnChoice(wxCommandEvent& event);
+    void PrepareCommit() override;
     // The preset's calculation, and the status line that says what it
     // replaced and which values the controls show at an end of their range.
     // True when it replaced an input.

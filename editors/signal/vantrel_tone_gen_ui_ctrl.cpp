@@ -29,10 +29,9 @@ wxEND_EVENT_TABLE()
 vantrelToneGenUI_ctrl::vantrelToneGenUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
                                              vantrel_tone_config* preset, const wxPoint& pos, const wxSize& size,
                                              long style)
-    : vantrelToneGenUI_iface(parent, id, title, pos, size, style), m_preset(preset)
+    : vantrelToneGenUI_iface(parent, id, title, pos, size, style), m_preset(EditCopyOf(preset))
 {
     SetIcon(application_icon());
-    SetEditedObject(preset);
     m_preset->working_copy = m_preset->saved_copy;
     m_preset->calc_ram_values();
     UpdateControls();
@@ -121,9 +120,13 @@ void vantrelToneGenUI_ctrl::apply()
 {
     UpdateConfig();
     m_preset->calc_ram_values();
+    // The item shows the copy's validity until the window closes.
     SetTreeItemValid(m_preset->valid);
     UpdateControls();
     show_validity();
+    // The copy holds what OK would commit, so that Save and Generate can
+    // tell what this window holds uncommitted.
+    PrepareCommit();
 }
 
 void vantrelToneGenUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
@@ -133,15 +136,9 @@ void vantrelToneGenUI_ctrl::OnOK(wxCommandEvent&)
     // The spin controls hold every input within the preset's reach: nothing
     // is replaced here.
     apply();
-    FinishOK(false, [this] { m_preset->saved_copy = m_preset->working_copy; });
+    FinishOK(false);
 }
 
-void vantrelToneGenUI_ctrl::OnCancel(wxCommandEvent&)
-{
-    apply();
-    m_preset->working_copy = m_preset->saved_copy;
-    // The item shows the settings the preset keeps, not the abandoned ones.
-    m_preset->calc_ram_values();
-    SetTreeItemValid(m_preset->valid);
-    Close();
-}
+void vantrelToneGenUI_ctrl::PrepareCommit() { m_preset->saved_copy = m_preset->working_copy; }
+
+void vantrelToneGenUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -8,12 +8,13 @@ class vantrel_tone_config;
 
 class vantrelToneGenUI_ctrl : public vantrelToneGenUI_iface {
 public:
-    // `preset` is borrowed: the tree owns it and closes this window before
-    // deleting it.
+    // `preset` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree closes this window before deleting it.
     vantrelToneGenUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, vantrel_tone_config* preset,
                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                           long style = wxDEFAULT_FRAME_STYLE);
 
+    // The window's copy.
     vantrel_tone_config* GetPreset() const { return m_preset; }
 
     void UpdateControls();
@@ -23,6 +24,7 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+    void PrepareCommit() override;
     void apply();
     void show_validity();
 

@@ -53,9 +53,8 @@ int32_t list_value(wxComboBox* list, int32_t current)
 vantrel_tstin_cfgUI_ctrl::vantrel_tstin_cfgUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
                                                    tstin_config* edited, const wxPoint& pos, const wxSize& size,
                                                    long style)
-    : vantrel_tstin_cfgUI_iface(parent, id, title, pos, size, style), config(edited)
+    : vantrel_tstin_cfgUI_iface(parent, id, title, pos, size, style), config(EditCopyOf(edited))
 {
-    SetEditedObject(config);
     bind_fields();
     config->working_copy = config->saved_copy;
     sample_size_field->SetMinInt(16);
@@ -201,18 +200,16 @@ entry_report vantrel_tstin_cfgUI_ctrl::apply()
     }
     UpdateControls(report);
     show_report(report);
+    // The copy holds what OK would commit, so that Save and Generate can
+    // tell what this window holds uncommitted.
+    PrepareCommit();
     return report;
 }
 
 void vantrel_tstin_cfgUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 
-void vantrel_tstin_cfgUI_ctrl::OnOK(wxCommandEvent&)
-{
-    FinishOK(!apply().empty(), [this] { config->saved_copy = config->working_copy; });
-}
+void vantrel_tstin_cfgUI_ctrl::OnOK(wxCommandEvent&) { FinishOK(!apply().empty()); }
 
-void vantrel_tstin_cfgUI_ctrl::OnCancel(wxCommandEvent&)
-{
-    config->working_copy = config->saved_copy;
-    Close();
-}
+void vantrel_tstin_cfgUI_ctrl::PrepareCommit() { config->saved_copy = config->working_copy; }
+
+void vantrel_tstin_cfgUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }

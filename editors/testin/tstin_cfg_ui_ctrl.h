@@ -1,4 +1,5 @@
-// The Test-In limits window: edits the limits object's working copy in place.
+// The Test-In limits window: edits its own copy of the tree's limits object
+// and commits the copy on OK.
 #pragma once
 
 #include "editors/testin/tstin_cfg_ui_iface.h"
@@ -11,12 +12,14 @@
 
 class vantrel_tstin_cfgUI_ctrl : public vantrel_tstin_cfgUI_iface {
 public:
-    // `title` and `style` are replaced by the window's own; `config` is
-    // borrowed and must outlive the window (the tree closes it first).
+    // `title` and `style` are replaced by the window's own; `config` is the
+    // tree's and must outlive the window (the tree closes it first). The
+    // window works on its own copy of it.
     vantrel_tstin_cfgUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, tstin_config* config,
                              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                              long style = wxDEFAULT_FRAME_STYLE);
 
+    // The window's copy.
     tstin_config* GetConfig() const { return config; }
 
 private:
@@ -50,6 +53,7 @@ private:
     void OnApply(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+    void PrepareCommit() override;
 
     tstin_config* config;
     std::vector<field_binding> fields;

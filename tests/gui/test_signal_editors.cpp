@@ -30,6 +30,7 @@
 #include <wx/statusbr.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -333,7 +334,7 @@ TEST_F(signal_editor_test, pcm_opens_on_every_line_interface_device_with_the_fir
         SCOPED_TRACE("device " + std::to_string(device));
         auto* e = open<pcmToolUI_ctrl>(device, "PCM", "DEFAULT_PCM");
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->GetPreset(), object_of<vantrel_pcm_config>(item));
+        EXPECT_EQ(e->GetEditedObject(), object_of<vantrel_pcm_config>(item));
         EXPECT_EQ(e->GetParent(), tree);
         EXPECT_EQ(e->GetTitle(), "PCM Configuration");
         EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
@@ -365,6 +366,7 @@ TEST_F(signal_editor_test, pcm_apply_packs_the_choices_into_the_register_bytes)
     };
     auto* e = open<pcmToolUI_ctrl>(1, "PCM", "DEFAULT_PCM");
     ASSERT_NE(e, nullptr);
+    const auto* preset = object_of<vantrel_pcm_config>(item);
     for (const choice_case& c : cases) {
         SCOPED_TRACE(std::string("PCMMODE ") + c.pcmmode);
         select_all(e, c.entries);
@@ -373,8 +375,10 @@ TEST_F(signal_editor_test, pcm_apply_packs_the_choices_into_the_register_bytes)
         EXPECT_EQ(text(probe::readouts(e)[0]), c.pcmmode);
         EXPECT_EQ(text(probe::readouts(e)[1]), c.enhance);
         EXPECT_EQ(text(probe::readouts(e)[2]), c.pcmtxhi);
-        // Apply changes only the working copy.
-        EXPECT_EQ(e->GetPreset()->saved_copy.format, 0);
+        // Apply changes only the window's copy.
+        EXPECT_EQ(preset->working_copy.format, 0);
+        EXPECT_EQ(preset->saved_copy.format, 0);
+        EXPECT_EQ(preset->working_copy.PCMMODE, 0);
     }
 }
 
@@ -395,7 +399,9 @@ TEST_F(signal_editor_test, pcm_linear_format_keeps_code_3_and_a_file_code_2_beco
         auto windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
         ASSERT_EQ(windows.size(), 1u);
         EXPECT_EQ(probe::lists(windows[0])[2]->GetValue(), "Linear 16-bit");
-        EXPECT_EQ(preset->working_copy.format, 3);
+        EXPECT_EQ(windows[0]->GetPreset()->working_copy.format, 3);
+        // The preset keeps its code until OK.
+        EXPECT_EQ(preset->saved_copy.format, stored);
         // The window has no status line: the main log names the code it
         // replaced, in a line of its own like every other.
         const std::string log = frame->GetLog()->GetValue().utf8_string();
@@ -406,9 +412,10 @@ TEST_F(signal_editor_test, pcm_linear_format_keeps_code_3_and_a_file_code_2_beco
             EXPECT_EQ(log, "09:08:07:  DEFAULT_PCM: PCM DATA FORMAT 2 has no entry, set to 3 (Linear 16-bit)\r\n");
         }
         tree->SetItemTextColour(item, *wxRED);
+        EXPECT_EQ(text(probe::readouts(windows[0])[0]), "0x3");
         click(windows[0], wxID_OK);
         EXPECT_EQ(preset->saved_copy.format, 3);
-        EXPECT_EQ(text(probe::readouts(windows[0])[0]), "0x3");
+        EXPECT_EQ(preset->working_copy.format, 3);
         EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
         frame->Destroy();
         frame = nullptr;
@@ -416,19 +423,24 @@ TEST_F(signal_editor_test, pcm_linear_format_keeps_code_3_and_a_file_code_2_beco
     }
 }
 
-TEST_F(signal_editor_test, pcm_cancel_returns_to_the_saved_choices_and_the_close_box_keeps_the_applied_ones)
+TEST_F(signal_editor_test, pcm_cancel_and_the_close_box_after_apply_leave_the_preset_as_committed)
 {
     auto* e = open<pcmToolUI_ctrl>(0, "PCM", "DEFAULT_PCM");
     ASSERT_NE(e, nullptr);
-    vantrel_pcm_config* preset = e->GetPreset();
+    auto* preset = object_of<vantrel_pcm_config>(item);
     select_all(e, {1, 1, 1, 1, 1});
     click(e, wxID_APPLY);
+    EXPECT_EQ(e->GetPreset()->working_copy.tristate, 1);
+    EXPECT_EQ(preset->working_copy.tristate, 0);
+    EXPECT_TRUE(e->HoldsUncommittedChanges());
     tree->SetItemTextColour(item, *wxBLUE);
     click(e, wxID_CANCEL);
     EXPECT_TRUE(open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete).empty());
-    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+    // The item shows the committed preset's validity again.
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
     EXPECT_EQ(preset->working_copy.tristate, 0);
     EXPECT_EQ(preset->working_copy.PCMMODE, 0);
+    EXPECT_EQ(preset->saved_copy.tristate, 0);
     run_idle();
 
     activate(item);
@@ -440,11 +452,12 @@ TEST_F(signal_editor_test, pcm_cancel_returns_to_the_saved_choices_and_the_close
     windows[0]->Close(); // the close box
     run_idle();
     EXPECT_EQ(preset->saved_copy.alaw, 0);
+    EXPECT_EQ(preset->working_copy.alaw, 0);
 
     activate(item);
     windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(selections(windows[0]), (std::vector<int>{1, 0, 1, 3, 1}));
+    EXPECT_EQ(selections(windows[0]), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
 TEST_F(signal_editor_test, pcm_a_stored_value_outside_a_list_never_reaches_the_preset)
@@ -453,16 +466,20 @@ TEST_F(signal_editor_test, pcm_a_stored_value_outside_a_list_never_reaches_the_p
     item = preset_item("PCM", "DEFAULT_PCM");
     auto* preset = object_of<vantrel_pcm_config>(item);
     ASSERT_NE(preset, nullptr);
-    preset->working_copy.alaw = 9;
-    preset->working_copy.tristate = -1;
+    preset->saved_copy.alaw = 9;
+    preset->saved_copy.tristate = -1;
+    preset->working_copy = preset->saved_copy;
     activate(item);
     auto windows = open_windows<pcmToolUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(preset->working_copy.alaw, 0);
-    EXPECT_EQ(preset->working_copy.tristate, 0);
+    EXPECT_EQ(windows[0]->GetPreset()->working_copy.alaw, 0);
+    EXPECT_EQ(windows[0]->GetPreset()->working_copy.tristate, 0);
     // The lists take no typed text.
     for (wxComboBox* list : probe::lists(windows[0]))
         EXPECT_TRUE(list->HasFlag(wxCB_READONLY));
+    click(windows[0], wxID_OK);
+    EXPECT_EQ(preset->saved_copy.alaw, 0);
+    EXPECT_EQ(preset->saved_copy.tristate, 0);
 }
 
 // ---- Tone ---------------------------------------------------------------------------
@@ -473,7 +490,7 @@ TEST_F(signal_editor_test, tone_opens_on_every_device_with_the_defaults_and_thei
         SCOPED_TRACE("device " + std::to_string(device));
         auto* e = open<vantrelToneGenUI_ctrl>(device, "Tone", "DEFAULT_TONE");
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->GetPreset(), object_of<vantrel_tone_config>(item));
+        EXPECT_EQ(e->GetEditedObject(), object_of<vantrel_tone_config>(item));
         EXPECT_EQ(e->GetParent(), tree);
         EXPECT_EQ(e->GetTitle(), "Vantrel Tone Generator Config");
         EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
@@ -620,6 +637,11 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     preset->saved_copy.freq_2 = 3500.0;
     preset->saved_copy.ta_2 = 9000;
     preset->saved_copy.amp_2 = -45.0;
+    // As a load of such a file leaves the preset.
+    preset->working_copy = preset->saved_copy;
+    preset->calc_ram_values();
+    ASSERT_EQ(preset->valid, 0);
+    tree->ShowItemValid(item, false);
     activate(item);
     auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
@@ -628,9 +650,10 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     EXPECT_EQ(probe::freq(e, 1)->GetValue(), 3000);
     EXPECT_EQ(probe::time_on(e, 1)->GetValue(), 8000);
     EXPECT_EQ(probe::amp(e, 1)->GetValue(), -30);
-    // Cancel keeps the saved copy and colours the item by it: its 9000 ms
-    // cadence does not fit the timer.
+    // Cancel after Apply keeps the preset and colours the item by it: its
+    // 9000 ms cadence does not fit the timer.
     probe::freq(e, 0)->SetValue(0);
+    click(e, wxID_APPLY);
     click(e, wxID_CANCEL);
     EXPECT_TRUE(open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete).empty());
     EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
@@ -650,58 +673,83 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     EXPECT_EQ(preset->valid, 0); // the 9000 ms cadence and the -45 dBm level
 }
 
-TEST_F(signal_editor_test, tone_cancel_colours_the_item_by_the_restored_settings)
+TEST_F(signal_editor_test, tone_cancel_and_the_close_box_colour_the_item_by_the_committed_settings)
 {
     struct cancel_case {
         const char* name;
-        int saved_time_on; // ms of oscillator 1 in the saved copy
+        int saved_time_on; // ms of oscillator 1 in the committed preset
         int applied_freq;  // Hz of the routed oscillator 1 on Apply, with 2000 ms
-        bool restored_valid;
+        bool committed_valid;
     };
     // 8192 ms and more do not fit the timer; 0 Hz on a routed oscillator is
     // refused.
     const cancel_case cases[] = {
-        {"invalid Apply, valid saved settings", 2000, 0, true},
-        {"valid Apply, invalid saved settings", 9000, 350, false},
+        {"invalid Apply, valid committed settings", 2000, 0, true},
+        {"valid Apply, invalid committed settings", 9000, 350, false},
     };
     for (const cancel_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        start(1);
-        item = preset_item("Tone", "DEFAULT_TONE");
-        auto* preset = object_of<vantrel_tone_config>(item);
-        ASSERT_NE(preset, nullptr);
-        preset->saved_copy.ta_1 = c.saved_time_on;
-        activate(item);
-        auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
-        ASSERT_EQ(windows.size(), 1u);
-        probe::freq(windows[0], 0)->SetValue(c.applied_freq);
-        probe::time_on(windows[0], 0)->SetValue(2000); // fits the timer
-        click(windows[0], wxID_APPLY);
-        EXPECT_EQ(tree->GetItemTextColour(item), c.restored_valid ? *wxRED : *wxBLACK);
-        click(windows[0], wxID_CANCEL);
-        EXPECT_EQ(preset->valid, c.restored_valid ? 1 : 0);
-        EXPECT_EQ(tree->GetItemTextColour(item), c.restored_valid ? *wxBLACK : *wxRED);
-        EXPECT_EQ(preset->working_copy.freq_1, 350.0);
-        run_idle();
-        frame->Destroy();
-        frame = nullptr;
-        run_idle();
+        for (bool close_box : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (close_box ? ", close box" : ", Cancel"));
+            start(1);
+            item = preset_item("Tone", "DEFAULT_TONE");
+            auto* preset = object_of<vantrel_tone_config>(item);
+            ASSERT_NE(preset, nullptr);
+            // As a load of such a file leaves the preset and its item.
+            preset->saved_copy.ta_1 = c.saved_time_on;
+            preset->working_copy = preset->saved_copy;
+            preset->calc_ram_values();
+            ASSERT_EQ(preset->valid, c.committed_valid ? 1 : 0);
+            tree->ShowItemValid(item, c.committed_valid);
+            activate(item);
+            auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
+            ASSERT_EQ(windows.size(), 1u);
+            probe::freq(windows[0], 0)->SetValue(c.applied_freq);
+            probe::time_on(windows[0], 0)->SetValue(2000); // fits the timer
+            click(windows[0], wxID_APPLY);
+            // Apply shows the copy's validity.
+            EXPECT_EQ(tree->GetItemTextColour(item), c.committed_valid ? *wxRED : *wxBLACK);
+            if (close_box)
+                windows[0]->Close();
+            else
+                click(windows[0], wxID_CANCEL);
+            EXPECT_EQ(preset->valid, c.committed_valid ? 1 : 0);
+            EXPECT_EQ(tree->GetItemTextColour(item), c.committed_valid ? *wxBLACK : *wxRED);
+            EXPECT_EQ(preset->working_copy.freq_1, 350.0);
+            EXPECT_EQ(preset->working_copy.ta_1, c.saved_time_on);
+            EXPECT_EQ(preset->saved_copy.ta_1, c.saved_time_on);
+            run_idle();
+            frame->Destroy();
+            frame = nullptr;
+            run_idle();
+        }
     }
 }
 
-TEST_F(signal_editor_test, tone_close_box_keeps_the_applied_values_uncommitted)
+TEST_F(signal_editor_test, tone_apply_reaches_neither_the_preset_nor_its_c_until_ok)
 {
     auto* e = open<vantrelToneGenUI_ctrl>(0, "Tone", "DEFAULT_TONE");
     ASSERT_NE(e, nullptr);
-    vantrel_tone_config* preset = e->GetPreset();
+    auto* preset = object_of<vantrel_tone_config>(item);
     probe::freq(e, 1)->SetValue(480);
     click(e, wxID_APPLY);
-    e->Close();
+    EXPECT_EQ(e->GetPreset()->working_copy.freq_2, 480.0);
+    EXPECT_TRUE(e->HoldsUncommittedChanges());
+    e->Close(); // the close box
     run_idle();
-    EXPECT_EQ(preset->working_copy.freq_2, 480.0);
+    EXPECT_EQ(preset->working_copy.freq_2, 440.0);
     EXPECT_EQ(preset->saved_copy.freq_2, 440.0);
-    // The project file is written from the working copy.
     std::string body;
+    preset->gen_c_body(body);
+    EXPECT_NE(body.find("440.000 Hz"), std::string::npos);
+    EXPECT_EQ(body.find("480.000 Hz"), std::string::npos);
+
+    activate(item);
+    auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(probe::freq(windows[0], 1)->GetValue(), 440);
+    probe::freq(windows[0], 1)->SetValue(480);
+    click(windows[0], wxID_OK);
+    EXPECT_EQ(preset->saved_copy.freq_2, 480.0);
     preset->gen_c_body(body);
     EXPECT_NE(body.find("480.000 Hz"), std::string::npos);
 }
@@ -716,7 +764,7 @@ TEST_F(signal_editor_test, pulse_metering_opens_on_the_second_generation_devices
         SCOPED_TRACE("device " + std::to_string(device));
         auto* e = open<vantrelPulseUI_ctrl>(device, "Pulse_Metering", "DEFAULT_PULSE_METERING");
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->GetPreset(), object_of<vantrel_pulse_config>(item));
+        EXPECT_EQ(e->GetEditedObject(), object_of<vantrel_pulse_config>(item));
         EXPECT_EQ(e->GetParent(), tree);
         EXPECT_EQ(e->GetTitle(), "Pulse Metering Configuration");
         EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
@@ -805,39 +853,88 @@ TEST_F(signal_editor_test, pulse_metering_apply_shows_the_bounded_amplitude_and_
     EXPECT_EQ(text(probe::pm_inactive(e)), "0x10000");
 }
 
-TEST_F(signal_editor_test, pulse_metering_ok_cancel_and_close_box)
+TEST_F(signal_editor_test, pulse_metering_ok_commits_and_cancel_or_the_close_box_change_nothing)
 {
     auto* e = open<vantrelPulseUI_ctrl>(1, "Pulse_Metering", "DEFAULT_PULSE_METERING");
     ASSERT_NE(e, nullptr);
-    vantrel_pulse_config* preset = e->GetPreset();
+    auto* preset = object_of<vantrel_pulse_config>(item);
     probe::amp(e)->SetValue(500);
     click(e, wxID_APPLY);
+    EXPECT_EQ(e->GetPreset()->working_copy.amp_mv, 500);
+    EXPECT_EQ(preset->working_copy.amp_mv, 1000);
     e->Close(); // the close box
     run_idle();
-    EXPECT_EQ(preset->working_copy.amp_mv, 500);
+    EXPECT_EQ(preset->working_copy.amp_mv, 1000);
     EXPECT_EQ(preset->saved_copy.amp_mv, 1000);
+    std::string body;
+    preset->gen_c_body(body);
+    EXPECT_NE(body.find("(1.000)"), std::string::npos) << body;
 
-    // Opening starts from the saved copy again; Cancel restores it.
+    // Cancel after Apply: the preset is as it was.
     activate(item);
     auto windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(probe::amp(windows[0])->GetValue(), 1000);
     probe::amp(windows[0])->SetValue(700);
     choose(probe::cal(windows[0]), 1);
+    click(windows[0], wxID_APPLY);
     click(windows[0], wxID_CANCEL);
     EXPECT_TRUE(open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete).empty());
     EXPECT_EQ(preset->working_copy.amp_mv, 1000);
     EXPECT_EQ(preset->working_copy.cal, 0);
+    EXPECT_EQ(preset->saved_copy.cal, 0);
     run_idle();
 
     activate(item);
     windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(probe::cal(windows[0])->GetValue(), "First Enable");
     probe::amp(windows[0])->SetValue(700);
     choose(probe::power(windows[0]), 1);
     click(windows[0], wxID_OK);
     EXPECT_EQ(preset->saved_copy.amp_mv, 700);
     EXPECT_EQ(preset->saved_copy.power, 1);
+    EXPECT_EQ(preset->working_copy.amp_mv, 700);
+}
+
+// The Lv6462x C has no ramp, calibration or power-save word, but the project
+// file keeps them: an Apply of any one setting is a change Save and Generate
+// ask about, and the preset takes it only on OK.
+TEST_F(signal_editor_test, pulse_metering_each_applied_setting_is_held_uncommitted)
+{
+    struct setting_case {
+        const char* what;
+        std::function<void(vantrelPulseUI_ctrl*)> change;
+        std::function<int(const pulse_settings&)> value;
+        int applied;
+    };
+    const setting_case cases[] = {
+        {"ramp", [](vantrelPulseUI_ctrl* e) { choose(probe::ramp(e), 2); },
+         [](const pulse_settings& s) { return s.ramp; }, 2},
+        {"calibration", [](vantrelPulseUI_ctrl* e) { choose(probe::cal(e), 1); },
+         [](const pulse_settings& s) { return s.cal; }, 1},
+        {"power save", [](vantrelPulseUI_ctrl* e) { choose(probe::power(e), 1); },
+         [](const pulse_settings& s) { return s.power; }, 1},
+        {"amplitude", [](vantrelPulseUI_ctrl* e) { probe::amp(e)->SetValue(900); },
+         [](const pulse_settings& s) { return s.amp_mv; }, 900},
+    };
+    for (const setting_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* e = open<vantrelPulseUI_ctrl>(2, "Pulse_Metering", "DEFAULT_PULSE_METERING");
+        ASSERT_NE(e, nullptr);
+        auto* preset = object_of<vantrel_pulse_config>(item);
+        const int before = c.value(preset->saved_copy);
+        EXPECT_FALSE(e->HoldsUncommittedChanges());
+        c.change(e);
+        click(e, wxID_APPLY);
+        EXPECT_TRUE(e->HoldsUncommittedChanges());
+        EXPECT_EQ(c.value(preset->saved_copy), before);
+        click(e, wxID_OK);
+        EXPECT_EQ(c.value(preset->saved_copy), c.applied);
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_kept_untouched)
@@ -855,9 +952,10 @@ TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_ke
     EXPECT_EQ(probe::active(windows[0])->GetValue(), 2500);
     EXPECT_EQ(probe::ramp(windows[0])->GetValue(), "4");
     click(windows[0], wxID_APPLY);
-    EXPECT_EQ(preset->working_copy.active_time, 65536); // judged by the calculation
-    EXPECT_EQ(preset->valid, 0);
-    EXPECT_EQ(preset->working_copy.ramp, 3);
+    const vantrel_pulse_config* copy = windows[0]->GetPreset();
+    EXPECT_EQ(copy->working_copy.active_time, 65536); // judged by the calculation
+    EXPECT_EQ(copy->valid, 0);
+    EXPECT_EQ(copy->working_copy.ramp, 3);
 }
 
 // ---- Generic preset names -----------------------------------------------------------
@@ -895,13 +993,13 @@ TEST_F(generic_names_test, opens_from_its_command_on_the_saved_list)
     list->working_copy.preset_names = {"STALE"};
     auto* e = open_names();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->GetList(), list);
+    EXPECT_EQ(e->GetEditedObject(), list);
     EXPECT_EQ(e->GetParent(), frame);
     EXPECT_EQ(e->GetTitle(), "Generic Preset Enumeration Config");
     EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
     EXPECT_EQ(probe::status(e), "Inputs Valid");
     EXPECT_TRUE(probe::enabled(e)->GetValue());
-    EXPECT_EQ(list->working_copy.preset_names, (texts{"RING_A", "RING_B"}));
+    EXPECT_EQ(e->GetList()->working_copy.preset_names, (texts{"RING_A", "RING_B"}));
     ASSERT_EQ(probe::grid(e)->GetNumberRows(), 32);
     EXPECT_EQ(probe::grid(e)->GetColLabelValue(0), "GENERIC PRESET NAME");
     EXPECT_EQ(probe::grid(e)->GetRowLabelValue(0), "0");
@@ -935,9 +1033,10 @@ TEST_F(generic_names_test, apply_keeps_the_names_above_the_first_empty_row)
     type(e, {"A", "B", "", "D"});
     click(e, wxID_APPLY);
     EXPECT_EQ(column(e, 4), (texts{"A", "B", "", ""}));
-    gen_preset_config* list = e->GetList();
-    EXPECT_EQ(list->working_copy.preset_names, (texts{"A", "B"}));
-    EXPECT_TRUE(list->saved_copy.preset_names.empty());
+    EXPECT_EQ(e->GetList()->working_copy.preset_names, (texts{"A", "B"}));
+    // Apply changes the window's copy only.
+    EXPECT_TRUE(tree->preset_names()->saved_copy.preset_names.empty());
+    EXPECT_TRUE(e->HoldsUncommittedChanges());
 }
 
 TEST_F(generic_names_test, names_that_are_no_c_identifiers_are_marked_and_not_committed)
@@ -957,8 +1056,8 @@ TEST_F(generic_names_test, names_that_are_no_c_identifiers_are_marked_and_not_co
         // The name sits between two good ones, which are read on past it.
         type(e, {"FIRST", c.name, "LAST"});
         click(e, wxID_APPLY);
-        gen_preset_config* list = e->GetList();
-        EXPECT_EQ(list->working_copy.preset_names, (texts{"FIRST", c.name, "LAST"}));
+        EXPECT_EQ(e->GetList()->working_copy.preset_names, (texts{"FIRST", c.name, "LAST"}));
+        gen_preset_config* list = tree->preset_names();
         click(e, wxID_OK);
         if (c.identifier) {
             EXPECT_EQ(probe::status(e), "Inputs Valid");
@@ -984,7 +1083,7 @@ TEST_F(generic_names_test, ok_commits_and_cancel_or_the_close_box_leave_the_save
 {
     auto* e = open_names();
     ASSERT_NE(e, nullptr);
-    gen_preset_config* list = e->GetList();
+    gen_preset_config* list = tree->preset_names();
     type(e, {"ONLY"});
     probe::enabled(e)->SetValue(true);
     click(e, wxID_OK);

@@ -76,7 +76,8 @@ TEST_F(testin_editor_test, the_command_opens_a_window_on_the_tree_limits_for_dev
             EXPECT_EQ(window, nullptr);
         } else {
             ASSERT_NE(window, nullptr);
-            EXPECT_EQ(window->GetConfig(), tree->testin_limits());
+            EXPECT_EQ(window->GetEditedObject(), tree->testin_limits());
+            EXPECT_NE(window->GetConfig(), tree->testin_limits());
             EXPECT_EQ(window->GetParent(), frame);
             EXPECT_EQ(window->GetTitle(), "Vantrel Test-In Configuration");
             EXPECT_TRUE(window->IsShown());
@@ -131,7 +132,7 @@ TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_shows_it_as_s
     start(2);
     vantrel_tstin_cfgUI_ctrl* w = open();
     ASSERT_NE(w, nullptr);
-    const tstin_settings& s = limits().working_copy;
+    const tstin_settings& s = w->GetConfig()->working_copy;
     const struct {
         wxNumBounded* field;
         const char* entry;
@@ -182,7 +183,7 @@ TEST_F(testin_editor_test, apply_derives_the_threshold_texts_and_reads_lists_and
     probe::abort_list(w, 1)->SetSelection(0);
     probe::lcr(w)->SetValue(false);
     click(w, wxID_APPLY);
-    const tstin_settings& s = limits().working_copy;
+    const tstin_settings& s = w->GetConfig()->working_copy;
     EXPECT_EQ(s.lcroffhk_text, "0xFFF6E54EL");
     EXPECT_EQ(s.lcronhk_text, "0x0048D595L");
     EXPECT_EQ(s.pcm_fmt, 1);
@@ -190,7 +191,10 @@ TEST_F(testin_editor_test, apply_derives_the_threshold_texts_and_reads_lists_and
     EXPECT_EQ(s.dcfeed_abort, 1);
     EXPECT_EQ(s.dcfeed_lcr, 0);
     EXPECT_EQ(s.ringing_rtp, 1);
+    // The tree's limits are as they were.
     EXPECT_EQ(limits().saved_copy.lcroffhk_text, "0x0048D595L");
+    EXPECT_EQ(limits().working_copy.lcroffhk_text, "0x0048D595L");
+    EXPECT_EQ(limits().working_copy.pcm_fmt, 0);
 }
 
 TEST_F(testin_editor_test, typed_word_size_text_stores_only_a_listed_entry)
@@ -208,7 +212,7 @@ TEST_F(testin_editor_test, typed_word_size_text_stores_only_a_listed_entry)
         SCOPED_TRACE(c.typed);
         list->SetValue(c.typed);
         click(w, wxID_APPLY);
-        EXPECT_EQ(limits().working_copy.pcm_fmt, c.stored);
+        EXPECT_EQ(w->GetConfig()->working_copy.pcm_fmt, c.stored);
         EXPECT_EQ(list->GetValue(), c.shown);
     }
 }
@@ -218,6 +222,7 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
     start(1);
     vantrel_tstin_cfgUI_ctrl* w = open();
     ASSERT_NE(w, nullptr);
+    tstin_settings& copy = w->GetConfig()->working_copy;
     const struct {
         wxNumBounded* field;
         const char* entry;
@@ -226,14 +231,14 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
         const char* shown;
         const char* message;
     } cases[] = {
-        {probe::dcfeed(w, 2, 0), "3e6", &limits().working_copy.vloop_on_min, 43000, "43.000",
+        {probe::dcfeed(w, 2, 0), "3e6", &copy.vloop_on_min, 43000, "43.000",
          "VLOOP ON-HOOK MIN: out of range, previous value kept"},
-        {probe::zero_dbm(w), "-1e10", &limits().working_copy.audio_zero_dbm_mvpk, 1095, "1095.000",
+        {probe::zero_dbm(w), "-1e10", &copy.audio_zero_dbm_mvpk, 1095, "1095.000",
          "0dBm REF (mVpk): out of range, previous value kept"},
-        {probe::audio(w, 0, 1), "nan", &limits().working_copy.audio_tx_gain_max, 1000, "1.000",
+        {probe::audio(w, 0, 1), "nan", &copy.audio_tx_gain_max, 1000, "1.000",
          "TX PATH GAIN MAX: no number, previous value kept"},
         // 4000 mA fits the setting but not the RAM word of the threshold.
-        {probe::lcroffhk(w), "4000", &limits().working_copy.lcroffhk, 8000, "8.000",
+        {probe::lcroffhk(w), "4000", &copy.lcroffhk, 8000, "8.000",
          "Alt LCROFFHK (mA): 4000 is out of range, set to 8"},
     };
     for (const auto& c : cases) {
@@ -244,8 +249,8 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
         EXPECT_EQ(*c.setting, c.kept);
         EXPECT_EQ(text(c.field), c.shown);
         EXPECT_EQ(status(w), c.message);
-        EXPECT_EQ(limits().working_copy.battery_vbat_min, 51000); // the other entries are stored
-        EXPECT_EQ(limits().working_copy.lcroffhk_text, "0x0048D595L");
+        EXPECT_EQ(copy.battery_vbat_min, 51000); // the other entries are stored
+        EXPECT_EQ(copy.lcroffhk_text, "0x0048D595L");
         // OK with such an entry neither commits nor closes.
         c.field->ChangeValue(c.entry);
         click(w, wxID_OK);
@@ -293,10 +298,11 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::sample_size(w)), "255");
-    EXPECT_EQ(limits().working_copy.ringing_sample_size, 300);
+    EXPECT_EQ(w->GetConfig()->working_copy.ringing_sample_size, 300);
     EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK; " + crossed);
     click(w, wxID_APPLY);
-    EXPECT_EQ(limits().working_copy.ringing_sample_size, 255);
+    EXPECT_EQ(w->GetConfig()->working_copy.ringing_sample_size, 255);
+    EXPECT_EQ(limits().saved_copy.ringing_sample_size, 300);
 }
 
 // A minimum above its maximum can never pass: the status line names the
@@ -311,8 +317,8 @@ TEST_F(testin_editor_test, a_minimum_above_its_maximum_is_named_and_kept)
     probe::dcfeed(w, 4, 3)->ChangeValue("20");
     click(w, wxID_APPLY);
     EXPECT_EQ(status(w), notice);
-    EXPECT_EQ(limits().working_copy.itip_off_min, 99999000);
-    EXPECT_EQ(limits().working_copy.itip_off_max, 20000);
+    EXPECT_EQ(w->GetConfig()->working_copy.itip_off_min, 99999000);
+    EXPECT_EQ(w->GetConfig()->working_copy.itip_off_max, 20000);
     // A minimum equal to its maximum passes that one reading.
     probe::dcfeed(w, 4, 2)->ChangeValue("20");
     click(w, wxID_APPLY);
@@ -328,7 +334,7 @@ TEST_F(testin_editor_test, a_minimum_above_its_maximum_is_named_and_kept)
     EXPECT_EQ(status(w), notice);
 }
 
-TEST_F(testin_editor_test, cancel_restores_the_saved_limits_and_threshold_texts)
+TEST_F(testin_editor_test, cancel_after_apply_leaves_the_limits_and_threshold_texts_as_committed)
 {
     start(1);
     vantrel_tstin_cfgUI_ctrl* w = open();
@@ -336,18 +342,21 @@ TEST_F(testin_editor_test, cancel_restores_the_saved_limits_and_threshold_texts)
     probe::lcronhk(w)->ChangeValue("1");
     probe::ringing(w, 0, 1)->ChangeValue("70");
     click(w, wxID_APPLY);
-    ASSERT_EQ(limits().working_copy.lcronhk, 1000);
-    ASSERT_NE(limits().working_copy.lcronhk_text, "0x0036A030L");
+    ASSERT_EQ(w->GetConfig()->working_copy.lcronhk, 1000);
+    ASSERT_NE(w->GetConfig()->working_copy.lcronhk_text, "0x0036A030L");
+    EXPECT_TRUE(w->HoldsUncommittedChanges());
+    EXPECT_EQ(limits().working_copy.lcronhk, 6000);
     click(w, wxID_CANCEL);
     run_idle();
     EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
-    EXPECT_EQ(limits().working_copy.lcronhk, 6000);
-    EXPECT_EQ(limits().working_copy.lcronhk_text, "0x0036A030L");
-    EXPECT_EQ(limits().working_copy.ringing_vac_max, 68000);
-    EXPECT_EQ(limits().saved_copy.ringing_vac_max, 68000);
+    for (const tstin_settings* s : {&limits().working_copy, &limits().saved_copy}) {
+        EXPECT_EQ(s->lcronhk, 6000);
+        EXPECT_EQ(s->lcronhk_text, "0x0036A030L");
+        EXPECT_EQ(s->ringing_vac_max, 68000);
+    }
 }
 
-TEST_F(testin_editor_test, the_close_box_keeps_applied_values_until_the_next_opening)
+TEST_F(testin_editor_test, the_close_box_after_apply_leaves_the_limits_as_committed)
 {
     start(1);
     vantrel_tstin_cfgUI_ctrl* w = open();
@@ -357,15 +366,14 @@ TEST_F(testin_editor_test, the_close_box_keeps_applied_values_until_the_next_ope
     w->Close();
     run_idle();
     EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
-    EXPECT_EQ(limits().working_copy.battery_vbat_max, 61000);
+    EXPECT_EQ(limits().working_copy.battery_vbat_max, 60000);
     EXPECT_EQ(limits().saved_copy.battery_vbat_max, 60000);
     w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::battery(w, 1)), "60.000");
-    EXPECT_EQ(limits().working_copy.battery_vbat_max, 60000);
 }
 
-TEST_F(testin_editor_test, with_two_windows_cancel_in_the_second_restores_what_the_first_committed)
+TEST_F(testin_editor_test, with_two_windows_each_commits_its_own_copy)
 {
     start(1);
     vantrel_tstin_cfgUI_ctrl* first = open();
@@ -374,9 +382,11 @@ TEST_F(testin_editor_test, with_two_windows_cancel_in_the_second_restores_what_t
     ASSERT_NE(second, first);
     probe::dcfeed(first, 4, 1)->ChangeValue("3");
     click(first, wxID_OK);
+    EXPECT_EQ(limits().saved_copy.itip_on_max, 3000);
     probe::dcfeed(second, 4, 1)->ChangeValue("4");
     click(second, wxID_APPLY);
-    EXPECT_EQ(limits().working_copy.itip_on_max, 4000);
+    EXPECT_EQ(second->GetConfig()->working_copy.itip_on_max, 4000);
+    EXPECT_EQ(limits().saved_copy.itip_on_max, 3000);
     click(second, wxID_CANCEL);
     run_idle();
     EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());

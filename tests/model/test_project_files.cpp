@@ -298,6 +298,36 @@ TEST_F(project_files_test, testin_pair)
     EXPECT_EQ(out.header, golden("vantrel_tstin_limits.h"));
 }
 
+// Values that reached only the working settings (an editor's copy in the
+// making) are neither saved nor generated, and neither command commits them:
+// the default limits' golden pair, and a file that loads back to it.
+TEST_F(project_files_test, testin_save_and_generation_write_only_the_committed_limits)
+{
+    std::unique_ptr<tstin_config> limits = create_testin_limits();
+    limits->working_copy.vtip_on_min = 123;
+    limits->working_copy.pcm_fmt = 1;
+    limits->working_copy.lcroffhk = 1000;
+    limits->calc_lcr_thresholds();
+    std::string saved;
+    ASSERT_TRUE(testin_to_text(*limits, saved));
+    generated_testin out = generate_testin_source(*limits, "/any/folder/vantrel_tstin_limits.h", fixed_time());
+    EXPECT_EQ(out.source, golden("vantrel_tstin_limits.c"));
+    EXPECT_EQ(out.header, golden("vantrel_tstin_limits.h"));
+    EXPECT_EQ(limits->saved_copy.vtip_on_min, 1000);
+    EXPECT_EQ(limits->saved_copy.lcroffhk_text, "0x0048D595L");
+    std::unique_ptr<tstin_config> loaded = create_testin_limits();
+    ASSERT_EQ(load_testin_text(saved, *loaded), testin_load_status::loaded);
+    EXPECT_EQ(loaded->saved_copy.vtip_on_min, 1000);
+    EXPECT_EQ(loaded->saved_copy.pcm_fmt, 0);
+    EXPECT_EQ(generate_testin_source(*loaded, "/any/folder/vantrel_tstin_limits.h", fixed_time()).source,
+              out.source);
+    // A generation after the commit writes them.
+    limits->saved_copy = limits->working_copy;
+    out = generate_testin_source(*limits, "/any/folder/vantrel_tstin_limits.h", fixed_time());
+    EXPECT_NE(out.source.find("{   123,    5000,  0,  0},\t/* vtip onhook */\r\n"), std::string::npos);
+    EXPECT_NE(out.source.find("PCM_16BIT,   /* PCM Format */\r\n"), std::string::npos);
+}
+
 // Every preset kind of every device, two of each, the second the default.
 // A new object may not have run its calculation yet while a loaded one has
 // (a hybrid preset computes its coefficients on loading), so the fixed point

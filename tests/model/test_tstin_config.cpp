@@ -186,7 +186,7 @@ TEST(tstin_config, missing_attributes_read_zero)
     EXPECT_EQ(t.saved_copy.audio_zero_dbm_mvpk, 0);
 }
 
-TEST(tstin_config, generation_commits_the_working_copy)
+TEST(tstin_config, generation_writes_the_committed_limits_and_commits_nothing)
 {
     tstin_config t;
     t.working_copy.vtip_on_min = 123;
@@ -194,7 +194,13 @@ TEST(tstin_config, generation_commits_the_working_copy)
     t.working_copy.ringing_sample_size = 7;
     std::string text;
     t.gen_c_body(text);
-    EXPECT_EQ(t.saved_copy.vtip_on_min, 123);
+    EXPECT_EQ(t.saved_copy.vtip_on_min, 1000);
+    EXPECT_EQ(t.working_copy.vtip_on_min, 123);
+    EXPECT_NE(text.find("{  1000,    5000,  0,  0},\t/* vtip onhook */\r\n"), std::string::npos);
+    EXPECT_NE(text.find("PCM_8BIT,   /* PCM Format */\r\n"), std::string::npos);
+    EXPECT_NE(text.find("90,             /* Number of Samples */\r\n"), std::string::npos);
+    t.saved_copy = t.working_copy; // committed, as the editor's OK does
+    t.gen_c_body(text);
     EXPECT_NE(text.find("{   123,    5000,  0,  0},\t/* vtip onhook */\r\n"), std::string::npos);
     EXPECT_NE(text.find("PCM_16BIT,   /* PCM Format */\r\n"), std::string::npos);
     EXPECT_NE(text.find("7,             /* Number of Samples */\r\n"), std::string::npos);
