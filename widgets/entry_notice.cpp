@@ -8,7 +8,13 @@ namespace entry_notice {
 
 std::string number(double value)
 {
-    // strfmt keeps the decimal point whatever the locale.
+    // strfmt and parse_real keep the decimal point whatever the locale. A
+    // value that nine significant digits give back exactly is what the user
+    // typed: it is shown whole (99999999, not 1e+08); a calculated one is cut
+    // to six.
+    const std::string whole = strfmt("%.9g", value);
+    if (std::isfinite(value) && parse_real(whole.c_str()) == value)
+        return whole;
     return strfmt("%.6g", value);
 }
 

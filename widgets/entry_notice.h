@@ -10,8 +10,9 @@
 
 namespace entry_notice {
 
-// A value as the notices write it: at most six significant digits and a
-// decimal point whatever the locale ("9000", "0.0436", "1e+300").
+// A value as the notices write it, with a decimal point whatever the locale:
+// whole when nine significant digits hold it exactly ("9000", "0.0436",
+// "99999999", "1e+300"), else six ("1.41421").
 std::string number(double value);
 
 // The calculation or the window stored `stored` in place of `read`: "LABEL:

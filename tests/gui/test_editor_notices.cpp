@@ -274,7 +274,7 @@ const notice_case cases[] = {
      entry_before("MAX VBAT DURING RINGING"), common_of<lv6451x_config>(&secondgen_common::vbatr_requested), 136},
     {"OK: Lv6430 power alarm threshold far above 20000 mW", 0, "", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM THRESHOLD (mw)", "99999999"); }, wxID_OK,
-     shown_in::status_line, "Inputs Invalid: POWER ALARM THRESHOLD (mw): 1e+08 is out of range, set to 2100",
+     shown_in::status_line, "Inputs Invalid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",
      entry_after("POWER ALARM THRESHOLD (mw)"), copies_of<lv6430_config>(&lv6430_settings::PowerThresh), 2100},
     {"OK: Lv6462x VBATH above the maximum", 2, "", "",
      [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("150"); },
