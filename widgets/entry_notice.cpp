@@ -8,14 +8,15 @@ namespace entry_notice {
 
 std::string number(double value)
 {
-    // strfmt and parse_real keep the decimal point whatever the locale. A
-    // value that nine significant digits give back exactly is what the user
-    // typed: it is shown whole (99999999, not 1e+08); a calculated one is cut
-    // to six.
-    const std::string whole = strfmt("%.9g", value);
-    if (std::isfinite(value) && parse_real(whole.c_str()) == value)
-        return whole;
-    return strfmt("%.6g", value);
+    // strfmt and parse_real keep the decimal point whatever the locale. Six
+    // significant digits keep a calculated value short; a typed value that
+    // six would round but nine hold exactly is given whole (99999999, not
+    // 1e+08), so the notice names what the user typed.
+    const std::string six = strfmt("%.6g", value);
+    if (!std::isfinite(value) || parse_real(six.c_str()) == value)
+        return six;
+    const std::string nine = strfmt("%.9g", value);
+    return parse_real(nine.c_str()) == value ? nine : six;
 }
 
 std::string replaced(const std::string& label, double read, double stored)

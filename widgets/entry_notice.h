@@ -11,8 +11,8 @@
 namespace entry_notice {
 
 // A value as the notices write it, with a decimal point whatever the locale:
-// whole when nine significant digits hold it exactly ("9000", "0.0436",
-// "99999999", "1e+300"), else six ("1.41421").
+// six significant digits ("9000", "0.0436", "1e+06", "1.41421"), or nine
+// where six would round a value that nine give exactly ("99999999").
 std::string number(double value);
 
 // The calculation or the window stored `stored` in place of `read`: "LABEL:
