@@ -9,8 +9,15 @@ namespace entry_notice {
 
 std::string number(double value)
 {
-    // strfmt keeps the decimal point whatever the locale.
-    return strfmt("%.6g", value);
+    // strfmt and parse_real keep the decimal point whatever the locale. Six
+    // significant digits keep a calculated value short; a typed value that
+    // six would round but nine hold exactly is given whole (99999999, not
+    // 1e+08), so the notice names what the user typed.
+    const std::string six = strfmt("%.6g", value);
+    if (!std::isfinite(value) || parse_real(six.c_str()) == value)
+        return six;
+    const std::string nine = strfmt("%.9g", value);
+    return parse_real(nine.c_str()) == value ? nine : six;
 }
 
 std::string replaced(const std::string& label, double read, double stored)

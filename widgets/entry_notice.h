@@ -11,8 +11,9 @@
 
 namespace entry_notice {
 
-// A value as the notices write it: at most six significant digits and a
-// decimal point whatever the locale ("9000", "0.0436", "1e+300").
+// A value as the notices write it, with a decimal point whatever the locale:
+// six significant digits ("9000", "0.0436", "1e+06", "1.41421"), or nine
+// where six would round a value that nine give exactly ("99999999").
 std::string number(double value);
 
 // The calculation or the window stored `stored` in place of `read`: "LABEL:

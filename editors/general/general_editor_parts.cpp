@@ -1,12 +1,15 @@
 #include "editors/general/general_editor_parts.h"
 
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/preset_tree.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -36,6 +39,21 @@ void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_rep
     wxMessageBox(wxString::FromUTF8(text), "Confirm", wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, window);
 }
 
+wxString status_text(bool valid, const entry_report& report)
+{
+    const std::string validity = valid ? "Inputs Valid" : "Inputs Invalid";
+    return wxString::FromUTF8(report.empty() ? validity : validity + ": " + report.joined());
+}
+
+void log_notices(wxFrame* window, const entry_report& report)
+{
+    preset_tree* tree = find_preset_tree(window);
+    if (!tree)
+        return;
+    for (const std::string& notice : report.notices())
+        tree->LogMessage(window->GetTitle() + ": " + wxString::FromUTF8(notice));
+}
+
 void style_max_vbatr(wxStaticText* label, wxTextCtrl* value)
 {
     label->SetFont(editor_parts::plain_font(8));
@@ -62,7 +80,9 @@ wxSizer* frame_layout(wxStaticText* heading, wxStaticLine* heading_line, wxNoteb
 {
     // Centring across a row that the heading already fills is refused by the
     // toolkit's flag check; the heading's own centred style keeps it centred.
-    auto* heading_row = editor_parts::heading_row(heading, 160, wxEXPAND | wxALL, 15);
+    // Less room above and below the heading than beside it, so that the
+    // three-pin GPIO page and the status line fit a laptop screen.
+    auto* heading_row = editor_parts::heading_row(heading, 160, wxEXPAND | wxLEFT | wxRIGHT, 15);
 
     auto* line_column = new wxBoxSizer(wxVERTICAL);
     line_column->Add(heading_line, 0, wxEXPAND | wxTOP | wxBOTTOM, 5);
@@ -73,7 +93,7 @@ wxSizer* frame_layout(wxStaticText* heading, wxStaticLine* heading_line, wxNoteb
     notebook_row->Add(notebook, 1, wxEXPAND | notebook_border_sides, 5);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(heading_row, 0, wxEXPAND);
+    column->Add(heading_row, 0, wxEXPAND | wxTOP | wxBOTTOM, 8);
     column->Add(line_row, 0, wxEXPAND);
     column->Add(notebook_row, 1, wxEXPAND);
     auto* upper_band = new wxBoxSizer(wxHORIZONTAL);

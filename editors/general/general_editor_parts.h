@@ -6,9 +6,8 @@
 
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
-#include "widgets/tree_config_decorator.h"
 
-#include <wx/msgdlg.h>
+#include <wx/frame.h>
 #include <wx/string.h>
 
 #include <cstddef>
@@ -166,9 +165,18 @@ struct watched_entry {
 // clamp notice first when VBATR was lowered to the maximum.
 void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_report& report);
 
-// The calculation, which publishes the settings, noting in `report` each of
-// `entries` it replaced (VBATR above the maximum, or no number); true when it
-// lowered VBATR to the maximum.
+// The status line after a calculation: whether the settings are valid, then
+// each entry it replaced ("Inputs Valid: MAX VBAT DURING RINGING: 200 is out
+// of range, set to 136").
+wxString status_text(bool valid, const entry_report& report);
+
+// Writes each notice of `report` into the main log, after the window's title,
+// as the other editors write theirs.
+void log_notices(wxFrame* window, const entry_report& report);
+
+// The calculation, noting in `report` each of `entries` it replaced (VBATR
+// above the maximum, or no number); true when it lowered VBATR to the
+// maximum. A window's copy publishes nothing.
 template <class Config>
 bool calculate_watched(Config& config, const std::vector<watched_entry>& entries, entry_report& report)
 {
@@ -181,59 +189,67 @@ bool calculate_watched(Config& config, const std::vector<watched_entry>& entries
     return config.vbatr_clamped == 1;
 }
 
-// The Apply steps of the three general-parameters windows: the controls into
-// the working settings, the calculation (which publishes the settings), the
-// controls refreshed, then the notice when this calculation or a list change
-// before it replaced one of `entries` (VBATR above the maximum, or no number).
+// What one reading and calculation did to the entries.
+struct calculation_outcome {
+    // VBATR was lowered to the maximum, by this calculation or by a list
+    // change before it.
+    bool vbatr_clamped = false;
+    // Each entry the calculation replaced.
+    entry_report report;
+};
+
+// The steps Apply and OK share: the controls into the working settings, the
+// calculation, the controls refreshed, and the status line naming what the
+// calculation replaced.
 template <class Config, class ToConfig, class ToControls>
-void apply_steps(wxWindow* window, Config& config, const std::vector<watched_entry>& entries, ToConfig to_config,
-                 ToControls to_controls)
+calculation_outcome read_and_calculate(wxFrame* window, Config& config, const std::vector<watched_entry>& entries,
+                                       ToConfig to_config, ToControls to_controls)
 {
     to_config();
     // A list change since the last Apply may already have lowered VBATR.
     const bool clamped_before = config.vbatr_clamped == 1;
-    entry_report report;
-    const bool vbatr_clamped = calculate_watched(config, entries, report) || clamped_before;
+    calculation_outcome outcome;
+    outcome.vbatr_clamped = calculate_watched(config, entries, outcome.report) || clamped_before;
     to_controls();
     config.vbatr_clamped = 0;
-    if (vbatr_clamped || !report.empty())
-        show_replaced_entries(window, vbatr_clamped, report);
+    window->SetStatusText(status_text(config.valid == 1, outcome.report));
+    return outcome;
 }
 
-// The opening calculation of the saved settings: what it replaced (a file's
-// VBATR above the part's maximum, say) is told as Apply tells it, once the
-// window is on screen, since the entries show the replaced values and an
-// untouched OK commits them.
+// Apply: the shared steps, then the box when they, or a list change before
+// them, replaced an entry.
+template <class Config, class ToConfig, class ToControls>
+void apply_steps(wxFrame* window, Config& config, const std::vector<watched_entry>& entries, ToConfig to_config,
+                 ToControls to_controls)
+{
+    const calculation_outcome outcome = read_and_calculate(window, config, entries, to_config, to_controls);
+    if (outcome.vbatr_clamped || !outcome.report.empty())
+        show_replaced_entries(window, outcome.vbatr_clamped, outcome.report);
+}
+
+// OK's reading and calculation: true when they replaced an entry the user
+// sees, so that OK holds. The window then shows the values as now held and
+// the status line names each replaced field; no box interrupts the user.
+template <class Config, class ToConfig, class ToControls>
+bool ok_steps(wxFrame* window, Config& config, const std::vector<watched_entry>& entries, ToConfig to_config,
+              ToControls to_controls)
+{
+    return !read_and_calculate(window, config, entries, to_config, to_controls).report.empty();
+}
+
+// The opening calculation of the saved settings. What it replaced (a default
+// or a file's VBATR above the part's maximum, say) is named in the status
+// line and the main log, without a box: the user has entered nothing yet.
+// The entries show the replaced values, which an untouched OK commits.
 template <class Config>
-void open_steps(wxWindow* window, Config& config, const std::vector<watched_entry>& entries)
+void open_steps(wxFrame* window, Config& config, const std::vector<watched_entry>& entries)
 {
     config.vbatr_clamped = 0;
     entry_report report;
-    const bool vbatr_clamped = calculate_watched(config, entries, report);
+    calculate_watched(config, entries, report);
     config.vbatr_clamped = 0;
-    if (vbatr_clamped || !report.empty())
-        window->CallAfter([window, vbatr_clamped, report] { show_replaced_entries(window, vbatr_clamped, report); });
-}
-
-// OK after the Apply steps: colour the tree item, commit, close.
-template <class Config>
-void commit_and_close(TreeConfigDecorator& window, Config& config)
-{
-    window.SetTreeItemValid(config.valid);
-    config.saved_copy = config.working_copy;
-    window.Close(false);
-}
-
-// Cancel after the Apply steps: back to the saved settings, calculated and
-// published again, so that the DC feed and ringing presets do not go on
-// using the cancelled ones; then close.
-template <class Config>
-void restore_and_close(TreeConfigDecorator& window, Config& config)
-{
-    config.working_copy = config.saved_copy;
-    config.calc_params();
-    config.vbatr_clamped = 0;
-    window.Close(false);
+    window->SetStatusText(status_text(config.valid == 1, report));
+    log_notices(window, report);
 }
 
 } // namespace general_editor

@@ -7,10 +7,16 @@
 // lists and outputs (the hooks below).
 //
 // Invariants:
-//   (1) Opening starts from the saved copy: what an earlier window applied
-//       but did not commit is gone; what its calculation replaced is told.
-//   (2) OK commits the working copy whole and colours the tree item; Cancel
-//       puts the saved copy back, calculated and published again.
+//   (1) The window edits its own copy of the tree's object (EditCopyOf):
+//       Apply, list changes and OK's reading and calculation change the copy
+//       only, and the copy publishes nothing, so the DC feed and ringing
+//       calculations go on reading the committed parameters.
+//   (2) Opening starts from the saved settings; what the opening calculation
+//       replaced is named in the status line and the main log, without a box.
+//   (3) An OK whose calculation replaced an entry commits nothing and leaves
+//       the window open, the entries showing the values now held and the
+//       status line naming each field; the next OK commits. Cancel and the
+//       close box drop the copy.
 #pragma once
 
 #include "editors/general/general_editor_parts.h"
@@ -63,21 +69,22 @@ class general_window_ctrl : public Iface {
     using data = general_window_data<Config>;
 
 public:
+    // The window's copy; the tree's object is GetEditedObject().
     Config* GetConfig() const { return m_config; }
 
 protected:
-    // `config` is borrowed: the preset tree owns it and closes this window
-    // before deleting it. The device's constructor ends with open().
+    // `config` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree closes this window before deleting
+    // it. The device's constructor ends with open().
     general_window_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, Config* config, const wxPoint& pos,
                         const wxSize& size)
-        : Iface(parent, id, title, pos, size), m_config(config)
+        : Iface(parent, id, title, pos, size), m_config(this->EditCopyOf(config))
     {
     }
 
     // Fills the controls from the saved settings, calculated.
     void open()
     {
-        this->SetEditedObject(m_config);
         m_init = 1;
         m_config->working_copy = m_config->saved_copy;
         fill_lists();
@@ -226,16 +233,13 @@ private:
 
     void OnOK(wxCommandEvent&)
     {
-        apply();
-        commit_and_close(*this, *m_config);
+        this->FinishOK(ok_steps(this, *m_config, watched(), [this] { controls_to_config(); },
+                                [this] { config_to_controls(); }));
     }
 
-    void OnCancel(wxCommandEvent&)
-    {
-        // Apply first so the clamp notice still appears.
-        apply();
-        restore_and_close(*this, *m_config);
-    }
+    void OnCancel(wxCommandEvent&) { this->CancelEdit(); }
+
+    void PrepareCommit() override { m_config->saved_copy = m_config->working_copy; }
 
     // CLEAR ALL (ids ID_CLEAR_ALL1 ..) and SET ALL (ID_SET_ALL1 ..) of the
     // four interrupt registers: the boxes and the working copy, nothing

@@ -36,8 +36,8 @@ struct general_window_data<lv6430_config> {
 class Lv6430GeneralParametersUI_ctrl
     : public general_editor::general_window_ctrl<Lv6430GeneralParametersUI_iface, lv6430_config> {
 public:
-    // `config` is borrowed: the preset tree owns it and closes this window
-    // before deleting it.
+    // `config` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree closes this window before deleting it.
     Lv6430GeneralParametersUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, lv6430_config* config,
                                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
     ~Lv6430GeneralParametersUI_ctrl() override;

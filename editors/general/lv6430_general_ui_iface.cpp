@@ -78,6 +78,8 @@ Lv6430GeneralParametersUI_iface::Lv6430GeneralParametersUI_iface(wxWindow* paren
     cancel_button = new wxButton(this, wxID_CANCEL, wxEmptyString);
     apply_button = new wxButton(this, wxID_APPLY, wxEmptyString);
 
+    // What the calculations replaced is named here.
+    create_status_line(this);
     set_properties();
     do_layout();
 }

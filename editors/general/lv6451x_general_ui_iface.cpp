@@ -119,6 +119,8 @@ Lv6451xGeneralParametersUI_iface::Lv6451xGeneralParametersUI_iface(wxWindow* par
     cancel_button = new wxButton(this, wxID_CANCEL, wxEmptyString);
     apply_button = new wxButton(this, wxID_APPLY, wxEmptyString);
 
+    // What the calculations replaced is named here.
+    create_status_line(this);
     set_properties();
     do_layout();
 }

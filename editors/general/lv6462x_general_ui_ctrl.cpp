@@ -122,10 +122,9 @@ wxEND_EVENT_TABLE()
 Lv6462xGeneralParametersUI_ctrl::Lv6462xGeneralParametersUI_ctrl(wxWindow* parent, wxWindowID id,
                                                                  const wxString& title, lv6462x_config* edited,
                                                                  const wxPoint& pos, const wxSize& size, long)
-    : Lv6462xGeneralParametersUI_iface(parent, id, title, pos, size, frame_style), config(edited)
+    : Lv6462xGeneralParametersUI_iface(parent, id, title, pos, size, frame_style), config(EditCopyOf(edited))
 {
     SetIcon(application_icon());
-    SetEditedObject(config);
     busy = 1;
     config->working_copy = config->saved_copy;
     FillChoices();
@@ -360,14 +359,12 @@ void Lv6462xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { ApplySteps(); }
 
 void Lv6462xGeneralParametersUI_ctrl::OnOK(wxCommandEvent&)
 {
-    RecheckDcFeedPresets();
-    ApplySteps();
-    general_editor::commit_and_close(*this, *config);
+    FinishOK(general_editor::ok_steps(this, *config, Watched(), [this] { ConfigFromControls(); },
+                                      [this] { ControlsFromConfig(); }));
 }
 
-void Lv6462xGeneralParametersUI_ctrl::OnCancel(wxCommandEvent&)
-{
-    ApplySteps();
-    // The DC feed and ringing calculations read what was published last.
-    general_editor::restore_and_close(*this, *config);
-}
+void Lv6462xGeneralParametersUI_ctrl::PrepareCommit() { config->saved_copy = config->working_copy; }
+
+void Lv6462xGeneralParametersUI_ctrl::AfterCommit() { RecheckDcFeedPresets(); }
+
+void Lv6462xGeneralParametersUI_ctrl::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -1,7 +1,7 @@
 // Behaviour half of the Lv6462x general-parameters editor: moves values
-// between the controls and the working settings of the project's
-// lv6462x_config, runs its calculation, and on OK re-checks every DC feed
-// preset against the new general parameters.
+// between the controls and the working settings of its own copy of the
+// project's lv6462x_config, runs its calculation, and once OK has committed
+// the copy re-checks every DC feed preset against the committed parameters.
 #pragma once
 
 #include "editors/general/lv6462x_general_ui_iface.h"
@@ -18,7 +18,8 @@ class wxCommandEvent;
 
 class Lv6462xGeneralParametersUI_ctrl : public Lv6462xGeneralParametersUI_iface {
 public:
-    // `config` is borrowed; the tree that owns it closes this window before
+    // `config` is the tree's: the window works on its own copy of it and
+    // commits the copy on OK. The tree that owns it closes this window before
     // deleting it. `style` is not used (see the iface).
     Lv6462xGeneralParametersUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title, lv6462x_config* config,
                                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
@@ -34,10 +35,12 @@ public:
     // The coarse-sensor rule, then the working settings and computed values
     // into every control.
     void ControlsFromConfig();
-    // Re-runs every DC feed preset's check with the device's least VOV_GND,
-    // colours their tree items and reports failures.
+    // Re-runs every DC feed preset's check with the device's least VOV_GND
+    // against the published (committed) general parameters, colours their
+    // tree items and reports failures.
     void RecheckDcFeedPresets();
 
+    // The window's copy; the tree's object is GetEditedObject().
     lv6462x_config* GetConfig() const { return config; }
 
 private:
@@ -54,6 +57,9 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnCoarseSensorCheck(wxCommandEvent& event);
     void OnHardwareChoice(wxCommandEvent& event);
+    void PrepareCommit() override;
+    // The DC feed presets depend on what the commit published.
+    void AfterCommit() override;
 
     // The entries whose settings the calculation may replace.
     std::vector<general_editor::watched_entry> Watched();

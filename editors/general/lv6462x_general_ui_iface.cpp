@@ -83,6 +83,8 @@ Lv6462xGeneralParametersUI_iface::Lv6462xGeneralParametersUI_iface(wxWindow* par
     : TreeConfigDecorator(parent, id, title, pos, size, frame_style, "frame")
 {
     CreateControls();
+    // What the calculations replaced is named here.
+    editor_parts::create_status_line(this);
     SetProperties();
     DoLayout();
 }

@@ -14,6 +14,9 @@
 #include "model/fsk.h"
 #include "model/gen_preset_names.h"
 #include "model/impedance.h"
+#include "model/lv643x_config.h"
+#include "model/lv6451x_config.h"
+#include "model/lv6462x_config.h"
 #include "model/num_entry.h"
 #include "model/pulse_metering.h"
 #include "model/ringing.h"
@@ -108,6 +111,27 @@ std::function<double(wxWindow*)> entry_after(const std::string& label, int skip 
     return [label, skip](wxWindow* w) {
         wxTextCtrl* entry = control_after<wxTextCtrl>(w, label, skip);
         return entry ? entry_leading_real(text(entry)) : NAN;
+    };
+}
+
+// The number the entry before `label` shows, for rows that create the entry
+// first.
+std::function<double(wxWindow*)> entry_before(const std::string& label)
+{
+    return [label](wxWindow* w) {
+        wxTextCtrl* entry = control_before<wxTextCtrl>(w, label);
+        return entry ? entry_leading_real(text(entry)) : NAN;
+    };
+}
+
+// A field of the common block of a general-parameters preset's working
+// settings, or of its saved settings once committed.
+template <class P, class F>
+stored_value common_of(F secondgen_common::*field)
+{
+    return [field](xml_config* o, bool committed) {
+        const P& p = as<P>(o);
+        return static_cast<double>((committed ? p.saved_copy : p.working_copy).common.*field);
     };
 }
 
@@ -242,6 +266,20 @@ const notice_case cases[] = {
 
     // OK that replaces or refuses a value: open, the value as stored and the
     // notice; the next OK commits. One case for each window that can.
+    {"OK: Lv6451x VBATR above the maximum", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("200");
+     },
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAX VBAT DURING RINGING: 200 is out of range, set to 136",
+     entry_before("MAX VBAT DURING RINGING"), common_of<lv6451x_config>(&secondgen_common::vbatr_requested), 136},
+    {"OK: Lv6430 power alarm threshold far above 20000 mW", 0, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM THRESHOLD (mw)", "99999999"); }, wxID_OK,
+     shown_in::status_line, "Inputs Invalid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",
+     entry_after("POWER ALARM THRESHOLD (mw)"), copies_of<lv6430_config>(&lv6430_settings::PowerThresh), 2100},
+    {"OK: Lv6462x VBATH above the maximum", 2, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("150"); },
+     wxID_OK, shown_in::status_line, "Inputs Invalid: MAX VBAT ONHOOK: 150 is out of range, set to 138",
+     entry_before("MAX VBAT ONHOOK"), common_of<lv6462x_config>(&secondgen_common::vbath_requested), 138},
     {"OK: loop cut to 5490 m", 1, "Ringing", "DEFAULT_RINGING",
      [](wxWindow* w, file_dialog_answerer&) {
          tick(control_after<wxCheckBox>(w, "LOOP LENGTH", 1), true);

@@ -1,6 +1,8 @@
 // The Lv6451x and Lv643x general-parameters editors and the gate-driver
 // warning: opening, list changes, the clamp notice, interrupt and GPIO bits,
-// set-all/clear-all, Apply/OK/Cancel and the tree item's colour.
+// set-all/clear-all, Apply/OK/Cancel/close box on the window's own copy and
+// the tree item's colour; the opening notice and the OK that holds, for all
+// three devices.
 #include "gui_support.h"
 
 #include "app/command_ids.h"
@@ -11,6 +13,7 @@
 #include "model/lv643x_config.h"
 #include "model/lv6451x_config.h"
 #include "model/lv6462x_config.h"
+#include "model/preset_output.h"
 #include "widgets/tree_config_decorator.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
@@ -22,6 +25,8 @@
 #include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <cstdlib>
 #include <string>
@@ -99,13 +104,13 @@ TEST_F(general_editor_test, opens_from_the_tree_and_from_both_menu_commands)
             if (device == 0) {
                 auto windows = open_windows<Lv6430GeneralParametersUI_ctrl>();
                 ASSERT_EQ(windows.size(), 1u);
-                EXPECT_EQ(windows[0]->GetConfig(), tree->general_config());
+                EXPECT_EQ(windows[0]->GetEditedObject(), tree->general_config());
                 EXPECT_EQ(windows[0]->GetTitle(), "Lv6430 General Parameters");
                 window = windows[0];
             } else {
                 auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
                 ASSERT_EQ(windows.size(), 1u);
-                EXPECT_EQ(windows[0]->GetConfig(), tree->general_config());
+                EXPECT_EQ(windows[0]->GetEditedObject(), tree->general_config());
                 EXPECT_EQ(windows[0]->GetTitle(), "Lv6451x General Parameters");
                 window = windows[0];
             }
@@ -137,7 +142,9 @@ TEST_F(general_editor_test, a_preset_without_an_editor_opens_nothing_and_logs_no
     EXPECT_TRUE(answerer().messages.empty());
 }
 
-TEST_F(general_editor_test, opening_drops_what_an_earlier_editor_applied_but_did_not_commit)
+// The window edits a copy that starts from the saved settings; the tree's
+// object is left as it is (its working settings may hold a load's limits).
+TEST_F(general_editor_test, opening_starts_a_copy_from_the_saved_settings)
 {
     start(1);
     auto* config = dynamic_cast<lv6451x_config*>(tree->general_config());
@@ -146,7 +153,9 @@ TEST_F(general_editor_test, opening_drops_what_an_earlier_editor_applied_but_did
     activate_general();
     auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(config->working_copy.common.vbath_requested, 60.0);
+    ASSERT_NE(windows[0]->GetConfig(), config);
+    EXPECT_EQ(windows[0]->GetConfig()->working_copy.common.vbath_requested, 60.0);
+    EXPECT_EQ(config->working_copy.common.vbath_requested, 33.0);
     EXPECT_EQ(text(probe::vbath(windows[0])), "60.000");
     EXPECT_EQ(probe::notebook(windows[0])->GetSelection(), 0);
     EXPECT_EQ(probe::notebook(windows[0])->GetPageText(0), "HARDWARE DEPENDANCIES");
@@ -258,39 +267,117 @@ double& saved_vbatr(vantrel_config* general)
     return dynamic_cast<lv6462x_config&>(*general).saved_copy.common.vbatr_requested;
 }
 
-// A request the part cannot meet (as a project file may hold) is lowered by
-// the calculation the window opens with: the window says so, as Apply does,
-// once it is on screen, and an untouched OK keeps what it showed.
-TEST_F(general_editor_test, a_vbatr_lowered_at_opening_is_told)
+// A request the part cannot meet (a new Lv6430/1 project's 140 V, or a
+// project file's) is lowered by the calculation the window opens with. No box
+// comes: the status line and the main log name the field and both values,
+// and an untouched OK, whose own calculation replaces nothing, commits what
+// the window showed and closes.
+TEST_F(general_editor_test, a_vbatr_lowered_at_opening_is_named_in_the_status_line_and_the_log)
+{
+    const struct {
+        const char* what;
+        int device;
+        double saved; // 0: a new project's request
+        const char* requested;
+        const char* maximum; // default part and converter
+        const char* title;
+    } cases[] = {
+        {"new Lv6430/1 project", 0, 0, "140", "110", "Lv6430 General Parameters"},
+        {"Lv6430/1 file", 0, 250, "250", "110", "Lv6430 General Parameters"},
+        {"Lv6451x file", 1, 250, "250", "136", "Lv6451x General Parameters"},
+        {"Lv6462x file", 2, 250, "250", "138", "Lv6462x General Parameters"},
+    };
+    auto& messages = answerer().messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.device);
+        vantrel_config* general = tree->general_config();
+        if (c.saved != 0)
+            saved_vbatr(general) = c.saved;
+        const double requested = std::stod(c.requested);
+        ASSERT_EQ(saved_vbatr(general), requested);
+        messages.clear();
+        frame->GetLog()->Clear();
+        activate_general();
+        auto windows = open_windows<TreeConfigDecorator>();
+        ASSERT_EQ(windows.size(), 1u);
+        run_idle();
+        EXPECT_TRUE(messages.empty());
+        const std::string notice =
+            std::string("MAX VBAT DURING RINGING: ") + c.requested + " is out of range, set to " + c.maximum;
+        EXPECT_EQ(status(windows[0]), "Inputs Valid: " + notice);
+        const std::string log = frame->GetLog()->GetValue().utf8_string();
+        EXPECT_NE(log.find(std::string(":  ") + c.title + ": " + notice + "\r\n"), std::string::npos) << log;
+        EXPECT_EQ(saved_vbatr(general), requested);
+
+        click(windows[0], wxID_OK);
+        run_idle();
+        EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
+        EXPECT_EQ(saved_vbatr(general), std::stod(c.maximum));
+        EXPECT_TRUE(messages.empty());
+
+        // Within the maximum there is nothing to tell.
+        frame->GetLog()->Clear();
+        activate_general();
+        run_idle();
+        windows = open_windows<TreeConfigDecorator>();
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(status(windows[0]), "Inputs Valid");
+        EXPECT_EQ(frame->GetLog()->GetValue(), "");
+        EXPECT_TRUE(messages.empty());
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+// An OK whose calculation replaced an entry commits nothing and leaves the
+// window open without a box: the entry shows the value now held, the status
+// line names the field, and the tree's object, the published parameters and
+// its item stay as committed. The next OK commits the value shown.
+TEST_F(general_editor_test, an_ok_that_replaces_vbatr_holds_and_the_next_ok_commits)
 {
     const struct {
         int device;
-        const char* maximum; // default part and converter
+        const char* maximum;
     } cases[] = {{0, "110"}, {1, "136"}, {2, "138"}};
     auto& messages = answerer().messages;
     for (const auto& c : cases) {
         SCOPED_TRACE("device " + std::to_string(c.device));
         start(c.device);
-        saved_vbatr(tree->general_config()) = 250;
-        messages.clear();
+        vantrel_config* general = tree->general_config();
+        const wxTreeItemId item = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
+        tree->SetItemTextColour(item, *wxBLUE);
+        const double saved = saved_vbatr(general);
+        const std::string committed = preset_output(*general);
+        const general_settings published = device_general_settings;
         activate_general();
         auto windows = open_windows<TreeConfigDecorator>();
         ASSERT_EQ(windows.size(), 1u);
+        TreeConfigDecorator* e = windows[0];
+        const wxWeakRef<wxWindow> window = e;
+        wxTextCtrl* vbatr = control_before<wxTextCtrl>(e, "MAX VBAT DURING RINGING");
+        ASSERT_NE(vbatr, nullptr);
+        vbatr->ChangeValue("200");
+        messages.clear();
+        click(e, wxID_OK);
         run_idle();
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, std::string("VBATR will be clamped to maximum allowed value\n\n"
-                                                "MAX VBAT DURING RINGING: 250 is out of range, set to ") +
-                                        c.maximum);
-        EXPECT_EQ(messages[0].caption, "Confirm");
-        click(windows[0], wxID_OK);
-        run_idle();
-        EXPECT_EQ(saved_vbatr(tree->general_config()), std::stod(c.maximum));
-        EXPECT_EQ(messages.size(), 1u);
+        ASSERT_TRUE(window) << "the OK closed the window";
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(text(vbatr), std::string(c.maximum) + ".000");
+        EXPECT_EQ(status(e),
+                  std::string("Inputs Valid: MAX VBAT DURING RINGING: 200 is out of range, set to ") + c.maximum);
+        EXPECT_EQ(saved_vbatr(general), saved);
+        EXPECT_EQ(preset_output(*general), committed);
+        EXPECT_EQ(device_general_settings.max_vbat, published.max_vbat);
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
 
-        // Within the maximum there is nothing to tell.
-        activate_general();
+        click(e, wxID_OK);
         run_idle();
-        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_FALSE(window) << "the second OK left the window open";
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(saved_vbatr(general), std::stod(c.maximum));
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
         frame->Destroy();
         frame = nullptr;
         run_idle();
@@ -525,6 +612,8 @@ TEST_F(general_editor_test, ok_commits_and_colours_the_tree_item_whichever_windo
     for (bool from_frame : {false, true}) {
         SCOPED_TRACE(from_frame ? "from the menu" : "from the tree");
         start(1);
+        auto* config = dynamic_cast<lv6451x_config*>(tree->general_config());
+        ASSERT_NE(config, nullptr);
         wxTreeItemId item = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
         tree->SelectItem(item);
         if (from_frame)
@@ -534,16 +623,29 @@ TEST_F(general_editor_test, ok_commits_and_colours_the_tree_item_whichever_windo
         auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
         ASSERT_EQ(windows.size(), 1u);
         auto* e = windows[0];
-        lv6451x_config* config = e->GetConfig();
-        // An on-hook voltage above the maximum makes the settings invalid.
+        // An on-hook voltage above the maximum is replaced, which makes the
+        // settings invalid: the first OK holds and colours nothing.
+        tree->SetItemTextColour(item, *wxBLUE);
         probe::vbath(e)->SetValue("150");
         click(e, wxID_OK);
-        EXPECT_EQ(config->valid, 0);
-        EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+        run_idle();
+        ASSERT_EQ(open_windows<Lv6451xGeneralParametersUI_ctrl>().size(), 1u);
+        EXPECT_EQ(status(e), "Inputs Invalid: MAX VBAT ONHOOK: 150 is out of range, set to 136");
+        EXPECT_EQ(text(probe::vbath(e)), "136.000");
+        EXPECT_EQ(config->saved_copy.common.vbath_requested, 60.0);
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
+        // The second commits the maximum, which the part allows: valid.
+        click(e, wxID_OK);
+        EXPECT_EQ(config->valid, 1);
+        EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
         EXPECT_EQ(config->saved_copy.common.vbath_requested, 136.0);
         run_idle();
         EXPECT_TRUE(open_windows<Lv6451xGeneralParametersUI_ctrl>().empty());
 
+        // A committed object that is invalid (as a file may give it) shows
+        // red until an OK commits valid settings.
+        config->valid = 0;
+        tree->SetItemTextColour(item, *wxRED);
         if (from_frame)
             send_command(frame, ID_EDIT_GENERAL);
         else
@@ -561,42 +663,63 @@ TEST_F(general_editor_test, ok_commits_and_colours_the_tree_item_whichever_windo
     }
 }
 
-TEST_F(general_editor_test, cancel_restores_and_republishes_the_saved_settings)
+// Cancel and the close box drop the window's copy: the tree's object, the
+// published parameters and the item's colour stay as committed, whatever the
+// lists and Apply did meanwhile, and neither says anything.
+TEST_F(general_editor_test, cancel_and_the_close_box_change_nothing)
 {
-    auto* e51 = open_lv6451x();
-    ASSERT_NE(e51, nullptr);
-    lv6451x_config* c51 = e51->GetConfig();
-    wxTreeItemId item = tree->GetSelection();
-    tree->SetItemTextColour(item, *wxBLUE);
-    choose(probe::dcdc(e51), 1); // BUCK-BOOST: 95 V
-    click(e51, wxID_APPLY);
-    EXPECT_EQ(device_general_settings.bom_option, 1);
-    EXPECT_EQ(device_general_settings.max_vbat, 95);
-    probe::vbatr(e51)->SetValue("200");
-    choose(probe::dcdc(e51), 1);
-    answerer().messages.clear();
-    click(e51, wxID_CANCEL);
-    EXPECT_EQ(answerer().messages.size(), 1u); // the clamp notice still comes first
-    EXPECT_EQ(c51->working_copy.common.dcdcBomOpt, 0);
-    EXPECT_EQ(c51->working_copy.common.vbatr_requested, c51->saved_copy.common.vbatr_requested);
-    EXPECT_EQ(device_general_settings.bom_option, 0);
-    EXPECT_EQ(device_general_settings.max_vbat, 136);
-    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE); // Cancel colours nothing
-    run_idle();
-    EXPECT_TRUE(open_windows<Lv6451xGeneralParametersUI_ctrl>().empty());
-    frame->Destroy();
-    frame = nullptr;
-    run_idle();
-
-    auto* e30 = open_lv6430();
-    ASSERT_NE(e30, nullptr);
-    lv6430_config* c30 = e30->GetConfig();
-    choose(probe::hvic(e30), 1); // LV6471: 140 V
-    click(e30, wxID_APPLY);
-    EXPECT_EQ(device_general_settings.max_vbat, 140);
-    click(e30, wxID_CANCEL);
-    EXPECT_EQ(c30->working_copy.hvicOpt, 0);
-    EXPECT_EQ(device_general_settings.max_vbat, 110);
+    for (int device : {0, 1}) {
+        for (bool close_box : {false, true}) {
+            SCOPED_TRACE("device " + std::to_string(device) + (close_box ? ", close box" : ", Cancel"));
+            start(device);
+            vantrel_config* general = tree->general_config();
+            const wxTreeItemId item = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
+            const std::string committed = preset_output(*general);
+            const general_settings published = device_general_settings;
+            activate_general();
+            TreeConfigDecorator* e = nullptr;
+            wxComboBox* converter = nullptr;
+            if (device == 0) {
+                auto* e30 = open_windows<Lv6430GeneralParametersUI_ctrl>().at(0);
+                choose(probe::hvic(e30), 1); // LV6471: 140 V
+                EXPECT_EQ(text(probe::max_vbatr(e30)), "140");
+                probe::vbath(e30)->SetValue("150"); // above 140: invalid
+                e = e30;
+                converter = probe::dcdc(e30);
+            } else {
+                auto* e51 = open_windows<Lv6451xGeneralParametersUI_ctrl>().at(0);
+                choose(probe::dcdc(e51), 1); // BUCK-BOOST: 95 V
+                EXPECT_EQ(text(probe::max_vbatr(e51)), "95");
+                e = e51;
+                converter = probe::dcdc(e51);
+            }
+            click(e, wxID_APPLY);
+            EXPECT_TRUE(e->HoldsUncommittedChanges());
+            EXPECT_EQ(device_general_settings.max_vbat, published.max_vbat);
+            EXPECT_EQ(device_general_settings.bom_option, published.bom_option);
+            EXPECT_EQ(device_general_settings.hvic_option, published.hvic_option);
+            // Typed and chosen after Apply: Cancel runs no Apply of its own.
+            control_before<wxTextCtrl>(e, "MAX VBAT DURING RINGING")->ChangeValue("200");
+            choose(converter, converter->GetSelection());
+            answerer().messages.clear();
+            const wxWeakRef<wxWindow> window = e;
+            if (close_box)
+                e->Close();
+            else
+                click(e, wxID_CANCEL);
+            run_idle();
+            EXPECT_FALSE(window);
+            EXPECT_TRUE(answerer().messages.empty());
+            EXPECT_EQ(preset_output(*general), committed);
+            EXPECT_EQ(device_general_settings.max_vbat, published.max_vbat);
+            EXPECT_EQ(device_general_settings.bom_option, published.bom_option);
+            EXPECT_EQ(device_general_settings.hvic_option, published.hvic_option);
+            EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+            frame->Destroy();
+            frame = nullptr;
+            run_idle();
+        }
+    }
 }
 
 // ---- the gate-driver warning ------------------------------------------------------

@@ -1,6 +1,8 @@
 // The Lv6462x general-parameters editor: hardware choices, the clamp notice,
 // interrupt and GPIO bits, group buttons, coarse sensors, the DC feed re-check
-// on OK, Cancel, bounded choice lists and the window's fixed properties.
+// after OK's commit, Cancel and the close box, bounded choice lists and the
+// window's fixed properties. The window edits its own copy (GetConfig()); the
+// fixture's `config` is the tree's object.
 #include "gui_support.h"
 
 #include "app/command_ids.h"
@@ -8,6 +10,7 @@
 #include "editors/general/lv6462x_general_ui_ctrl.h"
 #include "model/dcfeed.h"
 #include "model/lv6462x_config.h"
+#include "model/preset_output.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 
@@ -47,6 +50,9 @@ protected:
 
     void click(int id) { ::click(editor, id); }
 
+    // The window's copy.
+    lv6462x_config* copy() const { return editor->GetConfig(); }
+
     wxCheckBox* irq_box(const std::string& label)
     {
         for (int band = 0; band < lv6462x_irq_bands; ++band)
@@ -59,14 +65,14 @@ protected:
 
     uint8_t irq(int band) const
     {
-        const secondgen_common& c = config->working_copy.common;
+        const secondgen_common& c = copy()->working_copy.common;
         const uint8_t bytes[4] = {c.irq1, c.irq2, c.irq3, c.irq4};
         return bytes[band];
     }
 
     uint8_t gpio(int index) const
     {
-        const secondgen_common& c = config->working_copy.common;
+        const secondgen_common& c = copy()->working_copy.common;
         const uint8_t bytes[4] = {c.gpio, c.gpioCfg1, c.gpioCfg2, c.gpioCfg3};
         return bytes[index];
     }
@@ -100,6 +106,7 @@ TEST_F(lv6462x_editor, part_converter_and_rail_give_the_maximum_vbatr_and_the_ra
         {0, 2, 2, "100", 0, {"VDC 10.8v-20v"}},
         {5, 4, 3, "100", 0, {"VDC 10.8v-20v"}},
     };
+    const general_settings published = device_general_settings;
     open();
     EXPECT_EQ(entries(editor->choice_part),
               (std::vector<std::string>{"LV64620", "LV64621", "LV64622", "LV64623", "LV64624", "LV64625"}));
@@ -114,12 +121,16 @@ TEST_F(lv6462x_editor, part_converter_and_rail_give_the_maximum_vbatr_and_the_ra
         choose(editor->choice_rail, c.rail);
         EXPECT_EQ(text(editor->value_max_vbatr), c.max_vbatr);
         EXPECT_EQ(editor->choice_converter->GetSelection(), c.converter_after);
-        EXPECT_EQ(config->working_copy.common.dcdcBomOpt, c.converter_after);
+        EXPECT_EQ(copy()->working_copy.common.dcdcBomOpt, c.converter_after);
         EXPECT_EQ(entries(editor->choice_range), c.ranges);
         EXPECT_EQ(editor->choice_range->GetSelection(), 0);
-        EXPECT_EQ(config->working_copy.common.part_num, c.part);
-        EXPECT_EQ(config->working_copy.common.batt_type, c.rail);
-        EXPECT_EQ(device_general_settings.max_vbat, std::stoi(c.max_vbatr));
+        EXPECT_EQ(copy()->working_copy.common.part_num, c.part);
+        EXPECT_EQ(copy()->working_copy.common.batt_type, c.rail);
+        EXPECT_EQ(copy()->max_vbatr, std::stoi(c.max_vbatr));
+        // The DC feed and ringing calculations go on reading the committed
+        // parameters.
+        EXPECT_EQ(device_general_settings.max_vbat, published.max_vbat);
+        EXPECT_EQ(device_general_settings.rail_type, published.rail_type);
     }
     // Back on the tracking rail the chosen converter offers its own range again.
     choose(editor->choice_rail, 0);
@@ -147,7 +158,7 @@ TEST_F(lv6462x_editor, every_apply_that_lowers_vbatr_says_so)
     EXPECT_EQ(answerer().messages[0].style & (wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP),
               wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
     EXPECT_EQ(text(editor->entry_vbatr), "80.000");
-    EXPECT_EQ(config->vbatr_clamped, 0);
+    EXPECT_EQ(copy()->vbatr_clamped, 0);
 
     // Typed above the maximum and applied directly: clamped with the same
     // notice; within 1 % of it the value stays without one.
@@ -169,7 +180,7 @@ TEST_F(lv6462x_editor, every_apply_that_lowers_vbatr_says_so)
     EXPECT_EQ(text(editor->entry_vbatr), "111.000");
     editor->entry_vbatr->SetValue("volts");
     click(wxID_APPLY);
-    EXPECT_EQ(config->working_copy.common.vbatr_requested, 0.0);
+    EXPECT_EQ(copy()->working_copy.common.vbatr_requested, 0.0);
 }
 
 // ---- interrupts and GPIO -----------------------------------------------------
@@ -281,8 +292,8 @@ TEST_F(lv6462x_editor, coarse_sensors_fix_the_gpio_lists_and_show_the_working_se
     const char* const shown[4] = {"0x0", "0x60", "0x0", "0x0"};
     for (int byte = 0; byte < 4; ++byte)
         EXPECT_EQ(text(editor->readout_gpio[byte]), shown[byte]);
-    EXPECT_EQ(config->working_copy.common.gpioCfg1, 0x60);
-    EXPECT_EQ(config->working_copy.common.coarse_sensor_ckbx, 1);
+    EXPECT_EQ(copy()->working_copy.common.gpioCfg1, 0x60);
+    EXPECT_EQ(copy()->working_copy.common.coarse_sensor_ckbx, 1);
     EXPECT_EQ(text(editor->entry_vbath), vbath); // the unapplied edit is gone
 
     tick(editor->check_coarse, false);
@@ -291,7 +302,7 @@ TEST_F(lv6462x_editor, coarse_sensors_fix_the_gpio_lists_and_show_the_working_se
             EXPECT_TRUE(editor->choice_gpio[pin][row]->IsEnabled());
     EXPECT_EQ(editor->choice_gpio[0][mode_row]->GetSelection(), 1);
     click(wxID_APPLY);
-    EXPECT_EQ(config->working_copy.common.coarse_sensor_ckbx, 0);
+    EXPECT_EQ(copy()->working_copy.common.coarse_sensor_ckbx, 0);
 }
 
 // ---- OK, the DC feed re-check and Cancel -------------------------------------
@@ -397,12 +408,58 @@ TEST_P(lv6462x_ok, a_preset_deleted_while_the_window_is_open_is_not_visited)
     EXPECT_FALSE(closed);
 }
 
-TEST_P(lv6462x_ok, an_invalid_general_setting_colours_the_selected_item_red)
+// An OK that replaced an entry commits nothing and re-checks nothing: the
+// window stays open, its status line names the field, no box comes, and the
+// tree's object, its item and the DC feed presets are as they were. The next
+// OK commits the value shown, which is valid, colours the item by it and
+// re-checks the DC feed presets.
+TEST_P(lv6462x_ok, an_ok_that_replaces_an_entry_holds_and_the_next_commits_and_rechecks)
 {
+    good->vov_gnd = 2.0;
+    const wxTreeItemId general = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
+    tree->SetItemTextColour(general, *wxRED);
+    const wxColour colour_before = tree->GetItemTextColour(general);
     editor->entry_pwr_thresh->SetValue("30000"); // outside 0..20000: replaced, valid cleared
     ok();
-    EXPECT_EQ(tree->GetItemTextColour(top_item(tree, "VANTREL_GENERAL_PARAMETERS")), *wxRED);
+    ASSERT_TRUE(closed) << "an OK that replaced an entry closed the window";
+    EXPECT_EQ(status(editor), "Inputs Invalid: POWER ALARM THRESHOLD (mw): 30000 is out of range, set to 2100");
+    EXPECT_EQ(text(editor->entry_pwr_thresh), "2100.000");
+    EXPECT_TRUE(answerer().messages.empty());
+    EXPECT_DOUBLE_EQ(config->saved_copy.common.pwr_thresh, 2000.0);
+    EXPECT_EQ(config->valid, 1);
+    EXPECT_EQ(tree->GetItemTextColour(general), colour_before);
+    EXPECT_DOUBLE_EQ(good->vov_gnd, 2.0);
+
+    ok();
+    EXPECT_FALSE(closed);
     EXPECT_DOUBLE_EQ(config->saved_copy.common.pwr_thresh, 2100.0);
+    EXPECT_EQ(config->valid, 1);
+    EXPECT_EQ(tree->GetItemTextColour(general), *wxBLACK);
+    EXPECT_DOUBLE_EQ(good->vov_gnd, 3.99);
+    EXPECT_TRUE(answerer().messages.empty());
+}
+
+// The re-check reads the parameters OK committed, not those published
+// before: a separate rail asks 5.99 V of every VOV_BAT, which the presets'
+// 5 V do not give.
+TEST_P(lv6462x_ok, the_dc_feed_recheck_reads_the_committed_rail)
+{
+    const wxColour feed_colour = colour("DEFAULT_DCFEED");
+    choose(editor->choice_rail, 1); // TSS: maximum 100 V
+    ASSERT_EQ(device_general_settings.rail_type, 0);
+    ok();
+    // The default 138 V is replaced by the maximum: the first OK holds.
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(status(editor), "Inputs Valid: MAX VBAT DURING RINGING: 138 is out of range, set to 100");
+    EXPECT_EQ(colour("DEFAULT_DCFEED"), feed_colour);
+    EXPECT_TRUE(answerer().messages.empty());
+    ok();
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(device_general_settings.rail_type, 1);
+    EXPECT_EQ(colour("DEFAULT_DCFEED"), *wxRED);
+    EXPECT_EQ(colour("SECOND_FEED"), *wxRED);
+    ASSERT_EQ(answerer().messages.size(), 1u);
+    EXPECT_EQ(answerer().messages[0].text, "One or more DC feed settings are invalid");
 }
 
 INSTANTIATE_TEST_SUITE_P(parent, lv6462x_ok, ::testing::Values(false, true),
@@ -410,7 +467,10 @@ INSTANTIATE_TEST_SUITE_P(parent, lv6462x_ok, ::testing::Values(false, true),
                              return std::string(info.param ? "main_frame" : "tree");
                          });
 
-TEST_F(lv6462x_editor, cancel_restores_and_publishes_the_saved_settings)
+// Cancel and the close box drop the window's copy: the tree's object and
+// the published parameters stay as committed, whatever the lists and Apply
+// did meanwhile.
+TEST_F(lv6462x_editor, cancel_and_the_close_box_leave_the_committed_settings)
 {
     // Saved as an earlier OK leaves them: calculated.
     config->working_copy.common.part_num = 1;
@@ -418,23 +478,35 @@ TEST_F(lv6462x_editor, cancel_restores_and_publishes_the_saved_settings)
     config->working_copy.common.vbath_requested = 55.0;
     config->calc_params();
     config->saved_copy = config->working_copy;
-    device_general_settings = general_settings();
-    open();
-    EXPECT_EQ(device_general_settings.max_vbat, 130);
-    choose(editor->choice_converter, 2); // LCQCUK: 80 V
-    editor->entry_vbath->SetValue("40");
-    EXPECT_EQ(device_general_settings.max_vbat, 80);
-    wxWeakRef<wxWindow> window = editor;
-    click(wxID_CANCEL);
-    run_idle();
-    EXPECT_FALSE(window);
-    EXPECT_EQ(config->saved_copy.common.dcdcBomOpt, 3);
-    EXPECT_DOUBLE_EQ(config->saved_copy.common.vbath_requested, 55.0);
-    EXPECT_EQ(config->working_copy.common.dcdcBomOpt, 3);
-    EXPECT_DOUBLE_EQ(config->working_copy.common.vbath_requested, 55.0);
-    EXPECT_EQ(device_general_settings.max_vbat, 130);
-    EXPECT_EQ(device_general_settings.bom_option, 3);
-    EXPECT_EQ(device_general_settings.part_number, 1);
+    const std::string committed = preset_output(*config);
+    for (bool close_box : {false, true}) {
+        SCOPED_TRACE(close_box ? "close box" : "Cancel");
+        open();
+        EXPECT_EQ(device_general_settings.max_vbat, 130);
+        choose(editor->choice_converter, 2); // LCQCUK: 80 V
+        EXPECT_EQ(text(editor->value_max_vbatr), "80");
+        editor->entry_vbath->SetValue("40");
+        click(wxID_APPLY);
+        EXPECT_EQ(copy()->working_copy.common.dcdcBomOpt, 2);
+        EXPECT_EQ(device_general_settings.max_vbat, 130);
+        EXPECT_TRUE(editor->HoldsUncommittedChanges());
+        answerer().messages.clear();
+        wxWeakRef<wxWindow> window = editor;
+        if (close_box)
+            editor->Close();
+        else
+            click(wxID_CANCEL);
+        run_idle();
+        EXPECT_FALSE(window);
+        EXPECT_TRUE(answerer().messages.empty());
+        EXPECT_EQ(config->saved_copy.common.dcdcBomOpt, 3);
+        EXPECT_DOUBLE_EQ(config->saved_copy.common.vbath_requested, 55.0);
+        EXPECT_EQ(config->working_copy.common.dcdcBomOpt, 3);
+        EXPECT_EQ(preset_output(*config), committed);
+        EXPECT_EQ(device_general_settings.max_vbat, 130);
+        EXPECT_EQ(device_general_settings.bom_option, 3);
+        EXPECT_EQ(device_general_settings.part_number, 1);
+    }
 }
 
 // ---- bounded choice lists ----------------------------------------------------
@@ -451,22 +523,22 @@ TEST_F(lv6462x_editor, stored_indexes_outside_their_tables_select_the_first_entr
     EXPECT_EQ(editor->choice_rail->GetSelection(), 0);
     EXPECT_EQ(editor->choice_converter->GetSelection(), 0);
     EXPECT_EQ(editor->choice_range->GetSelection(), 0);
-    EXPECT_EQ(config->working_copy.common.part_num, 0);
-    EXPECT_EQ(config->working_copy.common.batt_type, 0);
-    EXPECT_EQ(config->working_copy.common.dcdcBomOpt, 0);
-    EXPECT_EQ(config->working_copy.vdc_range_opt, 0);
+    EXPECT_EQ(copy()->working_copy.common.part_num, 0);
+    EXPECT_EQ(copy()->working_copy.common.batt_type, 0);
+    EXPECT_EQ(copy()->working_copy.common.dcdcBomOpt, 0);
+    EXPECT_EQ(copy()->working_copy.vdc_range_opt, 0);
     EXPECT_EQ(text(editor->readout_bom_opt), "BO_DCDC_FLYBACK");
 
     // A converter without ranges leaves the list empty: nothing is selected
     // and reading the controls keeps the stored range.
-    config->working_copy.common.dcdcBomOpt = 5;
+    copy()->working_copy.common.dcdcBomOpt = 5;
     editor->FillInputRangeChoice();
     EXPECT_EQ(editor->choice_range->GetCount(), 0u);
     EXPECT_EQ(editor->choice_range->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(config->working_copy.vdc_range_opt, 0);
-    config->working_copy.vdc_range_opt = 1;
+    EXPECT_EQ(copy()->working_copy.vdc_range_opt, 0);
+    copy()->working_copy.vdc_range_opt = 1;
     editor->ConfigFromControls();
-    EXPECT_EQ(config->working_copy.vdc_range_opt, 1);
+    EXPECT_EQ(copy()->working_copy.vdc_range_opt, 1);
     editor->ControlsFromConfig();
 }
 
@@ -526,10 +598,10 @@ TEST_F(lv6462x_editor, pulse_dial_box_is_the_inverse_of_the_setting)
     open();
     editor->check_pulse_dial->SetValue(true);
     click(wxID_APPLY);
-    EXPECT_EQ(config->working_copy.pulsedial_enabled, 0);
+    EXPECT_EQ(copy()->working_copy.pulsedial_enabled, 0);
     editor->check_pulse_dial->SetValue(false);
     click(wxID_APPLY);
-    EXPECT_EQ(config->working_copy.pulsedial_enabled, 1);
+    EXPECT_EQ(copy()->working_copy.pulsedial_enabled, 1);
 }
 
 } // namespace
@@ -551,7 +623,7 @@ TEST_F(lv6462x_dispatch, the_general_item_and_the_menu_open_the_editor_on_the_tr
     EXPECT_EQ(editors[0]->GetParent(), tree);
     EXPECT_EQ(editors[1]->GetParent(), frame);
     for (Lv6462xGeneralParametersUI_ctrl* editor : editors) {
-        EXPECT_EQ(editor->GetConfig(), tree->general_config());
+        EXPECT_EQ(editor->GetEditedObject(), tree->general_config());
         EXPECT_TRUE(editor->IsShown());
         EXPECT_EQ(editor->GetTitle().utf8_string(), "Lv6462x General Parameters");
     }

@@ -1,4 +1,5 @@
-// The register display and the bounded number entry of the editors.
+// The register display, the bounded number entry of the editors and the
+// numbers of their notices.
 #include "gui_support.h"
 
 #include "widgets/entry_notice.h"
@@ -10,6 +11,21 @@
 #include <wx/frame.h>
 
 namespace {
+
+// A typed value is named as typed; a calculated one with six digits.
+TEST(entry_notice_number, names_a_typed_value_whole_and_cuts_a_calculated_one)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {9000, "9000"},       {0.0436, "0.0436"},       {99999999, "99999999"},  {2200.0004, "2200.0004"},
+        {-125, "-125"},       {1e300, "1e+300"},        {1.0 / 3.0, "0.333333"}, {1.4142135623730951, "1.41421"},
+        {1e9 + 0.5, "1e+09"}, {123456789, "123456789"}, {1000000, "1e+06"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entry_notice::number(c.value), c.text) << c.text;
+}
 
 class widget_test : public ::testing::Test {
 protected:
