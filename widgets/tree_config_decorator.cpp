@@ -64,10 +64,13 @@ bool TreeConfigDecorator::FinishOK(bool held, const std::function<void()>& after
 
 void TreeConfigDecorator::CancelEdit() { Close(); }
 
-bool TreeConfigDecorator::HoldsUncommittedChanges() const
+bool TreeConfigDecorator::HoldsUncommittedChanges()
 {
     if (!edited_object || !edit_copy)
         return false;
+    // The copy as OK would commit it: a window whose files come from its
+    // saved settings holds an Apply's changes in its working ones.
+    PrepareCommit();
     // Producing the C runs a calculation: it runs on copies, so that asking
     // changes neither the window's copy nor the tree's object.
     return preset_output(*edit_copy->editor_copy()) != preset_output(*edited_object->editor_copy());

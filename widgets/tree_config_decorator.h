@@ -63,9 +63,10 @@ public:
     // Cancel: the window closes and its copy is dropped.
     void CancelEdit();
 
-    // Whether the copy holds changes that Save or Generate would write and
-    // that no OK committed (invariant 4).
-    bool HoldsUncommittedChanges() const;
+    // Whether the copy, as OK would commit it, holds changes that Save or
+    // Generate would write and that no OK committed (invariant 4). Runs the
+    // window's PrepareCommit steps on the copy.
+    bool HoldsUncommittedChanges();
     // Commits the copy as it stands, as OK does once its reading and
     // calculation are done, and colours the object's item (none for the
     // generic names and the Test-In limits); the window stays open.
