@@ -206,6 +206,12 @@ bool check(target& t, std::string* error)
         if ((t.st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, t.path.c_str(), W_OK, AT_EACCESS) != 0)
             return refuse(error, t.given + " is read-only");
         t.in_place = t.st.st_nlink > 1 || !can_give_owner(t.st);
+        // Such a file's owner could set the bits again; nobody else can.
+        const bool write_clears_bits = (t.st.st_mode & S_ISUID) || ((t.st.st_mode & S_ISGID) && (t.st.st_mode & S_IXGRP));
+        if (t.in_place && write_clears_bits && ::geteuid() != 0 && t.st.st_uid != ::geteuid())
+            return refuse(error, "cannot write " + t.given +
+                                     ": it is another user's file with setuid or setgid set, which a write would "
+                                     "clear and only its owner could set again");
     }
     if (!t.in_place && ::faccessat(AT_FDCWD, folder_to_open(t.path).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         if (errno == EROFS)
@@ -337,14 +343,17 @@ bool give_permissions(const target& t, int fd, std::string* error)
 }
 
 // Writes `contents` to a new temporary beside the target, flushed to disk,
-// with the target's permissions.
+// with the target's permissions. They are given after the text: a write by
+// anyone but root clears setuid (and setgid on a group-executable file).
 bool stage(const target& t, const std::string& contents, staged_file& staged, std::string* error)
 {
     if (!create_temporary(t, staged, error))
         return false;
+    if (!write_all_at(staged.fd, contents))
+        return fail(error, "cannot write " + t.given, errno);
     if (t.exists && !give_permissions(t, staged.fd, error))
         return false;
-    if (!write_all_at(staged.fd, contents) || ::fsync(staged.fd) != 0)
+    if (::fsync(staged.fd) != 0)
         return fail(error, "cannot write " + t.given, errno);
     return true;
 }
@@ -480,6 +489,12 @@ bool write_in_place(in_place_file& f, std::string* error)
     }
     if (put_text(f.fd, contents)) {
         f.written = true;
+        // A write by anyone but root clears setuid (and setgid on a
+        // group-executable file); the owner sets them again.
+        struct stat st {};
+        if (::fstat(f.fd, &st) == 0 && (st.st_mode & 07777) != (f.t->st.st_mode & 07777) &&
+            ::fchmod(f.fd, f.t->st.st_mode & 07777) != 0)
+            return fail(error, "cannot give " + given + " its permissions again after writing it", errno);
         return true;
     }
     const int code = errno;

@@ -32,13 +32,15 @@
 //     reserved, and the old text is read and kept until the new one is on
 //     disk; a failed write puts it back. Only a kill during such a write can
 //     leave a mix of both. The file is locked while it is written, so two
-//     such writes of one file never interleave.
+//     such writes of one file never interleave. Another user's file with
+//     setuid or setgid set is refused: the write would clear them.
 // (7) Files written together (a header and its source) are written under a
 //     lock on each of their folders, so two such writes at once (two windows
 //     generating into one folder) never leave the files of one beside those
 //     of the other: the second waits for the first, up to `busy_wait`, and
 //     then fails saying that the folder is busy. A kill between the renames
-//     of one write can still leave the set mixed.
+//     of one write can still leave the set mixed. A folder the user cannot
+//     open, or on a file system without locks, is written unlocked.
 #pragma once
 
 #include <chrono>

@@ -665,6 +665,7 @@ TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
         bool by_other_user;
         bool same_file; // written in place
         uid_t owner;
+        const char* refusal = nullptr; // the reason, when it is not written
     };
     const row rows[] = {
         {"a second hard link", false,
@@ -698,6 +699,26 @@ TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
              return other / "theirs.xml";
          },
          {other / "theirs.xml"}, true, true, file_owner},
+        {"a second hard link, setuid and setgid", false,
+         [&] {
+             write_plain(dir_ / "a.xml", "old", 06750);
+             fs::create_hard_link(dir_ / "a.xml", dir_ / "b.xml");
+             return dir_ / "a.xml";
+         },
+         {dir_ / "a.xml", dir_ / "b.xml"}, false, true, ::geteuid()},
+        // A write would clear the bits, and only the owner could set them
+        // again.
+        {"another user's setuid file", true,
+         [&] {
+             fs::permissions(other, fs::perms::all);
+             write_plain(other / "theirs.xml", "old", 04777);
+             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
+             EXPECT_EQ(::chmod((other / "theirs.xml").c_str(), 04777), 0);
+             return other / "theirs.xml";
+         },
+         {other / "theirs.xml"}, true, true, file_owner,
+         "it is another user's file with setuid or setgid set, which a write would clear and only its owner could "
+         "set again"},
         {"root and another user's file in a sticky folder", true,
          [&] {
              fs::permissions(other, fs::perms::all | fs::perms::sticky_bit);
@@ -725,12 +746,12 @@ TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
             skipped = true;
             continue;
         }
-        EXPECT_EQ(report, "written");
+        EXPECT_EQ(report, r.refusal ? "refused: cannot write " + path.string() + ": " + r.refusal : "written");
         for (const fs::path& name : r.names) {
             SCOPED_TRACE(name.string());
             struct stat after {};
             ASSERT_EQ(::stat(name.c_str(), &after), 0);
-            EXPECT_EQ(read(name), "new");
+            EXPECT_EQ(read(name), r.refusal ? "old" : "new");
             EXPECT_EQ(after.st_ino == before.st_ino, r.same_file);
             EXPECT_EQ(after.st_nlink, r.names.size());
             EXPECT_EQ(after.st_uid, r.owner);
