@@ -303,7 +303,8 @@ private:
     bool count_node(std::size_t start, std::size_t end)
     {
         ++shape_.nodes;
-        return shape_.nodes <= limits_.nodes || beyond(xml_shape_breach::nodes, start, std::max(start, end));
+        return shape_.nodes <= limits_.nodes ||
+               beyond(xml_shape_breach::nodes, start, std::min(std::max(start, end), size_));
     }
 
     // A start tag, counted as soon as it starts, as TinyXML keeps an element
@@ -366,37 +367,30 @@ private:
     // Text inside an element, to the next "<", which must not end the text.
     // TinyXML keeps it as a node unless what it read is all white space: raw
     // white space (one byte at a time, before anything else), entities that
-    // stand for it, and "&"s it does not know (which add nothing).
+    // stand for it, and "&"s it does not know (which add nothing). Any other
+    // character starts with a byte that is no white space.
     bool text(std::size_t& i)
     {
         const std::size_t start = i;
         bool blank = true;
-        bool ended = false;
         std::string character;
-        while (i < size_) {
+        while (blank && i < size_ && at(i) != '<') {
             const unsigned char c = at(i);
-            if (c == '<') {
-                ended = i + 1 < size_;
-                break;
-            }
-            if (is_space(c)) {
-                ++i;
-                continue;
-            }
             std::size_t step = encoding_ == encoding::utf8 ? utf8_length(c) : 1;
-            character.clear();
-            if (step == 1 && c == '&') {
+            if (is_space(c)) {
+                step = 1;
+            } else if (step == 1 && c == '&') {
+                character.clear();
                 if (!entity(i, step, &character))
                     break;
+                for (char byte : character)
+                    blank = blank && is_space(static_cast<unsigned char>(byte));
             } else {
-                // Bytes past the text's end are the NULs the loader adds.
-                for (std::size_t k = 0; k < step; ++k)
-                    character.push_back(static_cast<char>(at(i + k)));
+                blank = false;
             }
-            for (char byte : character)
-                blank = blank && is_space(static_cast<unsigned char>(byte));
             i += step;
         }
+        const bool ended = (blank ? at(i) == '<' && i < size_ : read_to(i, '<', nullptr)) && i + 1 < size_;
         if (!blank && !count_node(start, i))
             return false;
         return ended;
