@@ -207,7 +207,8 @@ bool check(target& t, std::string* error)
             return refuse(error, t.given + " is read-only");
         t.in_place = t.st.st_nlink > 1 || !can_give_owner(t.st);
         // Such a file's owner could set the bits again; nobody else can.
-        const bool write_clears_bits = (t.st.st_mode & S_ISUID) || ((t.st.st_mode & S_ISGID) && (t.st.st_mode & S_IXGRP));
+        const mode_t mode = t.st.st_mode;
+        const bool write_clears_bits = (mode & S_ISUID) || ((mode & S_ISGID) && (mode & S_IXGRP));
         if (t.in_place && write_clears_bits && ::geteuid() != 0 && t.st.st_uid != ::geteuid())
             return refuse(error, "cannot write " + t.given +
                                      ": it is another user's file with setuid or setgid set, which a write would "
@@ -307,7 +308,8 @@ bool read_acl(const std::string& path, std::vector<char>& acl, std::string* erro
     for (;;) {
         const ssize_t size = ::getxattr(path.c_str(), acl_attribute, nullptr, 0);
         if (size < 0)
-            return errno == ENODATA || errno == ENOTSUP || fail(error, "cannot read the access list of " + given, errno);
+            return errno == ENODATA || errno == ENOTSUP ||
+                   fail(error, "cannot read the access list of " + given, errno);
         acl.resize(static_cast<std::size_t>(size));
         const ssize_t got = ::getxattr(path.c_str(), acl_attribute, acl.data(), acl.size());
         if (got >= 0) {
@@ -595,14 +597,14 @@ bool write_files_whole(const std::vector<file_to_write>& files, std::string* err
 
     // In place: each file once, locked in one order for every writer.
     std::vector<in_place_file> in_place;
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (targets[i].in_place)
-        {
-            in_place_file f;
-            f.t = &targets[i];
-            f.contents = &files[i].contents;
-            in_place.push_back(std::move(f));
-        }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!targets[i].in_place)
+            continue;
+        in_place_file f;
+        f.t = &targets[i];
+        f.contents = &files[i].contents;
+        in_place.push_back(std::move(f));
+    }
     std::stable_sort(in_place.begin(), in_place.end(), [](const in_place_file& a, const in_place_file& b) {
         return std::tie(a.t->st.st_dev, a.t->st.st_ino) < std::tie(b.t->st.st_dev, b.t->st.st_ino);
     });

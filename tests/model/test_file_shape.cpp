@@ -213,7 +213,8 @@ TEST_F(file_shape_test, a_file_of_the_largest_size_loads_and_a_byte_more_is_refu
 // byte is on the line it names, by construction.
 TEST_F(file_shape_test, a_byte_that_is_not_utf8_is_reported_at_its_line)
 {
-    const std::string project = "<PROJECT Generator=\"Vantrel_API_Config_Tool\" ToolVersion=\"3.0.0\" XML_VERSION=\"7\">";
+    const std::string project =
+        "<PROJECT Generator=\"Vantrel_API_Config_Tool\" ToolVersion=\"3.0.0\" XML_VERSION=\"7\">";
     const std::string utf8 = "<?xml version=\"1.0\" ?>";
     const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>";
     struct row {
@@ -273,9 +274,8 @@ TEST_F(file_shape_test, a_byte_that_is_not_utf8_is_reported_at_its_line)
         std::string broken = text;
         broken.replace(broken.find(r.line16), r.line16.size(), "<T></X>");
         ASSERT_TRUE(write_text(path, broken));
-        EXPECT_EQ(load_project_file(path, target, factory_for(1)).reason.rfind("The file stopped parsing at line 16,", 0),
-                  0u)
-            << load_project_file(path, target, factory_for(1)).reason;
+        const std::string stopped = load_project_file(path, target, factory_for(1)).reason;
+        EXPECT_EQ(stopped.rfind("The file stopped parsing at line 16,", 0), 0u) << stopped;
         std::remove(path.c_str());
     }
 }

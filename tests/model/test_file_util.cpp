@@ -572,7 +572,8 @@ TEST_F(file_util_test, a_save_keeps_every_mode_bit_and_the_access_list)
         EXPECT_EQ(names_in(dir_), std::set<std::string>{"shared.xml"});
     }
     if (skipped)
-        GTEST_SKIP() << "the file system of " << dir_ << " keeps no access control lists: the rows with one were not run";
+        GTEST_SKIP() << "the file system of " << dir_
+                     << " keeps no access control lists: the rows with one were not run";
 }
 
 // A folder's default access list: a new file gets what a plain new file
@@ -740,8 +741,8 @@ TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
         const fs::path path = r.make();
         struct stat before {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
-        const std::string report = r.by_other_user ? as_other_user(path.parent_path(), [&] { return write_report(path, "new"); })
-                                                   : write_report(path, "new");
+        auto write = [&] { return write_report(path, "new"); };
+        const std::string report = r.by_other_user ? as_other_user(path.parent_path(), write) : write();
         if (report == "unreachable") {
             skipped = true;
             continue;
@@ -889,7 +890,8 @@ TEST_F(file_util_test, a_set_waits_for_the_write_before_it_then_says_the_folder_
     ASSERT_GE(file, 0);
     ASSERT_EQ(::flock(file, LOCK_EX), 0);
     EXPECT_FALSE(write_file_whole((dir_ / "same.h").string(), "newer h", &error, std::chrono::milliseconds(100)));
-    EXPECT_EQ(error, "cannot write " + (dir_ / "same.h").string() + ": another save is writing it (waited 100 ms); try again");
+    EXPECT_EQ(error,
+              "cannot write " + (dir_ / "same.h").string() + ": another save is writing it (waited 100 ms); try again");
     EXPECT_EQ(read(header), "new h");
     ::close(file);
 }
@@ -909,7 +911,8 @@ TEST_F(file_util_test, a_missing_or_read_only_folder_is_named)
     };
     const fs::path locked = dir_ / "locked";
     const row rows[] = {
-        {"missing folder", dir_ / "nope" / "p.xml", "the folder " + (dir_ / "nope").string() + " does not exist", false},
+        {"missing folder", dir_ / "nope" / "p.xml", "the folder " + (dir_ / "nope").string() + " does not exist",
+         false},
         {"a file where a folder should be", dir_ / "plain.txt" / "p.xml",
          "the folder " + (dir_ / "plain.txt").string() + " does not exist", false},
         {"read-only folder, new file", locked / "new.xml", "the folder " + locked.string() + " is read-only", true},
