@@ -12,6 +12,7 @@
 #include "widgets/tree_config_decorator.h"
 
 #include <wx/filedlg.h>
+#include <wx/utils.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -119,11 +120,17 @@ void report_write_failure(const project_command_context& context, const std::str
     wxMessageBox(text, "File Not Written", wxOK | wxICON_WARNING, context.parent);
 }
 
-// All of `files` or none of them.
+// All of `files` or none of them. A write waits (up to ten seconds) while
+// another window or program of this tool writes the same set.
 bool write_or_report(const project_command_context& context, const std::vector<file_to_write>& files)
 {
     std::string error;
-    if (write_files_whole(files, &error))
+    bool written = false;
+    {
+        wxBusyCursor busy;
+        written = write_files_whole(files, &error);
+    }
+    if (written)
         return true;
     report_write_failure(context, error);
     return false;

@@ -189,10 +189,12 @@ constexpr std::size_t large_file_bytes = 50u << 20;
 
 enum large_shape {
     one_wide_element,    // one element with millions of attributes: refused
-    widest_elements,     // elements at the attribute limit: loaded
+    widest_elements,     // elements at the attribute limit, up to the file's limit (about 14 MB): loaded
     many_empty_elements, // millions of empty elements: refused
     huge_comment,        // a saved project with a 50 MB comment: loaded
     saved_project,       // the largest project the tool saves (up to 50 MB): loaded
+    many_comments,       // millions of empty comments: refused
+    wide_elements,       // elements at the attribute limit, 50 MB: refused
 };
 
 // Distinct short attribute names: a, b, ..., Z, ba, bb, ...
@@ -222,7 +224,10 @@ std::string large_file(int shape)
         text += "/>\n";
         break;
     case widest_elements:
-        for (std::size_t e = 0; text.size() < large_file_bytes; ++e) {
+    case wide_elements:
+        for (std::size_t e = 0; text.size() < large_file_bytes &&
+                                (shape == wide_elements || (e + 1) * most_attributes_per_element <= most_attributes_in_file - 3);
+             ++e) {
             text += "<R" + std::to_string(e);
             for (std::size_t i = 0; i < most_attributes_per_element; ++i)
                 text += " " + attribute_name(i) + "=\"1\"";
@@ -232,6 +237,10 @@ std::string large_file(int shape)
     case many_empty_elements:
         while (text.size() < large_file_bytes)
             text += "<R/>";
+        break;
+    case many_comments:
+        while (text.size() < large_file_bytes)
+            text += "<!---->";
         break;
     case huge_comment: {
         bench_project project(12, false);
@@ -243,7 +252,7 @@ std::string large_file(int shape)
         // Short of the element limit by the root, the sections, the general
         // elements and the defaults, which the tool would refuse to save.
         const std::size_t per_preset = bench_project(1000, false).text().size() / 1000;
-        return bench_project(std::min(large_file_bytes / per_preset, most_elements - 100), false).text();
+        return bench_project(std::min(large_file_bytes / per_preset, most_nodes - 100), false).text();
     }
     }
     return text + tail;
@@ -256,7 +265,7 @@ void set_shape_counters(benchmark::State& state, const std::string& text)
 }
 
 // Whether the loader takes a file of the shape (the rest it refuses).
-bool loads(int shape) { return shape != one_wide_element && shape != many_empty_elements; }
+bool loads(int shape) { return shape == widest_elements || shape == huge_comment || shape == saved_project; }
 
 void large_file_load(benchmark::State& state)
 {
@@ -312,12 +321,16 @@ BENCHMARK(large_file_load)
     ->Arg(many_empty_elements)
     ->Arg(huge_comment)
     ->Arg(saved_project)
+    ->Arg(many_comments)
+    ->Arg(wide_elements)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(large_file_tinyxml_parse)
     ->Arg(widest_elements)
     ->Arg(many_empty_elements)
     ->Arg(huge_comment)
     ->Arg(saved_project)
+    ->Arg(many_comments)
+    ->Arg(wide_elements)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

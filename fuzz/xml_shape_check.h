@@ -20,6 +20,7 @@ struct tinyxml_shape {
 inline void add_tinyxml_shape(const TiXmlNode* node, std::size_t depth, xml_shape& shape)
 {
     for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
+        ++shape.nodes;
         const TiXmlElement* element = child->ToElement();
         if (!element)
             continue;
@@ -27,6 +28,7 @@ inline void add_tinyxml_shape(const TiXmlNode* node, std::size_t depth, xml_shap
         for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
             ++attributes;
         ++shape.elements;
+        shape.all_attributes += attributes;
         shape.most_attributes = std::max(shape.most_attributes, attributes);
         shape.longest_name = std::max(shape.longest_name, std::strlen(element->Value()));
         shape.deepest = std::max(shape.deepest, depth);
@@ -48,6 +50,14 @@ inline tinyxml_shape shape_of_tinyxml_parse(const std::string& text)
     return result;
 }
 
+// The measures side by side, for a message.
+inline std::string shape_text(const xml_shape& s)
+{
+    return std::to_string(s.nodes) + " nodes, " + std::to_string(s.elements) + " elements, " +
+           std::to_string(s.all_attributes) + " attributes, at most " + std::to_string(s.most_attributes) +
+           " in one, name " + std::to_string(s.longest_name) + ", depth " + std::to_string(s.deepest);
+}
+
 // True when the scan measures what TinyXML builds: the same where TinyXML
 // reads the text without error, no less where it stops at one. Without
 // limits, so nothing stops the scan early.
@@ -56,15 +66,13 @@ inline bool shape_scan_agrees(const std::string& text, std::string* why = nullpt
     const xml_shape scanned = measure_xml_shape(text);
     const tinyxml_shape built = shape_of_tinyxml_parse(text);
     const xml_shape& b = built.shape;
-    const bool same = scanned.elements == b.elements && scanned.most_attributes == b.most_attributes &&
+    const bool same = scanned.nodes == b.nodes && scanned.elements == b.elements &&
+                      scanned.all_attributes == b.all_attributes && scanned.most_attributes == b.most_attributes &&
                       scanned.longest_name == b.longest_name && scanned.deepest == b.deepest;
-    const bool no_less = scanned.elements >= b.elements && scanned.most_attributes >= b.most_attributes &&
+    const bool no_less = scanned.nodes >= b.nodes && scanned.elements >= b.elements &&
+                         scanned.all_attributes >= b.all_attributes && scanned.most_attributes >= b.most_attributes &&
                          scanned.longest_name >= b.longest_name && scanned.deepest >= b.deepest;
     if (why)
-        *why = "scan " + std::to_string(scanned.elements) + " elements, " + std::to_string(scanned.most_attributes) +
-               " attributes, name " + std::to_string(scanned.longest_name) + ", depth " +
-               std::to_string(scanned.deepest) + "; TinyXML " + std::to_string(b.elements) + ", " +
-               std::to_string(b.most_attributes) + ", " + std::to_string(b.longest_name) + ", " +
-               std::to_string(b.deepest) + (built.error ? " (stopped at an error)" : "");
+        *why = "scan " + shape_text(scanned) + "; TinyXML " + shape_text(b) + (built.error ? " (stopped at an error)" : "");
     return built.error ? no_less : same;
 }

@@ -8,26 +8,52 @@
 // (2) A symbolic link is written through: the file it names (at the end of a
 //     chain of links) gets the new text, its temporary lives beside that
 //     file, and the link stays a link.
-// (3) A file that exists keeps its permission bits (a private 0600 file
-//     stays private) and, where the system allows it, its owner and group.
-//     A new file gets the permissions the umask gives.
+// (3) A file that exists keeps who may use it: its owner and group, all of
+//     its mode bits (setuid, setgid and sticky too) and its access control
+//     list. A new file gets what a plain new file gets in its folder (the
+//     umask, or the folder's default access control list).
 // (4) A file that nobody may write (no write bit at all, so also when run as
 //     root), one the user may not write, a folder and anything else that is
-//     no plain file is refused before anything is written.
+//     no plain file is refused before anything is written, and so is a file
+//     in a folder that does not exist or (for a rename) that the user may
+//     not write; the message names the file or the folder and the reason.
 // (5) No temporary outlives the next successful write of the same file. A
 //     temporary is named after its file (".api_config.xml.vantrel-tmp-" and
 //     six random characters), is held locked while it is written, and one
 //     that a killed run left is removed by the next write of that file. Only
 //     plain files of that exact name, owned by the user and locked by no one,
 //     are removed, so writes of one file at once never remove each other's.
+// (6) A file that a rename cannot replace without changing who may use it,
+//     or without splitting it from its other names, is written in place: a
+//     file with more than one hard link (every name gets the new text), and
+//     another user's file that the user may write (in a shared or sticky
+//     folder such as /tmp, where the rename is not allowed or would make the
+//     file the user's). The whole text is ready first, space for it is
+//     reserved, and the old text is read and kept until the new one is on
+//     disk; a failed write puts it back. Only a kill during such a write can
+//     leave a mix of both. The file is locked while it is written, so two
+//     such writes of one file never interleave. Another user's file with
+//     setuid or setgid set is refused: the write would clear them.
+// (7) Files written together (a header and its source) are written under a
+//     lock on each of their folders, so two such writes at once (two windows
+//     generating into one folder) never leave the files of one beside those
+//     of the other: the second waits for the first, up to `busy_wait`, and
+//     then fails saying that the folder is busy. A kill between the renames
+//     of one write can still leave the set mixed. A folder the user cannot
+//     open, or on a file system without locks, is written unlocked.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+// How long a write waits for another write of the same files to end.
+inline constexpr std::chrono::milliseconds default_busy_wait{10000};
+
 // Writes `contents` to `path` as promised above. On failure the target is
 // untouched, false is returned and `error` (optional) says why.
-bool write_file_whole(const std::string& path, const std::string& contents, std::string* error);
+bool write_file_whole(const std::string& path, const std::string& contents, std::string* error,
+                      std::chrono::milliseconds busy_wait = default_busy_wait);
 
 struct file_to_write {
     std::string path;
@@ -39,7 +65,8 @@ struct file_to_write {
 // them are written are they renamed over their targets, in order. A refused
 // target or a failed write leaves every target untouched and no temporary
 // behind.
-bool write_files_whole(const std::vector<file_to_write>& files, std::string* error);
+bool write_files_whole(const std::vector<file_to_write>& files, std::string* error,
+                       std::chrono::milliseconds busy_wait = default_busy_wait);
 
 // The name of the temporaries of the file `file_name` (no folder), without
 // their six random characters: ".<file_name>.vantrel-tmp-", or, for a name

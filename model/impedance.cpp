@@ -6,12 +6,14 @@
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <tinyxml.h>
 #include <vector>
 
@@ -291,14 +293,22 @@ bool vantrel_coeff::load_coef_script(coef_block& block, const std::string& path,
         return refuse(0, "not a regular file");
     if (std::filesystem::file_size(path, error) > max_script_bytes || error)
         return refuse(0, "larger than " + std::to_string(max_script_bytes / (1 << 20)) + " MB");
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return refuse(0, "the file cannot be opened");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return refuse(0, "the file cannot be read");
     // Read into a copy so that a rejected line leaves the block as it was.
     coef_block read = block;
-    std::string line;
+    // Lines end in LF, CR LF or CR, as editors save them; a UTF-8 byte order
+    // mark that some of them write first is no part of the first line.
+    std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        std::string line = text.substr(at, end - at);
+        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         ++number;
         line = trimmed(line);
         if (line.empty() || line[0] == '#')
@@ -317,8 +327,6 @@ bool vantrel_coeff::load_coef_script(coef_block& block, const std::string& path,
         if (!set_coef_value(read, fields.address, is_ram, static_cast<int32_t>(fields.value)))
             return refuse(number, fields.keyword + " " + std::to_string(fields.address) + " names no coefficient");
     }
-    if (in.bad())
-        return refuse(0, "the file cannot be read");
     block = read;
     return true;
 }

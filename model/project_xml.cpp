@@ -94,40 +94,79 @@ long leading_number(const std::string& text)
     return value;
 }
 
-// 1-based line of `text` at `at`.
-std::size_t line_at(const std::string& text, std::size_t at)
+// A text's lines as an editor counts them: LF ends a line, and so does a
+// lone CR in a file without any LF (CR LF is one end). A file's text is
+// read with every CR made LF, as TinyXML's own file reader does, so a CR
+// that ends no line by this count (the first of CR CR LF, the second of LF
+// CR, a stray one) becomes an LF that is noted here.
+struct text_lines {
+    const std::string& text;
+    const std::vector<std::size_t>& stray_returns; // offsets of such LFs, rising
+
+    // The 1-based line of `text` at `at`.
+    std::size_t line_at(std::size_t at) const
+    {
+        const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(at, text.size()));
+        const auto newlines = static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
+        const auto strays = static_cast<std::size_t>(
+            std::lower_bound(stray_returns.begin(), stray_returns.end(), at) - stray_returns.begin());
+        return 1 + newlines - strays;
+    }
+
+    // The line of a row of TinyXML's count (which counts every LF).
+    std::size_t line_of_row(int row) const
+    {
+        std::size_t at = 0;
+        for (int r = 1; r < row && at < text.size(); ++r)
+            at = std::min(text.find('\n', at), text.size()) + 1;
+        return line_at(at);
+    }
+};
+
+const std::vector<std::size_t> no_stray_returns;
+
+std::string size_problem(std::size_t bytes)
 {
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    return "The file is larger than " + std::to_string(largest_file_bytes >> 20) + " MB (" + std::to_string(bytes) +
+           " bytes); no file of this tool is so large.";
 }
 
 // Why `text` is refused before it is parsed ("" when it is not), in time
 // linear in its length: TinyXML would take hours over an element with
-// hundreds of thousands of attributes and overflow the stack on a file
-// nested a hundred thousand levels deep. The scan reads the text by
-// TinyXML's own rules, so no disguise (a declaration, a processing
-// instruction or an entity that TinyXML ends elsewhere than an XML reader
-// would) hides an element from it.
-std::string shape_problem(const std::string& text)
+// hundreds of thousands of attributes, overflow the stack on a file nested
+// a hundred thousand levels deep and take gigabytes for a file of millions
+// of small nodes or attributes. The scan reads the text by TinyXML's own
+// rules, so no disguise (a declaration, a processing instruction or an
+// entity that TinyXML ends elsewhere than an XML reader would) hides a node
+// from it.
+std::string shape_problem(const std::string& text, const std::vector<std::size_t>& stray_returns = no_stray_returns)
 {
+    const text_lines lines{text, stray_returns};
+    if (text.size() > largest_file_bytes)
+        return size_problem(text.size());
     xml_shape_limits limits;
     limits.attributes = most_attributes_per_element;
+    limits.all_attributes = most_attributes_in_file;
     limits.name_length = longest_element_name;
-    limits.elements = most_elements;
+    limits.nodes = most_nodes;
     limits.depth = static_cast<std::size_t>(deepest_nesting);
     const xml_shape shape = measure_xml_shape(text, limits);
-    auto at_line = [&] { return "Line " + std::to_string(line_at(text, shape.breach_at)) + ": "; };
+    auto at_line = [&] { return "Line " + std::to_string(lines.line_at(shape.breach_at)) + ": "; };
     switch (shape.breach) {
     case xml_shape_breach::none:
         break;
     case xml_shape_breach::attributes:
         return at_line() + "an element has more than " + std::to_string(most_attributes_per_element) +
                " attributes; no file of this tool has so many.";
+    case xml_shape_breach::all_attributes:
+        return at_line() + "the file holds more than " + std::to_string(most_attributes_in_file) +
+               " attributes; no file of this tool has so many.";
     case xml_shape_breach::name_length:
         return at_line() + "an element name is longer than " + std::to_string(longest_element_name) +
                " characters; no file of this tool has such a name.";
-    case xml_shape_breach::elements:
-        return at_line() + "the file holds more than " + std::to_string(most_elements) +
-               " elements; no file of this tool has so many.";
+    case xml_shape_breach::nodes:
+        return at_line() + "the file holds more than " + std::to_string(most_nodes) +
+               " elements, texts, comments and other nodes; no file of this tool has so many.";
     case xml_shape_breach::depth:
         return at_line() + "elements are nested deeper than " + std::to_string(deepest_nesting) +
                " levels; no file of this tool nests them so deep.";
@@ -135,55 +174,70 @@ std::string shape_problem(const std::string& text)
     return std::string();
 }
 
-// True when `text` is UTF-8: every character well formed and shortest,
-// no surrogate, none beyond U+10FFFF.
-bool is_utf8(const char* text)
+// The length of the UTF-8 character at `p` (at most `left` bytes): well
+// formed and shortest, no surrogate, none beyond U+10FFFF; 0 when it is none.
+std::size_t utf8_character(const unsigned char* p, std::size_t left)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        std::size_t extra = 0;
-        unsigned long least = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            least = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            least = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            least = 0x10000;
-        } else {
-            return false;
-        }
-        unsigned long code = lead & (0x3Fu >> extra);
-        for (std::size_t i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) // the text's end stops here too
-                return false;
-            code = (code << 6) | (p[i] & 0x3Fu);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += extra + 1;
+    const unsigned char lead = *p;
+    if (lead < 0x80)
+        return 1;
+    std::size_t extra = 0;
+    unsigned long least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        least = 0x10000;
+    } else {
+        return 0;
     }
-    return true;
+    if (extra >= left)
+        return 0;
+    unsigned long code = lead & (0x3Fu >> extra);
+    for (std::size_t i = 1; i <= extra; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (p[i] & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return extra + 1;
 }
 
+// The offset of the first byte in [begin, end) of `text` that starts no
+// UTF-8 character, or npos.
+std::size_t first_not_utf8_byte(const char* text, std::size_t begin, std::size_t end)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    for (std::size_t i = begin; i < end;) {
+        const std::size_t length = utf8_character(bytes + i, end - i);
+        if (length == 0)
+            return i;
+        i += length;
+    }
+    return std::string::npos;
+}
+
+bool is_utf8(const char* text) { return first_not_utf8_byte(text, 0, std::strlen(text)) == std::string::npos; }
+
 // The first element (by its name or an attribute) or text of `doc` that is
-// not UTF-8, or null. A file read in another encoding (declared, or by a
+// not UTF-8, or null, and its number among all the document's nodes in the
+// text's order (from 1). A file read in another encoding (declared, or by a
 // declaration TinyXML does not recognise) or a character reference such as
 // "&#xE9;" in it can give bytes that are no UTF-8; the windows show such
 // text as nothing and a save, always UTF-8, would write a file that cannot
 // be read back. Comments, declarations and unknown nodes are not kept by a
 // load, so they are not asked.
-const TiXmlNode* first_not_utf8(const TiXmlDocument& doc)
+const TiXmlNode* first_not_utf8(const TiXmlDocument& doc, std::size_t& number)
 {
+    number = 0;
     const TiXmlNode* node = doc.FirstChild();
     while (node) {
+        ++number;
         if (const TiXmlElement* element = node->ToElement()) {
             if (!is_utf8(element->Value()))
                 return element;
@@ -205,39 +259,69 @@ const TiXmlNode* first_not_utf8(const TiXmlDocument& doc)
     return nullptr;
 }
 
+// Why the node `number` of `text` is not UTF-8, with the line of its first
+// byte that is not (TinyXML's own line count goes astray after such bytes);
+// without a line when its bytes are UTF-8 and a character reference made the
+// odd one.
+std::string not_utf8_problem(const text_lines& lines, std::size_t number)
+{
+    const std::string& text = lines.text;
+    const std::string problem = "the file holds text that is not UTF-8; this tool reads and writes UTF-8 only.";
+    xml_shape_limits up_to_it;
+    up_to_it.nodes = number - 1;
+    const xml_shape shape = measure_xml_shape(text, up_to_it);
+    const std::size_t odd = shape.breach == xml_shape_breach::nodes
+                                ? first_not_utf8_byte(text.c_str(), shape.breach_at, shape.breach_end)
+                                : std::string::npos;
+    if (odd == std::string::npos)
+        return "The file holds text that is not UTF-8 (a character reference in it stands for such a byte); this "
+               "tool reads and writes UTF-8 only.";
+    return "Line " + std::to_string(lines.line_at(odd)) + ": " + problem;
+}
+
 // TinyXML steps over a multi-byte character by the length its first byte
 // announces, so a text that ends inside one is read past its end. The text
 // ends at its first NUL, as for TinyXML's own file reader, and NULs after
 // it stop such a step inside the buffer. A text of a shape no file of this
 // tool has is refused before TinyXML sees it. On failure `reason` (when
 // given) says why, as a sentence for the user.
-bool parse_document(TiXmlDocument& doc, const std::string& text, std::string* reason)
+bool parse_document(TiXmlDocument& doc, std::string text, std::string* reason,
+                    const std::vector<std::size_t>& stray_returns = no_stray_returns)
 {
-    std::string bounded = text.substr(0, text.find('\0'));
-    const std::string problem = shape_problem(bounded);
+    if (text.size() > largest_file_bytes)
+        return refuse(reason, size_problem(text.size()));
+    text.resize(std::min(text.size(), text.find('\0')));
+    const text_lines lines{text, stray_returns};
+    const std::string problem = shape_problem(text, stray_returns);
     if (!problem.empty())
         return refuse(reason, problem);
-    bounded.append(8, '\0');
-    doc.Parse(bounded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    const std::size_t size = text.size();
+    text.append(8, '\0');
+    doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (!doc.Error()) {
-        if (const TiXmlNode* odd = first_not_utf8(doc))
-            return refuse(reason, strfmt("Line %d: the file holds text that is not UTF-8; this tool reads and "
-                                         "writes UTF-8 only.",
-                                         odd->Row()));
+        std::size_t number = 0;
+        if (first_not_utf8(doc, number)) {
+            text.resize(size);
+            return refuse(reason, not_utf8_problem(lines, number));
+        }
         return true;
     }
     if (doc.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
         return refuse(reason, "The file holds no XML element.");
     // TinyXML gives no place when the text ran out first.
-    if (doc.ErrorRow() > 0)
-        return refuse(reason, strfmt("The file stopped parsing at line %d, column %d: %s", doc.ErrorRow(),
-                                     doc.ErrorCol(), doc.ErrorDesc()));
+    if (doc.ErrorRow() > 0) {
+        text.resize(size);
+        return refuse(reason, strfmt("The file stopped parsing at line %zu, column %d: %s",
+                                     lines.line_of_row(doc.ErrorRow()), doc.ErrorCol(), doc.ErrorDesc()));
+    }
     return refuse(reason, strfmt("The file stopped parsing at its end: %s", doc.ErrorDesc()));
 }
 
 // A file's text with CR LF and lone CR made LF, as TinyXML's file reader
-// does; false (and why) when it cannot be read or is empty.
-bool read_document_file(const std::string& path, std::string& text, std::string* reason)
+// does; false (and why) when it cannot be read, is empty or is larger than
+// any file of this tool (then it is not read).
+bool read_document_file(const std::string& path, std::string& text, std::vector<std::size_t>& stray_returns,
+                        std::string* reason)
 {
     // A folder would read as an empty file, and a pipe or a device would
     // keep the window waiting or never end.
@@ -252,29 +336,44 @@ bool read_document_file(const std::string& path, std::string& text, std::string*
     if (!in)
         return refuse(reason, errno != 0 ? strfmt("The file cannot be opened: %s.", std::strerror(errno))
                                          : std::string("The file cannot be opened."));
-    std::ostringstream raw;
-    raw << in.rdbuf();
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > largest_file_bytes)
+        return refuse(reason, size_problem(static_cast<std::size_t>(size)));
+    // Read straight into the text, one byte beyond the limit at most.
+    text.clear();
+    if (!error)
+        text.reserve(static_cast<std::size_t>(size) + 1);
+    char buffer[1 << 16];
+    while (text.size() <= largest_file_bytes && in.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         return refuse(reason, "The file cannot be read.");
-    const std::string bytes = raw.str();
-    text.clear();
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r') {
-            text += bytes[i];
+    if (text.size() > largest_file_bytes)
+        return refuse(reason, size_problem(text.size()));
+    // The line ends made LF in place.
+    const bool has_line_feeds = text.find('\n') != std::string::npos;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            text[kept++] = text[i];
             continue;
         }
-        text += '\n';
-        if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
+        const bool cr_lf = i + 1 < text.size() && text[i + 1] == '\n';
+        if (has_line_feeds && !cr_lf)
+            stray_returns.push_back(kept);
+        text[kept++] = '\n';
+        i += cr_lf;
     }
+    text.resize(kept);
     return !text.empty() || refuse(reason, "The file is empty.");
 }
 
 bool load_document_file(TiXmlDocument& doc, const std::string& path, std::string* reason)
 {
     std::string text;
-    return read_document_file(path, text, reason) && parse_document(doc, text, reason);
+    std::vector<std::size_t> stray_returns;
+    return read_document_file(path, text, stray_returns, reason) &&
+           parse_document(doc, std::move(text), reason, stray_returns);
 }
 
 // True when the root holds at least one section a project file of this tool

@@ -32,9 +32,10 @@ inline constexpr const char* project_sections[] = {
     "Tone", "Impedance", "FSK", "PCM", "Pulse_Metering", "Vdaa_Country", "Vdaa_Audio_Gain",
     "Vdaa_Ring_Validation", "Vdaa_PCM", "Vdaa_Hybrid"};
 
-// Limits on the shape of a project or Test-In file, each far beyond any
-// file this tool writes; a file beyond one is refused before it is parsed,
-// in time linear in its size.
+// Limits on the shape and size of a project or Test-In file, each far
+// beyond any file this tool writes; a file beyond one is refused before it
+// is parsed, in time linear in its size, and the tool saves no file beyond
+// one.
 //
 // TinyXML looks for a duplicate before it adds each attribute, so an
 // element's attributes cost time quadratic in their number. The largest
@@ -50,11 +51,24 @@ inline constexpr std::size_t most_attributes_per_element = 128;
 // (at most 26). 256 is four times the longest name C keeps apart; a name of
 // megabytes would freeze the window that shows it.
 inline constexpr std::size_t longest_element_name = 256;
-// Each element of a section becomes a preset object and a tree item (about
-// a kilobyte each); ten times the largest projects we know and measure,
-// 10,000 presets. A 50 MB file of empty elements would otherwise become
-// twelve million presets and take gigabytes.
-inline constexpr std::size_t most_elements = 100000;
+// Each node TinyXML builds costs a few hundred bytes (an element of a
+// section becomes a preset object and a tree item too, about a kilobyte):
+// ten times the largest projects we know and measure, 10,000 presets. The
+// tool writes no comment, text or other markup, so a project of 99,900
+// presets still fits. Without the limit a 50 MB file of comments took 0.9
+// GB to load, of empty processing instructions 1.6 GB.
+inline constexpr std::size_t most_nodes = 100000;
+// Each attribute costs about 150 bytes however short its text. The richest
+// preset (DC feed) has 19 attributes, so a project of the most presets the
+// node limit lets in holds fewer than 1.9 million; without this limit
+// elements full of one-letter attributes (128 to each, up to the node
+// limit) would take 1.8 GB.
+inline constexpr std::size_t most_attributes_in_file = 2000000;
+// A file's text, a copy TinyXML keeps of a comment or a text: with the
+// limits above, a load's memory stays within a few times this. The largest
+// project the tool saves, 99,900 presets, is about 13 MB (28 MB all DC
+// feed).
+inline constexpr std::size_t largest_file_bytes = 64u << 20;
 // Deeper than any file this tool writes (four levels) by far; TinyXML's
 // recursive parser would overflow the stack on a file nested a hundred
 // thousand levels deep.

@@ -25,6 +25,22 @@ std::size_t utf8_length(unsigned char lead)
     return 1;
 }
 
+// A character reference's value as TinyXML appends it to a UTF-8 text: its
+// UTF-8 bytes, for values up to 0x1FFFFF (surrogates too), else nothing.
+void append_utf8(unsigned long code, std::string& out)
+{
+    const std::size_t length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : code < 0x200000 ? 4 : 0;
+    static const unsigned char first_byte_marks[] = {0x00, 0x00, 0xC0, 0xE0, 0xF0};
+    char bytes[4];
+    for (std::size_t k = length; k > 1; --k) {
+        bytes[k - 1] = static_cast<char>(0x80 | (code & 0x3F));
+        code >>= 6;
+    }
+    if (length > 0)
+        bytes[0] = static_cast<char>(code | first_byte_marks[length]);
+    out.append(bytes, length);
+}
+
 // Byte classes as TinyXML's own: the C library's (in the process's locale)
 // below 127, a letter from 127 up. Looked up in a table made once per scan.
 enum : unsigned char { space_class = 1, name_start_class = 2, name_class = 4 };
@@ -155,10 +171,12 @@ private:
                 factor *= hex ? 16 : 10;
             }
             step = end - i + 1;
-            // Only a declaration's encoding is read, and only before the
-            // text is known to be UTF-8, when an entity is one byte.
-            if (value)
-                value->push_back(static_cast<char>(code));
+            if (value) {
+                if (encoding_ == encoding::utf8)
+                    append_utf8(code, *value);
+                else
+                    value->push_back(static_cast<char>(code));
+            }
             return true;
         }
         static const std::pair<const char*, char> named[] = {
@@ -272,11 +290,21 @@ private:
         return true;
     }
 
-    bool beyond(xml_shape_breach breach, std::size_t at)
+    bool beyond(xml_shape_breach breach, std::size_t at, std::size_t end = 0)
     {
         shape_.breach = breach;
         shape_.breach_at = at;
+        shape_.breach_end = end;
         return false;
+    }
+
+    // One more node, which started at `start` and whose own markup ends at
+    // `end`; false when it is one beyond the limit.
+    bool count_node(std::size_t start, std::size_t end)
+    {
+        ++shape_.nodes;
+        return shape_.nodes <= limits_.nodes ||
+               beyond(xml_shape_breach::nodes, start, std::min(std::max(start, end), size_));
     }
 
     // A start tag, counted as soon as it starts, as TinyXML keeps an element
@@ -287,8 +315,6 @@ private:
         const std::size_t depth = open_.size() + 1;
         ++shape_.elements;
         shape_.deepest = std::max(shape_.deepest, depth);
-        if (shape_.elements > limits_.elements)
-            return beyond(xml_shape_breach::elements, start);
         if (depth > limits_.depth)
             return beyond(xml_shape_breach::depth, start);
         i = skip_space(i + 1);
@@ -319,6 +345,8 @@ private:
             shape_.most_attributes = std::max(shape_.most_attributes, ++attributes);
             if (attributes > limits_.attributes)
                 return beyond(xml_shape_breach::attributes, start);
+            if (++shape_.all_attributes > limits_.all_attributes)
+                return beyond(xml_shape_breach::all_attributes, start);
         }
     }
 
@@ -337,7 +365,36 @@ private:
     }
 
     // Text inside an element, to the next "<", which must not end the text.
-    bool text(std::size_t& i) const { return read_to(i, '<', nullptr) && i + 1 < size_; }
+    // TinyXML keeps it as a node unless what it read is all white space: raw
+    // white space (one byte at a time, before anything else), entities that
+    // stand for it, and "&"s it does not know (which add nothing). Any other
+    // character starts with a byte that is no white space.
+    bool text(std::size_t& i)
+    {
+        const std::size_t start = i;
+        bool blank = true;
+        std::string character;
+        while (blank && i < size_ && at(i) != '<') {
+            const unsigned char c = at(i);
+            std::size_t step = encoding_ == encoding::utf8 ? utf8_length(c) : 1;
+            if (is_space(c)) {
+                step = 1;
+            } else if (step == 1 && c == '&') {
+                character.clear();
+                if (!entity(i, step, &character))
+                    break;
+                for (char byte : character)
+                    blank = blank && is_space(static_cast<unsigned char>(byte));
+            } else {
+                blank = false;
+            }
+            i += step;
+        }
+        const bool ended = (blank ? at(i) == '<' && i < size_ : read_to(i, '<', nullptr)) && i + 1 < size_;
+        if (!blank && !count_node(start, i))
+            return false;
+        return ended;
+    }
 
     // Past `end`, searched from `from`; false when the text ends first.
     bool skip_to(std::size_t& i, std::size_t from, const char* end) const
@@ -349,10 +406,21 @@ private:
         return true;
     }
 
-    // What the "<" at `i` starts. Comments and CDATA run to their end marks
-    // byte by byte; "<!", "<?" other than "<?xml" and anything but a name
-    // after "<" run to the first ">", quotes or not.
+    // The node the "<" at `i` starts, counted whether it can be read or not,
+    // as TinyXML keeps it either way.
     bool node(std::size_t& i, bool top)
+    {
+        const std::size_t start = i;
+        const bool read = node_markup(i, top);
+        if (shape_.breach != xml_shape_breach::none || !count_node(start, i))
+            return false;
+        return read;
+    }
+
+    // Comments and CDATA run to their end marks byte by byte; "<!", "<?"
+    // other than "<?xml" and anything but a name after "<" run to the first
+    // ">", quotes or not.
+    bool node_markup(std::size_t& i, bool top)
     {
         if (starts_ignoring_case(i, "<?xml"))
             return declaration(i, top);

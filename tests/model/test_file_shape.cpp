@@ -100,18 +100,51 @@ protected:
     project_description target;
 };
 
+// `count` nodes of text, each ended by a comment (TinyXML makes a node of
+// each): for an even count text and comment in turns, else one more text.
+std::string texts_and_comments(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i + 1 < count; i += 2)
+        text += "t<!---->";
+    return count % 2 ? text + "t" : text;
+}
+
+std::string repeated(const std::string& node, std::size_t count)
+{
+    std::string text;
+    text.reserve(node.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        text += node;
+    return text;
+}
+
+// Elements of 128 attributes but the last, `count` attributes in all.
+std::string elements_with_attributes(std::size_t count)
+{
+    const std::string full = "<R" + attributes(most_attributes_per_element) + "/>";
+    return repeated(full, count / most_attributes_per_element) + "<R" +
+           attributes(count % most_attributes_per_element) + "/>";
+}
+
 // Each limit: a file at it loads, one step beyond it is refused with the
-// line and the reason.
+// line and the reason. Every kind of node TinyXML builds counts.
 TEST_F(file_shape_test, a_file_at_each_limit_loads_and_one_beyond_is_refused)
 {
     const std::string name_at_limit(longest_element_name, 'N');
-    // Besides the presets: the root, three sections, the general element
-    // and the limits.
-    const std::size_t presets_at_limit = most_elements - 6;
+    // Besides the body: the declaration, the root, three sections, the
+    // general element and the limits.
+    const std::size_t nodes_at_limit = most_nodes - 7;
+    // Besides the body: the root's three.
+    const std::size_t attributes_at_limit = most_attributes_in_file - 3;
+    // The node beyond is the last: the limits' element, on line 4.
+    const std::string too_many_nodes =
+        "Line 4: the file holds more than 100000 elements, texts, comments and other nodes; no file of this tool "
+        "has so many.";
     struct limit {
         const char* what;
         std::string at, beyond;
-        const char* reason;
+        std::string reason;
     };
     const limit limits_of_a_file[] = {
         {"attributes", "<R" + attributes(most_attributes_per_element) + "/>",
@@ -119,16 +152,131 @@ TEST_F(file_shape_test, a_file_at_each_limit_loads_and_one_beyond_is_refused)
          "Line 3: an element has more than 128 attributes; no file of this tool has so many."},
         {"name", "<" + name_at_limit + "/>", "<" + name_at_limit + "N/>",
          "Line 3: an element name is longer than 256 characters"},
-        {"elements", empty_elements(presets_at_limit), empty_elements(presets_at_limit + 1),
-         "the file holds more than 100000 elements; no file of this tool has so many."},
+        {"elements", empty_elements(nodes_at_limit), empty_elements(nodes_at_limit + 1), too_many_nodes},
+        {"comments", repeated("<!---->", nodes_at_limit), repeated("<!---->", nodes_at_limit + 1), too_many_nodes},
+        {"declarations", repeated("<?xml?>", nodes_at_limit), repeated("<?xml?>", nodes_at_limit + 1),
+         too_many_nodes},
+        {"processing instructions", repeated("<?p?>", nodes_at_limit), repeated("<?p?>", nodes_at_limit + 1),
+         too_many_nodes},
+        {"unknown markup", repeated("<!X>", nodes_at_limit), repeated("<!X>", nodes_at_limit + 1), too_many_nodes},
+        {"CDATA", repeated("<![CDATA[c]]>", nodes_at_limit), repeated("<![CDATA[c]]>", nodes_at_limit + 1),
+         too_many_nodes},
+        {"texts broken by comments", texts_and_comments(nodes_at_limit), texts_and_comments(nodes_at_limit + 1),
+         too_many_nodes},
+        // White space between nodes and text that stands for nothing but
+        // white space are no nodes.
+        {"white space", repeated("<!----> \t\v&#32;&#x0A;&", nodes_at_limit),
+         repeated("<!----> \t\v&#32;&#x0A;&", nodes_at_limit) + "&#33;", too_many_nodes},
+        {"attributes in all", elements_with_attributes(attributes_at_limit),
+         elements_with_attributes(attributes_at_limit + 1),
+         "Line 3: the file holds more than 2000000 attributes; no file of this tool has so many."},
         // Two levels above the body.
         {"nesting", nested(deepest_nesting - 2), nested(deepest_nesting - 1),
          "Line 3: elements are nested deeper than 256 levels"},
     };
     for (const limit& l : limits_of_a_file) {
         SCOPED_TRACE(l.what);
+        EXPECT_TRUE(shape_scan_agrees(project_with(l.at)));
         expect(project_with(l.at), true, "");
         expect(project_with(l.beyond), false, l.reason);
+    }
+}
+
+// A file of the largest size loads; one a byte larger is refused, and from
+// a file it is refused before it is read.
+TEST_F(file_shape_test, a_file_of_the_largest_size_loads_and_a_byte_more_is_refused)
+{
+    std::string at = project_with("");
+    at.insert(at.size() - std::string("</PROJECT>\n").size(), largest_file_bytes - at.size(), ' ');
+    ASSERT_EQ(at.size(), largest_file_bytes);
+    const std::string beyond = " " + at;
+    const std::string reason = "The file is larger than 64 MB (67108865 bytes); no file of this tool is so large.";
+    expect(at, true, "");
+    expect(beyond, false, reason);
+
+    const std::string path = work_path("largest.xml");
+    ASSERT_TRUE(write_text(path, at));
+    EXPECT_EQ(load_project_file(path, target, factory_for(1)).status, project_load_status::loaded);
+    ASSERT_TRUE(write_text(path, beyond));
+    const project_load_result result = load_project_file(path, target, factory_for(1));
+    EXPECT_EQ(result.status, project_load_status::unreadable);
+    EXPECT_EQ(result.reason, reason);
+    std::string testin_reason;
+    EXPECT_EQ(load_testin_file(path, *limits, &testin_reason), testin_load_status::unreadable);
+    EXPECT_EQ(testin_reason, reason);
+    std::remove(path.c_str());
+}
+
+// A byte that is not UTF-8 in a text or an attribute is reported at the
+// line it is on (not where its text starts), whatever the line ends; one
+// that a character reference stands for has no line of its own. Each row's
+// byte is on the line it names, by construction.
+TEST_F(file_shape_test, a_byte_that_is_not_utf8_is_reported_at_its_line)
+{
+    const std::string project =
+        "<PROJECT Generator=\"Vantrel_API_Config_Tool\" ToolVersion=\"3.0.0\" XML_VERSION=\"7\">";
+    const std::string utf8 = "<?xml version=\"1.0\" ?>";
+    const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>";
+    struct row {
+        const char* what;
+        std::string declaration;
+        std::vector<std::string> middle; // lines 4 to 15
+        std::string line16;
+        const char* line_end;
+        std::string reason;
+    };
+    const std::string at_16 = "Line 16: the file holds text that is not UTF-8; this tool reads and writes UTF-8 only.";
+    const std::vector<std::string> plain(12, "<R/>");
+    // Markup after which TinyXML counts lines wrong.
+    const std::vector<std::string> tricky = {"<E", "a='1'/><T>word</T><!X y><E a=\"x", "y\"/><T>&#10;</T>",
+                                             "<![CDATA[x", "y]]><?pi x?><T>two", "lines</T>", "<R/>", "<R/>",
+                                             "<R/>", "<R/>", "<R/>", "<T>\xC3\xA9</T>"};
+    std::vector<std::string> comment = plain;
+    comment[6] = "<!-- \xFF -->";
+    std::vector<std::string> text_from_14 = plain;
+    text_from_14[10] = "<T>one";
+    text_from_14[11] = "two";
+    const row rows[] = {
+        {"a text", utf8, plain, "<T>bad\xFF</T>", "\n", at_16},
+        {"a text after markup TinyXML miscounts", utf8, tricky, "<T>bad\xFF</T>", "\n", at_16},
+        {"the third line of a text", utf8, text_from_14, "thr\xFF" "e</T>", "\n", at_16},
+        {"an attribute on the second line of its element", utf8, plain, "a=\"1\" b=\"\xFF\"/>", "\n", at_16},
+        {"a file declared ISO-8859-1", latin1, plain, "<T>caf\xE9</T>", "\n", at_16},
+        {"CR LF line ends", utf8, tricky, "<T>bad\xFF</T>", "\r\n", at_16},
+        {"CR line ends", utf8, tricky, "<T>bad\xFF</T>", "\r", at_16},
+        // As editors count them, not as XML does (two line ends each).
+        {"CR CR LF line ends", utf8, tricky, "<T>bad\xFF</T>", "\r\r\n", at_16},
+        {"LF CR line ends", utf8, tricky, "<T>bad\xFF</T>", "\n\r", at_16},
+        {"after such a byte in a comment", utf8, comment, "<T>bad\xFF</T>", "\n", at_16},
+        {"a character reference", latin1, plain, "<T>caf&#xE9;</T>", "\n",
+         "The file holds text that is not UTF-8 (a character reference in it stands for such a byte); this tool "
+         "reads and writes UTF-8 only."},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<std::string> lines = {r.declaration, project, "<Ringing>"};
+        lines.insert(lines.end(), r.middle.begin(), r.middle.end());
+        if (std::string(r.what).find("attribute") != std::string::npos)
+            lines.back() = "<A";
+        lines.push_back(r.line16);
+        lines.push_back("</Ringing>");
+        lines.push_back("</PROJECT>");
+        ASSERT_EQ(lines.size(), 18u);
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + r.line_end;
+        const std::string path = work_path("not_utf8.xml");
+        ASSERT_TRUE(write_text(path, text));
+        const project_load_result result = load_project_file(path, target, factory_for(1));
+        EXPECT_EQ(result.status, project_load_status::unreadable);
+        EXPECT_EQ(result.reason, r.reason);
+        // A file that stops parsing there is told at the same line.
+        std::string broken = text;
+        broken.replace(broken.find(r.line16), r.line16.size(), "<T></X>");
+        ASSERT_TRUE(write_text(path, broken));
+        const std::string stopped = load_project_file(path, target, factory_for(1)).reason;
+        EXPECT_EQ(stopped.rfind("The file stopped parsing at line 16,", 0), 0u) << stopped;
+        std::remove(path.c_str());
     }
 }
 
@@ -270,8 +418,9 @@ TEST_F(file_shape_test, a_project_too_large_to_load_again_is_not_saved)
 {
     std::unique_ptr<vantrel_config> ring = create_preset_object(1, "Ringing").config;
     project_description saved = target;
-    // The root, the fifteen sections and the general element.
-    const std::size_t fitting = most_elements - 17;
+    // The declaration, the root, the fifteen sections and the general
+    // element.
+    const std::size_t fitting = most_nodes - 18;
     for (std::size_t i = 0; i < fitting; ++i)
         saved.categories[0].presets.push_back({"R" + std::to_string(i), false, ring.get(), nullptr});
     std::string text, error;

@@ -1,9 +1,16 @@
 #include "model/file_util.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -11,9 +18,30 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every rename of this test program, slowed on request: a write paused
+// between the renames of its files (by a busy machine or a slow disk) is
+// where two writes of a set at once can mix.
+std::atomic<int> rename_pause_ms{0};
+
+} // namespace
+
+int rename(const char* from, const char* to) noexcept
+{
+    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    const int saved = errno;
+    if (rename_pause_ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(rename_pause_ms));
+    errno = saved;
+    return result;
+}
 
 namespace {
 
@@ -421,6 +449,503 @@ TEST_F(file_util_test, what_is_not_an_abandoned_temporary_stays)
     EXPECT_EQ(names_in(dir_), expected);
     EXPECT_EQ(read(dir_ / "precious"), "keep");
     ::close(in_use);
+}
+
+
+// ---- Who may use the file -------------------------------------------------
+
+// A POSIX access control list as the kernel stores it in the
+// "system.posix_acl_access" attribute: version 2, then each entry's tag,
+// permissions and id (little-endian), sorted by tag and id.
+struct acl_entry {
+    std::uint16_t tag;
+    std::uint16_t permissions;
+    std::uint32_t id;
+};
+constexpr std::uint16_t user_obj = 0x01, named_user = 0x02, group_obj = 0x04, named_group = 0x08, mask = 0x10,
+                        other = 0x20;
+constexpr std::uint32_t no_id = 0xFFFFFFFF;
+
+std::string acl_bytes(const std::vector<acl_entry>& entries)
+{
+    std::string bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const acl_entry& e : entries) {
+        put(e.tag, 2);
+        put(e.permissions, 2);
+        put(e.id, 4);
+    }
+    return bytes;
+}
+
+// The list in `attribute` of `path`, or "" when it has none.
+std::string acl_of(const fs::path& path, const char* attribute = "system.posix_acl_access")
+{
+    char buffer[1024];
+    const ssize_t size = ::getxattr(path.c_str(), attribute, buffer, sizeof buffer);
+    return size < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(size));
+}
+
+bool set_acl(const fs::path& path, const std::string& bytes, const char* attribute = "system.posix_acl_access")
+{
+    return ::setxattr(path.c_str(), attribute, bytes.data(), bytes.size(), 0) == 0;
+}
+
+// Whether the file system of `folder` keeps access lists.
+bool keeps_acls(const fs::path& folder)
+{
+    const fs::path probe = folder / "acl_probe";
+    std::ofstream(probe) << "probe";
+    const bool kept = set_acl(probe, acl_bytes({{user_obj, 6, no_id}, {named_user, 4, 4321}, {group_obj, 4, no_id},
+                                                 {mask, 4, no_id}, {other, 4, no_id}}));
+    fs::remove(probe);
+    return kept;
+}
+
+// Each row: a file with these mode bits (and this access list) keeps all of
+// them, its owner and its group through a save. The mode after is worked by
+// hand: with a list, the group bits show its mask.
+TEST_F(file_util_test, a_save_keeps_every_mode_bit_and_the_access_list)
+{
+    struct row {
+        const char* name;
+        mode_t mode;
+        std::vector<acl_entry> acl; // none: no list
+        mode_t mode_after;
+    };
+    const row rows[] = {
+        {"plain", 0644, {}, 0644},
+        {"setgid (a shared folder's group)", 02640, {}, 02640},
+        {"setuid and setgid", 06750, {}, 06750},
+        {"sticky", 01644, {}, 01644},
+        {"a named user may write",
+         0644,
+         {{user_obj, 6, no_id}, {named_user, 6, 4321}, {group_obj, 4, no_id}, {mask, 6, no_id}, {other, 4, no_id}},
+         0664},
+        {"private but for a named group",
+         0600,
+         {{user_obj, 6, no_id}, {group_obj, 0, no_id}, {named_group, 4, 4322}, {mask, 4, no_id}, {other, 0, no_id}},
+         0640},
+        {"setgid with a named user and a named group",
+         02660,
+         {{user_obj, 6, no_id},
+          {named_user, 4, 4321},
+          {group_obj, 4, no_id},
+          {named_group, 6, 4322},
+          {mask, 6, no_id},
+          {other, 0, no_id}},
+         02660},
+    };
+    const bool acls = keeps_acls(dir_);
+    bool skipped = false;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (!r.acl.empty() && !acls) {
+            skipped = true;
+            continue;
+        }
+        const fs::path path = dir_ / "shared.xml";
+        fs::remove(path);
+        write_plain(path, "old", r.mode);
+        if (!r.acl.empty()) {
+            ASSERT_TRUE(set_acl(path, acl_bytes(r.acl))) << std::strerror(errno);
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        ASSERT_EQ(before.st_mode & 07777, r.mode_after) << "the row's file was not made as meant";
+        const std::string acl_before = acl_of(path);
+
+        std::string error;
+        ASSERT_TRUE(write_file_whole(path.string(), "new", &error)) << error;
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(read(path), "new");
+        EXPECT_EQ(after.st_mode & 07777, r.mode_after);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(acl_of(path), acl_before);
+        EXPECT_EQ(acl_of(path), r.acl.empty() ? std::string() : acl_bytes(r.acl));
+        EXPECT_EQ(names_in(dir_), std::set<std::string>{"shared.xml"});
+    }
+    if (skipped)
+        GTEST_SKIP() << "the file system of " << dir_
+                     << " keeps no access control lists: the rows with one were not run";
+}
+
+// A folder's default access list: a new file gets what a plain new file
+// gets there, and an existing file without a list of its own stays without.
+TEST_F(file_util_test, a_folder_default_access_list_applies_to_new_files_only)
+{
+    if (!keeps_acls(dir_))
+        GTEST_SKIP() << "the file system of " << dir_ << " keeps no access control lists";
+    const fs::path shared = dir_ / "shared";
+    fs::create_directories(shared);
+    write_plain(shared / "old.xml", "old", 0644);
+    ASSERT_TRUE(set_acl(shared,
+                        acl_bytes({{user_obj, 7, no_id}, {named_user, 7, 4321}, {group_obj, 5, no_id}, {mask, 7, no_id},
+                                   {other, 0, no_id}}),
+                        "system.posix_acl_default"));
+    // What the kernel gives a file created plainly (mode 0666) beside it.
+    const int plain = ::open((shared / "plain").c_str(), O_CREAT | O_WRONLY, 0666);
+    ASSERT_GE(plain, 0);
+    ::close(plain);
+
+    std::string error;
+    ASSERT_TRUE(write_file_whole((shared / "new.xml").string(), "new", &error)) << error;
+    ASSERT_TRUE(write_file_whole((shared / "old.xml").string(), "new", &error)) << error;
+    EXPECT_EQ(acl_of(shared / "new.xml"), acl_of(shared / "plain"));
+    // By hand: the default list masked by the mode 0666 of a new file.
+    EXPECT_EQ(acl_of(shared / "new.xml"), acl_bytes({{user_obj, 6, no_id}, {named_user, 7, 4321}, {group_obj, 5, no_id},
+                                                     {mask, 6, no_id}, {other, 0, no_id}}));
+    EXPECT_EQ(mode_of(shared / "new.xml"), 0660u);
+    EXPECT_EQ(acl_of(shared / "old.xml"), "");
+    EXPECT_EQ(mode_of(shared / "old.xml"), 0644u);
+}
+
+// ---- Files a rename cannot replace ----------------------------------------
+
+constexpr uid_t other_user = 65534; // "nobody"
+constexpr uid_t file_owner = 4321;
+
+// Runs `work` in a child process as the user `other_user` and returns what
+// it reported; "unreachable" when that user cannot reach `folder`.
+std::string as_other_user(const fs::path& folder, const std::function<std::string()>& work)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        ::close(ends[0]);
+        std::string report;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(other_user) != 0 || ::setuid(other_user) != 0)
+            report = "cannot become the other user";
+        else if (::access(folder.c_str(), X_OK) != 0)
+            report = "unreachable";
+        else
+            report = work();
+        const bool sent = ::write(ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(ends[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return report;
+}
+
+std::string write_report(const fs::path& path, const std::string& text)
+{
+    std::string error;
+    return write_file_whole(path.string(), text, &error) ? "written" : "refused: " + error;
+}
+
+// Each row: a file that a rename would split from its other names or hand
+// over to the writer is written in place (the same file, every name sees
+// the new text, owner and mode kept); root in a sticky folder may replace
+// another user's file and keeps its owner.
+TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
+{
+    const fs::path other = dir_ / "elsewhere";
+    fs::create_directories(other);
+    struct row {
+        const char* name;
+        bool needs_root;
+        std::function<fs::path()> make; // the name to write
+        std::vector<fs::path> names;    // every name of the file
+        bool by_other_user;
+        bool same_file; // written in place
+        uid_t owner;
+        const char* refusal = nullptr; // the reason, when it is not written
+    };
+    const row rows[] = {
+        {"a second hard link", false,
+         [&] {
+             write_plain(dir_ / "a.xml", "old", 0640);
+             fs::create_hard_link(dir_ / "a.xml", dir_ / "b.xml");
+             return dir_ / "a.xml";
+         },
+         {dir_ / "a.xml", dir_ / "b.xml"}, false, true, ::geteuid()},
+        {"a hard link in another folder, through a symbolic link", false,
+         [&] {
+             write_plain(dir_ / "a.xml", "old", 0600);
+             fs::create_hard_link(dir_ / "a.xml", other / "b.xml");
+             fs::create_symlink("elsewhere/b.xml", dir_ / "link.xml");
+             return dir_ / "link.xml";
+         },
+         {dir_ / "a.xml", other / "b.xml"}, false, true, ::geteuid()},
+        {"another user's file in a sticky folder", true,
+         [&] {
+             fs::permissions(other, fs::perms::all | fs::perms::sticky_bit);
+             write_plain(other / "theirs.xml", "old", 0666);
+             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
+             return other / "theirs.xml";
+         },
+         {other / "theirs.xml"}, true, true, file_owner},
+        {"another user's file in a shared folder", true,
+         [&] {
+             fs::permissions(other, fs::perms::all);
+             write_plain(other / "theirs.xml", "old", 0666);
+             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
+             return other / "theirs.xml";
+         },
+         {other / "theirs.xml"}, true, true, file_owner},
+        {"a second hard link, setuid and setgid", false,
+         [&] {
+             write_plain(dir_ / "a.xml", "old", 06750);
+             fs::create_hard_link(dir_ / "a.xml", dir_ / "b.xml");
+             return dir_ / "a.xml";
+         },
+         {dir_ / "a.xml", dir_ / "b.xml"}, false, true, ::geteuid()},
+        // A write would clear the bits, and only the owner could set them
+        // again.
+        {"another user's setuid file", true,
+         [&] {
+             fs::permissions(other, fs::perms::all);
+             write_plain(other / "theirs.xml", "old", 04777);
+             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
+             EXPECT_EQ(::chmod((other / "theirs.xml").c_str(), 04777), 0);
+             return other / "theirs.xml";
+         },
+         {other / "theirs.xml"}, true, true, file_owner,
+         "it is another user's file with setuid or setgid set, which a write would clear and only its owner could "
+         "set again"},
+        {"root and another user's file in a sticky folder", true,
+         [&] {
+             fs::permissions(other, fs::perms::all | fs::perms::sticky_bit);
+             write_plain(other / "theirs.xml", "old", 0644);
+             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
+             return other / "theirs.xml";
+         },
+         {other / "theirs.xml"}, false, false, file_owner},
+    };
+    bool skipped = false;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.needs_root && ::geteuid() != 0) {
+            skipped = true;
+            continue;
+        }
+        fs::remove_all(dir_);
+        fs::create_directories(other);
+        const fs::path path = r.make();
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        auto write = [&] { return write_report(path, "new"); };
+        const std::string report = r.by_other_user ? as_other_user(path.parent_path(), write) : write();
+        if (report == "unreachable") {
+            skipped = true;
+            continue;
+        }
+        EXPECT_EQ(report, r.refusal ? "refused: cannot write " + path.string() + ": " + r.refusal : "written");
+        for (const fs::path& name : r.names) {
+            SCOPED_TRACE(name.string());
+            struct stat after {};
+            ASSERT_EQ(::stat(name.c_str(), &after), 0);
+            EXPECT_EQ(read(name), r.refusal ? "old" : "new");
+            EXPECT_EQ(after.st_ino == before.st_ino, r.same_file);
+            EXPECT_EQ(after.st_nlink, r.names.size());
+            EXPECT_EQ(after.st_uid, r.owner);
+            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+        }
+        // No temporary is left in either folder.
+        for (const fs::path& folder : {dir_, other})
+            for (const std::string& name : names_in(folder))
+                EXPECT_EQ(name.find("vantrel-tmp"), std::string::npos) << name;
+    }
+    if (skipped)
+        GTEST_SKIP() << "rows with another user's file need root, and a test folder that user " << other_user
+                     << " can reach: not all rows were run";
+}
+
+// A write in place that fails midway (here the file size limit; a full disk
+// alike) puts the old text back: no name of the file sees a torn text.
+TEST_F(file_util_test, a_failed_write_in_place_puts_the_old_text_back)
+{
+    const fs::path target = dir_ / "out.xml";
+    write_plain(target, "old", 0644);
+    fs::create_hard_link(target, dir_ / "also.xml");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const std::string report = write_report(target, std::string(100000, 'x'));
+        const bool sent = ::write(ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(ends[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(report.rfind("refused: cannot write " + target.string() + ": File too large", 0), 0u) << report;
+    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(read(dir_ / "also.xml"), "old");
+    EXPECT_EQ(names_in(dir_), (std::set<std::string>{"also.xml", "out.xml"}));
+}
+
+// ---- Sets written at once -------------------------------------------------
+
+// Two writers of one set (two windows generating into one folder): in every
+// round both succeed and the header and the source on disk come from the
+// same writer, also when the first is held up between its two renames and
+// the second starts meanwhile.
+TEST_F(file_util_test, two_writes_of_one_set_at_once_never_mix)
+{
+    const fs::path source = dir_ / "gen.c";
+    const fs::path header = dir_ / "gen.h";
+    const std::string padding(1u << 16, ' ');
+    constexpr int rounds = 40;
+    int mixed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> children;
+        for (char writer : {'A', 'B'}) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(start[1]);
+                char go;
+                const bool released = ::read(start[0], &go, 1) == 0;
+                if (writer == 'A')
+                    rename_pause_ms = 30;
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                const std::string tag = std::string(1, writer) + std::to_string(round);
+                const bool written = released && write_files_whole({{source.string(), tag + padding},
+                                                                    {header.string(), tag + padding}},
+                                                                   nullptr);
+                ::_exit(written ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        ::close(start[0]);
+        ::close(start[1]); // both start now
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": a write failed";
+        }
+        const std::string c = read(source), h = read(header);
+        mixed += c.substr(0, c.find(' ')) != h.substr(0, h.find(' '));
+    }
+    EXPECT_EQ(mixed, 0) << "rounds whose header and source came from different writers";
+    EXPECT_EQ(names_in(dir_), (std::set<std::string>{"gen.c", "gen.h"}));
+}
+
+// A writer of the set waits for the one before it; one that outlasts the
+// wait is named, and nothing of the second set is written.
+TEST_F(file_util_test, a_set_waits_for_the_write_before_it_then_says_the_folder_is_busy)
+{
+    const fs::path source = dir_ / "gen.c";
+    const fs::path header = dir_ / "gen.h";
+    ASSERT_TRUE(write_files_whole({{source.string(), "old c"}, {header.string(), "old h"}}, nullptr));
+    // Another write of the set holds the folder.
+    const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+
+    std::string error;
+    EXPECT_FALSE(write_files_whole({{source.string(), "new c"}, {header.string(), "new h"}}, &error,
+                                   std::chrono::milliseconds(200)));
+    EXPECT_EQ(error, "cannot write " + source.string() + ": another save or generation is writing into the folder " +
+                         dir_.string() + " (waited 200 ms); try again");
+    EXPECT_EQ(read(source), "old c");
+    EXPECT_EQ(read(header), "old h");
+    EXPECT_EQ(names_in(dir_), (std::set<std::string>{"gen.c", "gen.h"}));
+
+    // The other write ends while this one waits.
+    std::thread other([folder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::close(folder);
+    });
+    EXPECT_TRUE(write_files_whole({{source.string(), "new c"}, {header.string(), "new h"}}, &error,
+                                  std::chrono::seconds(30)))
+        << error;
+    other.join();
+    EXPECT_EQ(read(source), "new c");
+    EXPECT_EQ(read(header), "new h");
+
+    // A file written in place is locked itself, whatever name it is written by.
+    fs::create_hard_link(header, dir_ / "same.h");
+    const int file = ::open(header.c_str(), O_RDONLY);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::flock(file, LOCK_EX), 0);
+    EXPECT_FALSE(write_file_whole((dir_ / "same.h").string(), "newer h", &error, std::chrono::milliseconds(100)));
+    EXPECT_EQ(error,
+              "cannot write " + (dir_ / "same.h").string() + ": another save is writing it (waited 100 ms); try again");
+    EXPECT_EQ(read(header), "new h");
+    ::close(file);
+}
+
+// ---- What a refusal names -------------------------------------------------
+
+// A folder that does not exist, or that the writer may not write, is named
+// as such before anything is written.
+TEST_F(file_util_test, a_missing_or_read_only_folder_is_named)
+{
+    write_plain(dir_ / "plain.txt", "text", 0644);
+    struct row {
+        const char* name;
+        fs::path path;
+        std::string reason;
+        bool by_other_user;
+    };
+    const fs::path locked = dir_ / "locked";
+    const row rows[] = {
+        {"missing folder", dir_ / "nope" / "p.xml", "the folder " + (dir_ / "nope").string() + " does not exist",
+         false},
+        {"a file where a folder should be", dir_ / "plain.txt" / "p.xml",
+         "the folder " + (dir_ / "plain.txt").string() + " does not exist", false},
+        {"read-only folder, new file", locked / "new.xml", "the folder " + locked.string() + " is read-only", true},
+        {"read-only folder, the writer's own file", locked / "mine.xml",
+         "the folder " + locked.string() + " is read-only", true},
+    };
+    fs::create_directories(locked);
+    write_plain(locked / "mine.xml", "old", 0644);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((locked / "mine.xml").c_str(), other_user, other_user), 0);
+    }
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    bool skipped = false;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        // Root may write any folder: run as root, the read-only rows are
+        // written by another user.
+        const bool other = r.by_other_user && ::geteuid() == 0;
+        const std::string report = other ? as_other_user(dir_, [&] { return write_report(r.path, "new"); })
+                                         : write_report(r.path, "new");
+        if (report == "unreachable") {
+            skipped = true;
+            continue;
+        }
+        EXPECT_EQ(report, "refused: cannot write " + r.path.string() + ": " + r.reason);
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "nope"));
+    EXPECT_EQ(read(locked / "mine.xml"), "old");
+    EXPECT_EQ(names_in(locked), std::set<std::string>{"mine.xml"});
+    fs::permissions(locked, fs::perms::owner_all);
+    if (skipped)
+        GTEST_SKIP() << "user " << other_user << " cannot reach " << dir_ << ": the read-only rows were not run";
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "settings_fixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <tinyxml.h>
 #include <unistd.h>
 
@@ -326,6 +328,61 @@ TEST_F(impedance_test, script_with_a_bad_line_changes_nothing)
     EXPECT_FALSE(vantrel_coeff::load_coef_script(block, "", &fault));
     EXPECT_EQ(fault.text(), "no file named");
     EXPECT_EQ(block, lv6451x_defaults());
+}
+
+// Scripts as editors save them: LF, CR LF or CR line ends (also mixed), a
+// UTF-8 byte order mark before the first line. Each reads as the same
+// coefficients as the LF original, and a refused line keeps its number.
+TEST_F(impedance_test, script_line_ends_and_byte_order_mark)
+{
+    auto text_of = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    auto with_ends = [](std::string text, const std::string& end, const std::string& start) {
+        std::string out = start;
+        for (char c : text)
+            out += c == '\n' ? end : std::string(1, c);
+        return out;
+    };
+    coef_block expected = lv6451x_defaults();
+    ASSERT_TRUE(vantrel_coeff::load_coef_script(expected, script_dir + "/lv6451x_coefs.txt"));
+    const std::string good = text_of(script_dir + "/lv6451x_coefs.txt");
+    const std::string bad = text_of(script_dir + "/bad_line.txt");
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string end, start;
+    } rows[] = {
+        {"CR LF", "\r\n", ""}, {"CR", "\r", ""},          {"LF, byte order mark", "\n", bom},
+        {"CR LF, byte order mark", "\r\n", bom}, {"CR, byte order mark", "\r", bom},
+    };
+    const std::string path = (dir_ / "ends.txt").string();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::ofstream(path, std::ios::binary) << with_ends(good, r.end, r.start);
+        coef_block block = lv6451x_defaults();
+        vantrel_coeff::script_fault fault;
+        EXPECT_TRUE(vantrel_coeff::load_coef_script(block, path, &fault)) << fault.text();
+        EXPECT_EQ(block, expected);
+        std::ofstream(path, std::ios::binary) << with_ends(bad, r.end, r.start);
+        EXPECT_FALSE(vantrel_coeff::load_coef_script(block, path, &fault));
+        EXPECT_EQ(fault.text(), "line 5: RAM 999 names no coefficient");
+    }
+    // Mixed ends, one line each; a byte order mark elsewhere is no blank.
+    std::ofstream(path, std::ios::binary) << "RAM 540 = 1\rRAM 541 = 2\r\nRAM 542 = 3\nRAM 543 = 4";
+    coef_block block = lv6451x_defaults();
+    ASSERT_TRUE(vantrel_coeff::load_coef_script(block, path));
+    EXPECT_EQ(block.TXACEQ_C0, 1u);
+    EXPECT_EQ(block.TXACEQ_C1, 2u);
+    EXPECT_EQ(block.TXACEQ_C2, 3u);
+    EXPECT_EQ(block.TXACEQ_C3, 4u);
+    std::ofstream(path, std::ios::binary) << "RAM 540 = 1\n" + bom + "RAM 541 = 2\n";
+    vantrel_coeff::script_fault fault;
+    EXPECT_FALSE(vantrel_coeff::load_coef_script(block, path, &fault));
+    EXPECT_EQ(fault.text(), "line 2: the keyword is neither RAM nor REGISTER");
 }
 
 // ---- Database source ---------------------------------------------------------
