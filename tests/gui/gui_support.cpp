@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "widgets/value_list_combo.h"
+
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -98,6 +100,12 @@ void choose(wxComboBox* list, int index)
     list->GetEventHandler()->ProcessEvent(event);
 }
 
+void choose(value_list_combo* list, int index)
+{
+    ASSERT_LT(index, static_cast<int>(list->GetCount()));
+    list->Pick(index);
+}
+
 void tick(wxCheckBox* box, bool value)
 {
     box->SetValue(value);
@@ -141,6 +149,14 @@ std::string read_text(const std::string& path)
 }
 
 std::vector<std::string> entries(const wxComboBox* list)
+{
+    std::vector<std::string> all;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        all.push_back(list->GetString(i).utf8_string());
+    return all;
+}
+
+std::vector<std::string> entries(const value_list_combo* list)
 {
     std::vector<std::string> all;
     for (unsigned i = 0; i < list->GetCount(); ++i)

@@ -19,6 +19,7 @@
 class ConfigToolTree;
 class wxCheckBox;
 class wxComboBox;
+class value_list_combo;
 class wxFrame;
 class wxTextCtrl;
 class wxTreeItemId;
@@ -95,6 +96,8 @@ void click(wxWindow* window, int id);
 // Selects an entry as the user would: the selection, then the event. An
 // index the list does not have fails the test and sends nothing.
 void choose(wxComboBox* list, int index);
+// Picks an entry of a long value list as a user does.
+void choose(value_list_combo* list, int index);
 // Sets a check box as the user would: the value, then the event.
 void tick(wxCheckBox* box, bool value);
 
@@ -138,6 +141,7 @@ C* control_before(wxWindow* root, const std::string& label)
 std::string read_text(const std::string& path);
 // The entries of a list, in order.
 std::vector<std::string> entries(const wxComboBox* list);
+std::vector<std::string> entries(const value_list_combo* list);
 // The first field of the window's status bar.
 std::string status(wxFrame* window);
 

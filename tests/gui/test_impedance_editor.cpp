@@ -14,6 +14,7 @@
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 #include "widgets/slow_work_progress.h"
+#include "widgets/value_list_combo.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ struct impedance_editor_probe {
 };
 
 struct coeff_wizard_probe {
-    static wxComboBox* list(coeffSelWizUI* w, int i) { return w->list[i]; }
+    static value_list_combo* list(coeffSelWizUI* w, int i) { return w->list[i]; }
     static wxStaticText* value(coeffSelWizUI* w, int i, int k) { return w->value[i][k]; }
     static wxStaticText* count(coeffSelWizUI* w) { return w->count_label; }
     static wxStaticText* info(coeffSelWizUI* w) { return w->info_label; }
@@ -460,7 +461,7 @@ TEST_F(impedance_editor_test, wizard_lists_share_one_width_that_fits_their_texts
     dialogs.wizard_answer = [&](coeffSelWizUI* w) {
         const int width = wiz::list(w, 0)->GetSize().x;
         for (int i = 0; i < 4; ++i) {
-            wxComboBox* list = wiz::list(w, i);
+            value_list_combo* list = wiz::list(w, i);
             EXPECT_EQ(list->GetSize().x, width) << i;
             for (const char* text : {"--- Select Zref ---", "--- Select Rprot ---", "--- Select Rfuse ---",
                                      "--- Select Cemi  ---", "--- No Matches ---"}) {
@@ -725,7 +726,8 @@ void make_larger_db(const std::string& path)
 }
 
 // Work that outlasts the moment shows the progress dialog while the wizard
-// opens the database and while it fills its lists; quicker work shows none.
+// reads the records for its lists (opening the database reads none);
+// quicker work shows none.
 TEST_F(impedance_editor_test, reading_a_database_for_longer_than_a_moment_shows_a_progress_dialog)
 {
     fs::create_directories(coef_db_directory);
@@ -747,8 +749,7 @@ TEST_F(impedance_editor_test, reading_a_database_for_longer_than_a_moment_shows_
         run_idle();
         EXPECT_EQ(zrefs, 100);
         if (wait.count() == 0) {
-            // At least once while opening and once for the lists.
-            ASSERT_GE(seen.messages.size(), 2u);
+            ASSERT_GE(seen.messages.size(), 1u);
             for (const std::string& m : seen.messages)
                 EXPECT_EQ(m, "Coefficient Database: Reading the coefficient database ...");
         } else {
