@@ -30,6 +30,9 @@ public:
         return true;
     }
     wxWindow* GetControl() override { return this; }
+    // Made when first opened: a list made with the control keeps the
+    // control out of the dialog's Tab order.
+    bool LazyCreate() override { return true; }
     void SetStringValue(const wxString&) override {} // the owner keeps the selection
     wxString GetStringValue() const override { return owner_->GetString(static_cast<unsigned>(owner_->selection_)); }
 
