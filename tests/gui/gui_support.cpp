@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/evtloop.h>
+#include <wx/progdlg.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/log.h>
@@ -98,6 +99,14 @@ void choose(wxComboBox* list, int index)
     event.SetEventObject(list);
     event.SetInt(index);
     list->GetEventHandler()->ProcessEvent(event);
+}
+
+int progress_dialogs_seen::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+        if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject()))
+            messages.push_back(dialog->GetTitle().utf8_string() + ": " + dialog->GetMessage().utf8_string());
+    return Event_Skip;
 }
 
 void choose(value_list_combo* list, int index)

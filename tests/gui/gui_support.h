@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
@@ -40,6 +41,15 @@ enum class selector_answer {
 
 // Answers every modal dialog without showing it: the product selector with
 // the device of `device` and `answer`, message boxes with OK (recorded).
+// Records the title and message of each progress dialog shown while it exists.
+class progress_dialogs_seen : public wxEventFilter {
+public:
+    std::vector<std::string> messages;
+    progress_dialogs_seen() { wxEvtHandler::AddFilter(this); }
+    ~progress_dialogs_seen() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override;
+};
+
 class dialog_answerer : public wxModalDialogHook {
 public:
     int device = 0;

@@ -21,6 +21,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+
+#include <sys/stat.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
@@ -565,6 +567,15 @@ TEST_F(impedance_editor_test, a_database_that_cannot_be_used_is_reported_and_no_
          },
          "CANNOT OPEN SPECIFIED DATABASE FILE:\ncwdb.db"},
         {"no tables", [&] { make_db({"missing_tables.sql"}); }, "CANNOT OPEN SPECIFIED DATABASE FILE:\ncwdb.db"},
+        // Opened for reading, a pipe would wait for a writer for good.
+        {"a named pipe",
+         [&] {
+             fs::create_directories(coef_db_directory);
+             ASSERT_EQ(mkfifo((coef_db_directory + "/cwdb.db").c_str(), 0644), 0);
+         },
+         "CANNOT OPEN SPECIFIED DATABASE FILE - IT IS A NAMED PIPE (FIFO), NOT A FILE:\ncwdb.db"},
+        {"a folder", [&] { fs::create_directories(coef_db_directory + "/cwdb.db"); },
+         "CANNOT OPEN SPECIFIED DATABASE FILE - IT IS A FOLDER, NOT A FILE:\ncwdb.db"},
     };
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
@@ -601,6 +612,7 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
     const std::string other_folder = work + "/other";
     make_sample_cwdb("second.db", {}, other_folder);
     make_sample_cwdb("old.db", {"incompatible.sql"}, other_folder);
+    ASSERT_EQ(mkfifo((other_folder + "/pipe.db").c_str(), 0644), 0);
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
     const std::string first_folder = coef_db_directory;
@@ -613,11 +625,13 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
         EXPECT_EQ(coef_db_directory, first_folder);
 
         // A refused file brings the dialog back; the database stays open.
-        dialogs.paths = {other_folder + "/old.db", other_folder + "/second.db"};
+        dialogs.paths = {other_folder + "/old.db", other_folder + "/pipe.db", other_folder + "/second.db"};
         dialogs.messages.clear();
         click(w, 5052);
         log_after_change = file_text("dbopen.log");
-        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages.size(), 2u);
+        EXPECT_EQ(dialogs.messages.size() > 1 ? dialogs.messages[1].text : std::string(),
+                  "CANNOT OPEN SPECIFIED DATABASE FILE - IT IS A NAMED PIPE (FIFO), NOT A FILE:\npipe.db");
         EXPECT_EQ(coef_db_directory, other_folder);
         EXPECT_EQ(text(wiz::name_field(w)), "second.db");
         EXPECT_EQ(w->GetDatabaseName(), "second.db");
@@ -639,7 +653,8 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
         return "PATH1 " + name + "\r\nFULL PATH" + other_folder + "/" + name + "\r\nDIR" + other_folder +
                "\r\nFILE" + name + "\r\nDBNAME " + name + "\r\nDEVICE Lv6451x\r\n";
     };
-    EXPECT_EQ(log_after_change, "Entry Path " + first_folder + "\r\n" + block("old.db") + block("second.db"));
+    EXPECT_EQ(log_after_change,
+              "Entry Path " + first_folder + "\r\n" + block("old.db") + block("pipe.db") + block("second.db"));
     EXPECT_EQ(preset->file, "second.db");
     EXPECT_EQ(preset->filter.zref, "900_0_0");
     EXPECT_EQ(preset->filter.cemi, "22");
@@ -695,21 +710,6 @@ TEST_F(impedance_editor_test, a_database_locked_by_another_program_is_named_and_
 }
 
 // ---- progress on a large database -------------------------------------------------
-
-// Records the progress dialogs shown while it exists.
-class progress_dialogs_seen : public wxEventFilter {
-public:
-    std::vector<std::string> messages;
-    progress_dialogs_seen() { wxEvtHandler::AddFilter(this); }
-    ~progress_dialogs_seen() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
-            if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject()))
-                messages.push_back(dialog->GetTitle().utf8_string() + ": " + dialog->GetMessage().utf8_string());
-        return Event_Skip;
-    }
-};
 
 // A database of 2,000 records, enough for the queries to report progress.
 void make_larger_db(const std::string& path)
