@@ -60,6 +60,8 @@ for records, shown in ((100000, "100,000"), (1000000, "1,000,000")):
          "the database work of it (open, check, lists, information)"),
         (f"the same, {shown} records", f"window_open/{records}/manual_time", f"sqlite_open/{records}",
          "SQLite's `select distinct` of each list, `count(*)` and the information row"),
+        (f"wizard's database work at the window's open, {shown} records", f"db_open/{records}",
+         f"sqlite_open/{records}", "SQLite's `select distinct` of each list, `count(*)` and the information row"),
     ]
     for pick, what in ((0, "a Zref"), (1, "an Rprot")):
         ROWS += [
