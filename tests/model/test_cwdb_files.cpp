@@ -294,7 +294,7 @@ TEST_F(project_load_files, one_load_opens_each_database_and_reads_each_script_on
 }
 
 // A database another program holds locked is named so in the load's notes,
-// once for every preset that names it, with one wait for the whole load.
+// once for every preset that names it (the load tries the file once).
 TEST_F(project_load_files, a_locked_database_is_named_locked)
 {
     const fs::path folder = fresh_folder("locked");
