@@ -10,9 +10,9 @@
 #include "model/tstin_config.h"
 #include "model/vdaa_general.h"
 #include "widgets/tree_config_decorator.h"
+#include "widgets/slow_work_progress.h"
 
 #include <wx/filedlg.h>
-#include <wx/utils.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -324,7 +324,12 @@ void load_config_file(const project_command_context& context, const wxString& pa
 
     // The whole file is checked before the tree changes.
     project_description target = describe_tree(*tree);
-    project_load_result result = load_project_file(utf8(path), target, factory_for(tree->GetDevice()));
+    project_load_result result;
+    {
+        // A load that reads large coefficient databases shows that it goes on.
+        slow_work_progress progress(context.parent, "Loading XML File", "Loading the project ...");
+        result = load_project_file(utf8(path), target, factory_for(tree->GetDevice()), [&progress] { progress.tick(); });
+    }
     switch (result.status) {
     case project_load_status::unreadable:
     case project_load_status::not_a_project:

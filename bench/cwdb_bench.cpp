@@ -1,52 +1,22 @@
-// The coefficient wizard's questions on a 100,000-record database (50 R1 x
-// 20 R2 x 10 C1 x 10 Rprot values of one family, shuffled), each beside
-// SQLite answering the same question in one query on its own connection.
-// Part of project_bench; not a test.
+// The coefficient wizard's questions and a project load's database lookups,
+// at the model level, on generated databases (bench_cwdb.h) of 100,000 and
+// 1,000,000 records, each beside SQLite answering the same question on its
+// own connection. Part of project_bench; not a test.
+#include "bench/bench_cwdb.h"
 #include "model/cwfe_util.h"
-#include "tests/model/cwdb_generator.h"
+#include "model/impedance.h"
+#include "model/preset_factory.h"
+#include "model/project_xml.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <stdexcept>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* const family = "Lv6451x";
-
-std::vector<double> steps(double first, double step, int count)
-{
-    std::vector<double> values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(first + step * i);
-    return values;
-}
-
-// Made once per run, removed at exit.
-const std::string& large_database()
-{
-    struct made {
-        std::string path = (std::filesystem::temp_directory_path() / "vantrel_bench_cwdb_100k.db").string();
-        made()
-        {
-            generated_cwdb_shape shape;
-            shape.devices = {family};
-            shape.r1 = steps(100, 20, 50);
-            shape.r2 = steps(0, 50, 20);
-            shape.c1 = steps(0, 10, 10);
-            shape.rsurge = steps(0, 5, 10);
-            if (!make_generated_cwdb(path, shape))
-                throw std::runtime_error("cannot make " + path);
-        }
-        ~made() { std::remove(path.c_str()); }
-    };
-    static const made database;
-    return database.path;
-}
+using namespace bench_cwdb;
 
 // A filter that names one record, as the wizard's OK has it.
 coef_filter one_record()
@@ -59,140 +29,147 @@ coef_filter one_record()
     return filter;
 }
 
-// A bare connection and one statement, as the baselines use them.
-struct raw_query {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* st = nullptr;
-
-    explicit raw_query(const std::string& sql)
-    {
-        if (sqlite3_open_v2(large_database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~raw_query()
-    {
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-    }
-    // Runs the statement to its end (or its first row), reading `columns`
-    // of each row; the number of rows.
-    int64_t run(int columns, bool first_row_only = false)
-    {
-        sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, family, -1, SQLITE_STATIC);
-        int64_t rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_type(st, c) == SQLITE_FLOAT ? sqlite3_column_double(st, c)
-                                                                                   : 0.0);
-            if (first_row_only)
-                break;
-        }
-        return rows;
-    }
-};
+void set_counters(benchmark::State& state)
+{
+    state.counters["records"] = static_cast<double>(state.range(0));
+    if (state.range(1) >= 0)
+        state.SetLabel(shape_names[state.range(1)]);
+}
 
 // ---- Wizard lists: Zref, Rprot, Rfuse and Cemi under no choice yet ----
 
 void wizard_lists(benchmark::State& state)
 {
-    cwfe_util db(family, large_database());
+    cwfe_util db(family, database(state.range(0), shape(state.range(1))));
     coef_filter none;
     for (auto _ : state) {
         const impedance_lists* lists = db.querry_impedances(&none);
-        if (!lists || lists->zref_count != 10000)
+        if (!lists || lists->zref_count != zref_count())
             state.SkipWithError("wrong lists");
         benchmark::DoNotOptimize(lists);
     }
+    set_counters(state);
 }
 
-// The Zref list alone, as SQLite's own distinct gives it.
-void sqlite_zref_list(benchmark::State& state)
+// SQLite's "select distinct" for each list and its count of the records.
+void sqlite_lists(benchmark::State& state)
 {
-    raw_query q("select distinct r1,r2,c1 from coef_wiz_coefs where device_name=? and is_wideband=0.0");
+    raw_db db(database(state.range(0), shape(state.range(1))));
     for (auto _ : state)
-        if (q.run(3) != 10000)
+        if (db.lists() != zref_count() + 10 + (state.range(0) > 100000 ? 10 : 1) + 1)
             state.SkipWithError("wrong rows");
-}
-
-// All four lists from one statement: the selected records read once into a
-// temporary table, then each list's distinct values.
-void sqlite_four_lists(benchmark::State& state)
-{
-    raw_query q("with picked as materialized (select r1,r2,c1,rsurge,rfuse,emi_cap from coef_wiz_coefs "
-                "where device_name=? and is_wideband=0.0) "
-                "select * from (select distinct r1,r2,c1 from picked) "
-                "union all select * from (select distinct rsurge,null,null from picked) "
-                "union all select * from (select distinct rfuse,null,null from picked) "
-                "union all select * from (select distinct emi_cap,null,null from picked)");
-    for (auto _ : state)
-        if (q.run(3) != 10012)
-            state.SkipWithError("wrong rows");
+    set_counters(state);
 }
 
 // ---- Number of matching records ----
 
 void wizard_count(benchmark::State& state)
 {
-    cwfe_util db(family, large_database());
+    cwfe_util db(family, database(state.range(0)));
     coef_filter none;
     const where_clause where = db.build_where_clause(&none);
     for (auto _ : state)
-        if (db.get_element_count(&where, "*") != 100000)
+        if (db.get_element_count(&where, "*") != state.range(0))
             state.SkipWithError("wrong count");
+    set_counters(state);
 }
 
 void sqlite_count(benchmark::State& state)
 {
-    raw_query q("select count(*) from coef_wiz_coefs where device_name=? and is_wideband=0.0");
+    raw_db db(database(state.range(0)));
     for (auto _ : state)
-        if (q.run(1) != 1)
+        if (db.run("select count(*) from coef_wiz_coefs where device_name=? and is_wideband=0.0") != 1)
             state.SkipWithError("no count");
+    set_counters(state);
 }
 
 // ---- The chosen record's register map ----
 
 void wizard_prompts(benchmark::State& state)
 {
-    cwfe_util db(family, large_database());
+    cwfe_util db(family, database(state.range(0)));
     const coef_filter chosen = one_record();
     std::vector<regmap_entry> entries;
     for (auto _ : state)
         if (!db.querry_prompts(&chosen, entries) || entries.size() != 33)
             state.SkipWithError("no map");
+    set_counters(state);
 }
 
 void sqlite_prompts(benchmark::State& state)
 {
-    raw_query q("select coefs from coef_wiz_coefs where device_name=? and rfuse=0 and rsurge=25 and emi_cap=10 "
-                "and is_wideband=0.0 and r1=600 and r2=450 and c1=30");
+    raw_db db(database(state.range(0)));
     for (auto _ : state)
-        if (q.run(1, true) != 1)
+        if (db.run("select coefs from coef_wiz_coefs where device_name=? and rfuse=0 and rsurge=25 and emi_cap=10 "
+                   "and is_wideband=0.0 and r1=600 and r2=450 and c1=30",
+                   {}, 1) != 1)
             state.SkipWithError("no record");
+    set_counters(state);
 }
 
-// ---- Opening the database, as the wizard does before its first lists ----
+// ---- Opening the database and its check, as the wizard and a load do ----
 
 void wizard_open(benchmark::State& state)
 {
     for (auto _ : state) {
-        cwfe_util db(family, large_database());
+        cwfe_util db(family, database(state.range(0)));
         if (!db.is_usable())
             state.SkipWithError("not usable");
     }
+    set_counters(state);
 }
 
-#define ON_LARGE_DB Unit(benchmark::kMillisecond)->MinTime(1.0)
+// ---- A project load with N impedance presets on one database ----
 
-BENCHMARK(wizard_lists)->ON_LARGE_DB;
-BENCHMARK(sqlite_zref_list)->ON_LARGE_DB;
-BENCHMARK(sqlite_four_lists)->ON_LARGE_DB;
-BENCHMARK(wizard_count)->ON_LARGE_DB;
-BENCHMARK(sqlite_count)->ON_LARGE_DB;
-BENCHMARK(wizard_prompts)->ON_LARGE_DB;
-BENCHMARK(sqlite_prompts)->ON_LARGE_DB;
-BENCHMARK(wizard_open)->ON_LARGE_DB;
+void db_project_load(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string path = db_project(count);
+    current_device = 1;
+    std::unique_ptr<vantrel_config> general = create_general_config(1);
+    project_description target;
+    target.device = 1;
+    target.general_config = general.get();
+    target.categories.push_back({"Impedance", {}});
+    const preset_maker make = factory_for(1);
+    for (auto _ : state) {
+        project_load_result result = load_project_file(path, target, make);
+        if (result.status != project_load_status::loaded || result.categories.empty() ||
+            result.categories[0].presets.size() != static_cast<std::size_t>(count) || !result.categories[0].all_valid)
+            state.SkipWithError("not loaded");
+    }
+    state.counters["presets"] = static_cast<double>(count);
+}
+
+// SQLite's own lookups of the same records: for each, the record's
+// coefficients and whether another record matches (its query run to the end).
+void sqlite_lookups(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    db_project(count);
+    raw_db db(database(100000));
+    const std::string sql = "select coefs from coef_wiz_coefs where device_name=? and rfuse=? and rsurge=? and "
+                            "emi_cap=10 and is_wideband=0.0 and r1=? and r2=? and c1=?";
+    for (auto _ : state)
+        for (int i = 0; i < count; ++i) {
+            const chosen_record r = record_of(i, count);
+            if (db.run(sql, {r.rfuse, r.rsurge, r.r1, r.r2, r.c1}) != 1)
+                state.SkipWithError("no single record");
+        }
+    state.counters["presets"] = static_cast<double>(count);
+}
+
+#define ON_DATABASES ArgsProduct({{100000, 1000000}, {-1}})->Unit(benchmark::kMillisecond)->MinTime(1.0)
+#define ON_SHAPES ArgsProduct({{100000, 1000000}, {plain, indexed, view}})->Unit(benchmark::kMillisecond)->MinTime(1.0)
+
+BENCHMARK(wizard_lists)->ON_SHAPES;
+BENCHMARK(sqlite_lists)->ON_SHAPES;
+BENCHMARK(wizard_count)->ON_DATABASES;
+BENCHMARK(sqlite_count)->ON_DATABASES;
+BENCHMARK(wizard_prompts)->ON_DATABASES;
+BENCHMARK(sqlite_prompts)->ON_DATABASES;
+BENCHMARK(wizard_open)->ON_DATABASES;
+BENCHMARK(db_project_load)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(sqlite_lookups)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/my_app.h"
 #include "app/project_commands.h"
+#include "bench/bench_cwdb.h"
 #include "model/gen_preset_names.h"
 #include "model/project_xml.h"
 #include "model/vdaa_general.h"
@@ -75,9 +76,8 @@ struct project_file {
     std::vector<std::pair<std::string, std::vector<std::string>>> outline;
 
     explicit project_file(std::size_t count)
-        : path((std::filesystem::temp_directory_path() /
-                ("vantrel_tree_bench_" + std::to_string(count) + ".xml"))
-                   .string())
+        // In this run's own folder: runs side by side keep their files apart.
+        : path(bench_cwdb::run_folder() + "/tree_bench_" + std::to_string(count) + ".xml")
     {
         vantrel_api_tool_frame* frame = create_main_frame();
         ConfigToolTree* tree = frame->GetTree();

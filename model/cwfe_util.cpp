@@ -9,8 +9,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
+#include <map>
+#include <fstream>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unordered_map>
 
 namespace {
@@ -68,6 +71,9 @@ public:
     bool is_real(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_FLOAT; }
     bool is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
     double real(int column) const { return sqlite3_column_double(stmt_, column); }
+    // The table and column a result column comes from; null for an expression.
+    const char* origin_table(int column) const { return sqlite3_column_table_name(stmt_, column); }
+    const char* origin_column(int column) const { return sqlite3_column_origin_name(stmt_, column); }
     int integer(int column) const { return sqlite3_column_int(stmt_, column); }
     // A NULL cell reads as "".
     std::string text(int column) const
@@ -84,11 +90,6 @@ private:
     bool ok_ = false;
     int last_ = SQLITE_OK;
 };
-
-void diagnostic(const std::string& message, const std::string& query)
-{
-    std::cout << message << "\n" << query << std::endl;
-}
 
 // A number as the database compares it: decimal digits, sign, point and
 // exponent only, read whole, finite. Refuses "20 or 1=1", "", "nan", "inf".
@@ -174,32 +175,34 @@ std::string one_line(std::string text)
 // the lock to go before it says the database is locked.
 constexpr int lock_wait_ms = 2000;
 
-// The database last found locked, and until when it is not waited for
-// again: a project with many impedance presets of one locked database then
-// waits once, not once per preset. It is still tried each time.
-struct locked_database {
-    std::string path;
-    std::chrono::steady_clock::time_point until;
-};
-locked_database last_locked;
-
-// False when another program holds the database locked for longer than the
-// wait; reading the schema takes the lock every query needs.
-bool wait_for_lock(sqlite3* db, const std::string& path)
+// The file begins as an SQLite database in write-ahead-log mode (the
+// header's read and write versions are 2).
+bool wal_mode_file(const std::string& path)
 {
-    const auto now = std::chrono::steady_clock::now();
-    const bool waited_already = path == last_locked.path && now < last_locked.until;
-    sqlite3_busy_timeout(db, waited_already ? 0 : lock_wait_ms);
-    const int rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) {
-        // The queries of an open database wait out another program's
-        // brief write, also right after a lock was found.
-        sqlite3_busy_timeout(db, lock_wait_ms);
-        return true;
+    std::ifstream in(path, std::ios::binary);
+    char header[20] = {};
+    return in.read(header, sizeof header) && std::memcmp(header, "SQLite format 3", 16) == 0 &&
+           header[18] == 2 && header[19] == 2;
+}
+
+// A log file that holds changes not yet in the database itself.
+bool pending_log(const std::string& path)
+{
+    struct stat st;
+    return ::stat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+}
+
+// An SQLite URI naming `path` as a file that does not change while open.
+std::string immutable_uri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += strfmt("%%%02X", c);
     }
-    if (!waited_already)
-        last_locked = {path, std::chrono::steady_clock::now() + std::chrono::milliseconds(lock_wait_ms)};
-    return false;
+    return uri + "?immutable=1";
 }
 
 std::string zref_part(double value)
@@ -276,15 +279,23 @@ public:
     struct group {
         bool is_real;
         double value;
+        number_key key;
     };
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
 
     // The index of the record's group, made when it is new.
     std::size_t find(std::size_t parent, const number_key& key, bool is_real, double value)
     {
         const auto found = index_.try_emplace(group_key{parent, key}, groups_.size());
         if (found.second)
-            groups_.push_back(group{is_real, value});
+            groups_.push_back(group{is_real, value, key});
         return found.first->second;
+    }
+    // The index of an existing group, or none.
+    std::size_t lookup(std::size_t parent, const number_key& key) const
+    {
+        const auto found = index_.find(group_key{parent, key});
+        return found == index_.end() ? none : found->second;
     }
     const group& operator[](std::size_t i) const { return groups_[i]; }
     std::size_t size() const { return groups_.size(); }
@@ -299,6 +310,225 @@ void list_reals(const first_seen& seen, std::vector<std::string>& values)
     for (std::size_t i = 0; i < seen.size(); ++i)
         if (seen[i].is_real)
             values.push_back(db_value_text(seen[i].value));
+}
+
+// ---- How the database walks the records of one query ----------------------
+//
+// "select distinct" gives each value where the walk of the records first
+// meets it, and the walk is what the query plan says: the rowid order of a
+// table, or the order of an index (its key columns after those the query
+// fixes with "=", then the rowid). Queries whose plans walk the same way
+// give their answers in the same relative order, so one pass over the
+// records in that order answers them all.
+
+std::string quoted_name(const std::string& name)
+{
+    std::string q = "\"";
+    for (char c : name)
+        q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
+bool same_name(const std::string& a, const std::string& b)
+{
+    return sqlite3_stricmp(a.c_str(), b.c_str()) == 0;
+}
+
+struct walk_column {
+    std::string name;
+    std::string collation;
+    bool descending = false;
+    bool operator==(const walk_column& o) const
+    {
+        return same_name(name, o.name) && same_name(collation, o.collation) && descending == o.descending;
+    }
+};
+
+struct walk {
+    bool known = false;
+    std::string table;                // the table walked
+    std::vector<walk_column> order;   // then its rowid
+    bool operator==(const walk& o) const { return known && o.known && same_name(table, o.table) && order == o.order; }
+};
+
+std::vector<std::string> split_terms(const std::string& text)
+{
+    std::vector<std::string> terms;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(" AND ", start);
+        terms.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            return terms;
+        start = at + 5;
+    }
+}
+
+bool starts_with(const std::string& text, const char* head)
+{
+    return text.compare(0, std::strlen(head), head) == 0;
+}
+
+// A rowid table of this name: not a view, not virtual, not WITHOUT ROWID.
+bool rowid_table(sqlite3* db, const std::string& name)
+{
+    statement st(db, "select sql from sqlite_master where type='table' and name=? collate nocase");
+    if (!st.ok() || !st.bind_text(1, name) || !st.row())
+        return false;
+    std::string sql = st.text(0);
+    to_upper_ascii(sql);
+    return !starts_with(sql, "CREATE VIRTUAL") && sql.find("WITHOUT ROWID") == std::string::npos;
+}
+
+// The walk of `sql` as its plan tells it; unknown for anything but one table
+// walked by its rowid or by one index on plain columns.
+walk plan_walk(sqlite3* db, const std::string& sql)
+{
+    walk w;
+    statement plan(db, "explain query plan " + sql);
+    if (!plan.ok())
+        return w;
+    std::string access;
+    while (plan.row()) {
+        const std::string detail = plan.text(3);
+        if (detail == "USE TEMP B-TREE FOR DISTINCT")
+            continue;
+        if (!access.empty() || !(starts_with(detail, "SCAN ") || starts_with(detail, "SEARCH ")))
+            return w;
+        access = detail;
+    }
+    if (!plan.finished() || access.empty())
+        return w;
+    std::string rest = access.substr(access.find(' ') + 1);
+    if (starts_with(rest, "TABLE "))
+        rest = rest.substr(6);
+    const std::size_t using_at = rest.find(" USING ");
+    w.table = rest.substr(0, using_at);
+    if (w.table.find(' ') != std::string::npos || !rowid_table(db, w.table))
+        return w;
+    if (using_at == std::string::npos) {
+        w.known = true; // the table itself, in rowid order
+        return w;
+    }
+    rest = rest.substr(using_at + 7);
+    if (starts_with(rest, "INTEGER PRIMARY KEY")) {
+        w.known = true;
+        return w;
+    }
+    if (starts_with(rest, "COVERING "))
+        rest = rest.substr(9);
+    if (!starts_with(rest, "INDEX "))
+        return w;
+    rest = rest.substr(6);
+    const std::size_t open = rest.find(" (");
+    const std::string index = rest.substr(0, open);
+    std::vector<std::string> terms;
+    if (open != std::string::npos) {
+        if (rest.back() != ')')
+            return w;
+        terms = split_terms(rest.substr(open + 2, rest.size() - open - 3));
+    }
+    std::vector<walk_column> keys;
+    statement columns(db, "select cid, name, \"desc\", coll from pragma_index_xinfo(?) where key=1 order by seqno");
+    if (!columns.ok() || !columns.bind_text(1, index))
+        return w;
+    while (columns.row()) {
+        if (columns.integer(0) < 0) // an expression or the rowid itself
+            return w;
+        keys.push_back({columns.text(1), columns.text(3), columns.integer(2) != 0});
+    }
+    if (!columns.finished() || keys.empty())
+        return w;
+    // The columns fixed by "=" lead; the walk is ordered by the others.
+    std::size_t fixed = 0;
+    while (fixed < terms.size() && fixed < keys.size() && terms[fixed] == keys[fixed].name + "=?")
+        ++fixed;
+    for (std::size_t i = fixed; i < terms.size(); ++i)
+        if (terms[i].find_first_of("<>") == std::string::npos)
+            return w; // a term the model does not know
+    w.order.assign(keys.begin() + static_cast<std::ptrdiff_t>(fixed), keys.end());
+    w.known = true;
+    return w;
+}
+
+// What one pass over the records collects, for the lists it answers.
+struct pass_lists {
+    bool rprot = false, rfuse = false, cemi = false, zref_chosen = false;
+    int zref_levels = 0; // 1: R1 values, 2: and R2 under each, 3: and C1
+    first_seen rprots, rfuses, cemis, r1s, r2s, c1s;
+    std::vector<std::vector<std::size_t>> r2_of, c1_of; // children in order of their first record
+    std::string chosen;
+    bool chosen_found = false;
+    int64_t records = 0;
+};
+
+void collect_row(const statement& st, pass_lists& p)
+{
+    number_key key;
+    bool is_real = false;
+    double value = 0.0;
+    ++p.records;
+    if (p.rprot && cell_number(st, 3, key, is_real, value))
+        p.rprots.find(0, key, is_real, value);
+    if (p.rfuse && cell_number(st, 4, key, is_real, value))
+        p.rfuses.find(0, key, is_real, value);
+    if (p.cemi && cell_number(st, 5, key, is_real, value))
+        p.cemis.find(0, key, is_real, value);
+    // The first record with all three values; an empty cell is skipped.
+    if (p.zref_chosen && !p.chosen_found && st.is_real(0) && st.is_real(1) && st.is_real(2)) {
+        p.chosen = zref_part(st.real(0)) + "_" + zref_part(st.real(1)) + "_" + db_value_text(st.real(2));
+        p.chosen_found = true;
+    }
+    if (p.zref_levels == 0 || !cell_number(st, 0, key, is_real, value))
+        return;
+    const std::size_t g1 = p.r1s.find(0, key, is_real, value);
+    if (p.zref_levels < 2 || !cell_number(st, 1, key, is_real, value))
+        return;
+    const std::size_t r2_before = p.r2s.size();
+    const std::size_t g2 = p.r2s.find(g1, key, is_real, value);
+    if (g2 == r2_before) {
+        if (p.r2_of.size() <= g1)
+            p.r2_of.resize(g1 + 1);
+        p.r2_of[g1].push_back(g2);
+    }
+    if (p.zref_levels < 3 || !cell_number(st, 2, key, is_real, value))
+        return;
+    const std::size_t c1_before = p.c1s.size();
+    const std::size_t g3 = p.c1s.find(g2, key, is_real, value);
+    if (g3 == c1_before) {
+        if (p.c1_of.size() <= g2)
+            p.c1_of.resize(g2 + 1);
+        p.c1_of[g2].push_back(g3);
+    }
+}
+
+// The Zref list from the passes that walked as each level's query does: the
+// R1 values in `a`'s order, the R2 values of each in `b`'s, the C1 values of
+// each pair in `c`'s. A value is listed when the record its walk met first
+// held it as a real, and only a listed value is asked further.
+void zref_entries(const pass_lists& a, const pass_lists& b, const pass_lists& c, std::vector<std::string>& out)
+{
+    for (std::size_t g1 = 0; g1 < a.r1s.size(); ++g1) {
+        if (!a.r1s[g1].is_real)
+            continue;
+        const number_key& k1 = a.r1s[g1].key;
+        const std::size_t b1 = b.r1s.lookup(0, k1);
+        const std::size_t c1 = c.r1s.lookup(0, k1);
+        if (b1 == first_seen::none || b1 >= b.r2_of.size() || c1 == first_seen::none)
+            continue;
+        const std::string r1_text = zref_part(a.r1s[g1].value) + "_";
+        for (std::size_t g2 : b.r2_of[b1]) {
+            if (!b.r2s[g2].is_real)
+                continue;
+            const std::size_t c2 = c.r2s.lookup(c1, b.r2s[g2].key);
+            if (c2 == first_seen::none || c2 >= c.c1_of.size())
+                continue;
+            const std::string r1_r2_text = r1_text + zref_part(b.r2s[g2].value) + "_";
+            for (std::size_t g3 : c.c1_of[c2])
+                if (c.c1s[g3].is_real)
+                    out.push_back(r1_r2_text + db_value_text(c.c1s[g3].value));
+        }
+    }
 }
 
 } // namespace
@@ -325,46 +555,112 @@ std::string cwfe_util::inf_text(const std::string& text)
     return used > 0 && value >= open_circuit_ohms ? std::string("INF") : text;
 }
 
-cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path,
-                     std::function<void()> progress)
-    : device_name_(device_name), db_path_(db_path), progress_(std::move(progress))
+std::string database_status_reason(int32_t status)
 {
+    switch (status) {
+    case cwdb_ok:
+    case cwdb_patch_differs: return std::string();
+    case cwdb_incompatible: return "it was made for another version of the tool";
+    case cwdb_open_failed: return "it cannot be opened";
+    case cwdb_locked: return "it is locked by another program";
+    case cwdb_not_a_file: return "it is not a regular file";
+    case cwdb_wal_unreadable:
+        return "it holds changes in its write-ahead log that only a program allowed to write its folder can read";
+    case cwdb_no_memory: return "there is not enough memory";
+    case cwdb_no_version: return "it has no version information";
+    default: return "it is no coefficient database (status " + number_text(status) + ")";
+    }
+}
+
+std::string not_a_regular_file(const std::string& path)
+{
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return std::string(); // missing: the open says so
+    if (S_ISREG(st.st_mode))
+        return std::string();
+    if (S_ISDIR(st.st_mode))
+        return "a folder";
+    if (S_ISFIFO(st.st_mode))
+        return "a named pipe (FIFO)";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return "a device";
+    if (S_ISSOCK(st.st_mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path,
+                     std::function<void()> progress, db_failure_log failure_log)
+    : device_name_(device_name), db_path_(db_path), progress_(std::move(progress)),
+      failure_log_(std::move(failure_log))
+{
+    // A pipe or a device would block the open for good, or feed it without
+    // end: only a regular file is handed to SQLite.
+    not_a_file_ = not_a_regular_file(db_path);
+    if (!not_a_file_.empty()) {
+        status_ = cwdb_not_a_file;
+        return;
+    }
     // A name beginning with "file:" would be read as a URI with options;
     // keep it a plain file name.
     std::string path = db_path.compare(0, 5, "file:") == 0 ? "./" + db_path : db_path;
-    int flags = SQLITE_OPEN_READONLY;
-    if (db_path.empty() || sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (db_path.empty() || sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;
         status_ = cwdb_open_failed;
         return;
     }
-    if (!wait_for_lock(db_, db_path)) {
-        status_ = cwdb_locked;
+    if (!first_read(db_path))
+        return;
+
+    sqlite3_progress_handler(db_, progress_steps, &cwfe_util::on_progress, this);
+
+    // Preparing a query of the six value columns proves that the table and
+    // its columns exist, without reading a record.
+    status_ = cwdb_ok;
+    const std::string columns = "select rfuse, rsurge, emi_cap, r1, r2, c1 from coef_wiz_coefs";
+    statement check(db_, columns);
+    if (!check.ok()) {
+        failed("Error in cwfe_util::cwfe_util!", columns);
+        status_ = cwdb_count_failed;
         return;
     }
+    check_version();
+}
 
-    if (progress_)
-        sqlite3_progress_handler(db_, progress_steps, &cwfe_util::on_progress, this);
-
-    // The counting queries prove that the tables and columns exist.
-    status_ = cwdb_ok;
-    static const char* const counted[] = {"distinct rfuse", "distinct rsurge", "distinct emi_cap",
-                                          "distinct r1",    "distinct r2",     "distinct c1"};
-    for (const char* what : counted) {
-        if (get_element_count(nullptr, what) < 0) {
-            status_ = cwdb_count_failed;
-            return;
+bool cwfe_util::first_read(const std::string& path)
+{
+    // Reading the schema takes the lock every query needs.
+    sqlite3_busy_timeout(db_, lock_wait_ms);
+    int rc = sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) {
+        // A database in write-ahead-log mode needs a shared-memory file
+        // beside it, which a folder the user cannot write does not let it
+        // make. Without pending changes in the log the file alone is the
+        // whole database and is read as it stands.
+        if (wal_mode_file(path)) {
+            if (pending_log(path)) {
+                status_ = cwdb_wal_unreadable;
+                return false;
+            }
+            sqlite3_close(db_);
+            db_ = nullptr;
+            if (sqlite3_open_v2(immutable_uri(path).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                nullptr) != SQLITE_OK) {
+                sqlite3_close(db_);
+                db_ = nullptr;
+                status_ = cwdb_open_failed;
+                return false;
+            }
+            rc = sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
         }
     }
-    // Without an index every query scans the table's records in one order;
-    // a view, a virtual table or an index may answer each in its own.
-    statement kind(db_, "select count(*) from sqlite_master where type='table' and name='coef_wiz_coefs' "
-                        "collate nocase and sql not like 'create virtual%'");
-    statement indexes(db_, "select count(*) from pragma_index_list('coef_wiz_coefs')");
-    scanned_in_one_order_ = kind.ok() && kind.row() && kind.integer(0) == 1 && indexes.ok() && indexes.row() &&
-                            indexes.integer(0) == 0;
-    check_version();
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED || (rc & 0xff) == SQLITE_BUSY) {
+        status_ = cwdb_locked;
+        return false;
+    }
+    return true;
 }
 
 cwfe_util::~cwfe_util()
@@ -377,11 +673,26 @@ cwfe_util::~cwfe_util()
 
 int cwfe_util::on_progress(void* self)
 {
-    static_cast<cwfe_util*>(self)->progress_();
+    cwfe_util* db = static_cast<cwfe_util*>(self);
+    if (db->progress_)
+        db->progress_();
     return 0; // go on
 }
 
+void cwfe_util::failed(const std::string& message, const std::string& query) const
+{
+    if (failure_log_)
+        failure_log_(message + " " + query);
+}
+
 bool cwfe_util::is_usable() const { return status_ == cwdb_ok || status_ == cwdb_patch_differs; }
+
+std::string cwfe_util::reason() const
+{
+    if (status_ == cwdb_not_a_file)
+        return "it is " + not_a_file_ + ", not a file";
+    return database_status_reason(status_);
+}
 
 int32_t cwfe_util::get_element_count(const where_clause* where, const std::string& what)
 {
@@ -391,16 +702,16 @@ int32_t cwfe_util::get_element_count(const where_clause* where, const std::strin
     if (where)
         query += where->text;
     if (where && !where->ok) {
-        diagnostic("Error in cwfe_util::get_element_count!", query);
+        failed("Error in cwfe_util::get_element_count!", query);
         return -3;
     }
     statement st(db_, query);
     if (!st.ok() || !st.bind(where)) {
-        diagnostic("Error in cwfe_util::get_element_count!", query);
+        failed("Error in cwfe_util::get_element_count!", query);
         return -3;
     }
     if (!st.row()) {
-        diagnostic("Failed to process: ", query);
+        failed("Failed to process:", query);
         return -3;
     }
     return st.integer(0);
@@ -458,7 +769,7 @@ int32_t cwfe_util::get_coef_data(const std::string& head, const coef_filter* fil
     std::string query = head + where.text;
     statement st(db_, query);
     if (!where.ok || !st.ok() || !st.bind(&where)) {
-        diagnostic("Error in  cwfe_util::get_coef_data!", head);
+        failed("Error in  cwfe_util::get_coef_data!", head);
         return -3;
     }
     while (st.row())
@@ -466,7 +777,7 @@ int32_t cwfe_util::get_coef_data(const std::string& head, const coef_filter* fil
             values.push_back(db_value_text(st.real(0)));
     // A read error midway must not pass for a shorter list.
     if (!st.finished()) {
-        diagnostic("Error in  cwfe_util::get_coef_data!", head);
+        failed("Error in  cwfe_util::get_coef_data!", head);
         values.clear();
         return -3;
     }
@@ -475,15 +786,15 @@ int32_t cwfe_util::get_coef_data(const std::string& head, const coef_filter* fil
 
 bool cwfe_util::query_zrefs(const where_clause& where, bool zref_chosen)
 {
-    auto failed = [](const std::string& query) {
-        diagnostic("Error in  cwfe_util::querry_impedances!", query);
+    auto fail = [this](const std::string& query) {
+        failed("Error in  cwfe_util::querry_impedances!", query);
         return false;
     };
     if (zref_chosen) {
         const std::string query = "select r1,r2,c1 from coef_wiz_coefs " + where.text;
         statement st(db_, query);
         if (!st.ok() || !st.bind(&where))
-            return failed(query);
+            return fail(query);
         // The first record with all three values; an empty cell is skipped.
         while (st.row())
             if (st.is_real(0) && st.is_real(1) && st.is_real(2)) {
@@ -491,13 +802,13 @@ bool cwfe_util::query_zrefs(const where_clause& where, bool zref_chosen)
                                              db_value_text(st.real(2)));
                 return true;
             }
-        return st.finished() || failed(query);
+        return st.finished() || fail(query);
     }
     const std::string and_more = where.text.empty() ? "where " : where.text + " and ";
     const std::string r1_query = "select distinct r1 from coef_wiz_coefs " + where.text;
     statement r1s(db_, r1_query);
     if (!r1s.ok() || !r1s.bind(&where))
-        return failed(r1_query);
+        return fail(r1_query);
     while (r1s.row()) {
         if (!r1s.is_real(0))
             continue;
@@ -507,7 +818,7 @@ bool cwfe_util::query_zrefs(const where_clause& where, bool zref_chosen)
         const std::string r2_query = "select distinct r2 from coef_wiz_coefs " + and_more + "r1=?";
         statement r2s(db_, r2_query);
         if (!r2s.ok() || !r2s.bind(&where, {r1}))
-            return failed(r2_query);
+            return fail(r2_query);
         while (r2s.row()) {
             if (!r2s.is_real(0))
                 continue;
@@ -515,36 +826,18 @@ bool cwfe_util::query_zrefs(const where_clause& where, bool zref_chosen)
             const std::string c1_query = "select distinct c1 from coef_wiz_coefs " + and_more + "r1=? and r2=?";
             statement c1s(db_, c1_query);
             if (!c1s.ok() || !c1s.bind(&where, {r1, r2}))
-                return failed(c1_query);
+                return fail(c1_query);
             while (c1s.row())
                 if (c1s.is_real(0))
                     lists_.zref_values.push_back(zref_part(r1) + "_" + zref_part(r2) + "_" +
                                                  db_value_text(c1s.real(0)));
             if (!c1s.finished())
-                return failed(c1_query);
+                return fail(c1_query);
         }
         if (!r2s.finished())
-            return failed(r2_query);
+            return fail(r2_query);
     }
-    return r1s.finished() || failed(r1_query);
-}
-
-bool cwfe_util::query_each_list(const coef_filter* filter, const where_clause& where)
-{
-    if (!where.ok) {
-        diagnostic("Error in  cwfe_util::querry_impedances!", where.text);
-        return false;
-    }
-    if (get_coef_data("select distinct rfuse from coef_wiz_coefs ", filter, lists_.rfuse_values) != 0 ||
-        get_coef_data("select distinct rsurge from coef_wiz_coefs ", filter, lists_.rprot_values) != 0 ||
-        get_coef_data("select distinct emi_cap from coef_wiz_coefs ", filter, lists_.cemi_values) != 0 ||
-        !query_zrefs(where, filter && !filter->zref.empty()))
-        return false;
-    const int32_t records = get_element_count(&where, "*");
-    if (records < 0)
-        return false;
-    lists_.record_count = records;
-    return true;
+    return r1s.finished() || fail(r1_query);
 }
 
 const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
@@ -553,7 +846,7 @@ const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
         return nullptr;
     lists_ = impedance_lists();
     const where_clause where = build_where_clause(filter);
-    if (!(scanned_in_one_order_ ? list_in_one_pass(filter, where) : query_each_list(filter, where))) {
+    if (!list_by_walks(filter, where)) {
         lists_ = impedance_lists();
         return nullptr;
     }
@@ -565,84 +858,162 @@ const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
     return &lists_;
 }
 
-bool cwfe_util::list_in_one_pass(const coef_filter* filter, const where_clause& where)
+bool cwfe_util::list_by_walks(const coef_filter* filter, const where_clause& where)
 {
-    // Every query scans a plain table without indexes in the same order, so
-    // one pass over the selected records gives every list, each in the order
-    // of the record where a value first came: the order "select distinct"
-    // gives, and for the Zref list the order of nested queries for the R1
-    // values, then the R2 values of each, then the C1 values of each pair.
-    const std::string query = "select r1,r2,c1,rsurge,rfuse,emi_cap from coef_wiz_coefs " + where.text;
-    statement st(db_, query);
-    if (!where.ok || !st.ok() || !st.bind(&where)) {
-        diagnostic("Error in  cwfe_util::querry_impedances!", query);
+    if (!where.ok) {
+        failed("Error in  cwfe_util::querry_impedances!", where.text);
         return false;
     }
     const bool zref_chosen = filter && !filter->zref.empty();
-    first_seen r1s, r2s, c1s, rprots, rfuses, cemis;
-    std::vector<std::size_t> r2_parent, c1_parent;
-    int64_t records = 0;
-    number_key key;
-    bool is_real = false;
-    double value = 0.0;
-    while (st.row()) {
-        ++records;
-        if (cell_number(st, 3, key, is_real, value))
-            rprots.find(0, key, is_real, value);
-        if (cell_number(st, 4, key, is_real, value))
-            rfuses.find(0, key, is_real, value);
-        if (cell_number(st, 5, key, is_real, value))
-            cemis.find(0, key, is_real, value);
-        if (zref_chosen) {
-            // The first record with all three values; an empty cell is skipped.
-            if (lists_.zref_values.empty() && st.is_real(0) && st.is_real(1) && st.is_real(2))
-                lists_.zref_values.push_back(zref_part(st.real(0)) + "_" + zref_part(st.real(1)) + "_" +
-                                             db_value_text(st.real(2)));
+    const std::string and_more = where.text.empty() ? "where " : where.text + " and ";
+    // The queries of the lists, in the order: Rfuse, Rprot, Cemi, then the
+    // Zref levels (the chosen Zref's record, or R1, R2 under R1, C1 under both).
+    enum { q_rfuse, q_rprot, q_cemi, q_r1, q_r2, q_c1, q_count };
+    std::string sql[q_count] = {
+        "select distinct rfuse from coef_wiz_coefs " + where.text,
+        "select distinct rsurge from coef_wiz_coefs " + where.text,
+        "select distinct emi_cap from coef_wiz_coefs " + where.text,
+        zref_chosen ? "select r1,r2,c1 from coef_wiz_coefs " + where.text
+                    : "select distinct r1 from coef_wiz_coefs " + where.text,
+        "select distinct r2 from coef_wiz_coefs " + and_more + "r1=?",
+        "select distinct c1 from coef_wiz_coefs " + and_more + "r1=? and r2=?",
+    };
+    const int queries = zref_chosen ? q_r1 + 1 : q_count;
+    // Value-dependent plans (statistics of bound values) cannot be told
+    // from one plan.
+    const bool plans_fixed = !sqlite3_compileoption_used("ENABLE_STAT4") || [this] {
+        statement stat4(db_, "select count(*) from sqlite_master where name='sqlite_stat4'");
+        return stat4.ok() && stat4.row() && stat4.integer(0) == 0;
+    }();
+    walk walks[q_count];
+    if (plans_fixed)
+        for (int q = 0; q < queries; ++q)
+            walks[q] = plan_walk(db_, sql[q]);
+    const bool zref_known = zref_chosen ? walks[q_r1].known
+                                        : walks[q_r1].known && walks[q_r2].known && walks[q_c1].known;
+
+    // One pass per distinct walk.
+    std::vector<walk> pass_walks;
+    int pass_of[q_count];
+    for (int q = 0; q < queries; ++q) {
+        pass_of[q] = -1;
+        if (!walks[q].known || (q >= q_r1 && !zref_known))
             continue;
-        }
-        // A value only reaches the next level under a listed value.
-        if (!cell_number(st, 0, key, is_real, value))
-            continue;
-        const std::size_t g1 = r1s.find(0, key, is_real, value);
-        if (!r1s[g1].is_real || !cell_number(st, 1, key, is_real, value))
-            continue;
-        const std::size_t g2 = r2s.find(g1, key, is_real, value);
-        if (g2 == r2_parent.size())
-            r2_parent.push_back(g1);
-        if (!r2s[g2].is_real || !cell_number(st, 2, key, is_real, value))
-            continue;
-        if (c1s.find(g2, key, is_real, value) == c1_parent.size())
-            c1_parent.push_back(g2);
+        auto same = std::find(pass_walks.begin(), pass_walks.end(), walks[q]);
+        pass_of[q] = static_cast<int>(same - pass_walks.begin());
+        if (same == pass_walks.end())
+            pass_walks.push_back(walks[q]);
     }
-    // A read error midway must not pass for a shorter list.
-    if (!st.finished()) {
-        diagnostic("Error in  cwfe_util::querry_impedances!", query);
-        return false;
+    std::vector<pass_lists> passes(pass_walks.size());
+    for (int q = 0; q < queries; ++q) {
+        if (pass_of[q] < 0)
+            continue;
+        pass_lists& p = passes[static_cast<std::size_t>(pass_of[q])];
+        switch (q) {
+        case q_rfuse: p.rfuse = true; break;
+        case q_rprot: p.rprot = true; break;
+        case q_cemi: p.cemi = true; break;
+        case q_r1:
+            if (zref_chosen)
+                p.zref_chosen = true;
+            else
+                p.zref_levels = std::max(p.zref_levels, 1);
+            break;
+        case q_r2: p.zref_levels = std::max(p.zref_levels, 2); break;
+        default: p.zref_levels = 3; break;
+        }
     }
 
-    if (!zref_chosen) {
-        std::vector<std::vector<std::size_t>> r2_of(r1s.size()), c1_of(r2s.size());
-        for (std::size_t g2 = 0; g2 < r2_parent.size(); ++g2)
-            r2_of[r2_parent[g2]].push_back(g2);
-        for (std::size_t g3 = 0; g3 < c1_parent.size(); ++g3)
-            c1_of[c1_parent[g3]].push_back(g3);
-        for (std::size_t g1 = 0; g1 < r1s.size(); ++g1) {
-            if (!r1s[g1].is_real)
+    const bool is_table = rowid_table(db_, "coef_wiz_coefs");
+    const std::string columns = "select r1,r2,c1,rsurge,rfuse,emi_cap from coef_wiz_coefs ";
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const walk& w = pass_walks[i];
+        std::string query;
+        if (is_table && same_name(w.table, "coef_wiz_coefs")) {
+            if (w.order.empty()) {
+                query = "select r1,r2,c1,rsurge,rfuse,emi_cap from coef_wiz_coefs not indexed " + where.text;
+            } else {
+                query = columns + where.text + " order by ";
+                for (const walk_column& c : w.order)
+                    query += quoted_name(c.name) + " collate " + quoted_name(c.collation) +
+                             (c.descending ? " desc, " : ", ");
+                query += "rowid";
+            }
+        } else {
+            // A view: its own plan must walk the same way, with no sorting
+            // of its own, for its rows to come in the walk's order.
+            query = columns + where.text;
+            if (!w.order.empty()) {
+                query += " order by ";
+                for (std::size_t k = 0; k < w.order.size(); ++k)
+                    query += (k ? ", " : "") + quoted_name(w.order[k].name) + " collate " +
+                             quoted_name(w.order[k].collation) + (w.order[k].descending ? " desc" : "");
+            }
+            bool same_origin = true;
+            for (const walk_column& c : w.order) {
+                statement origin(db_, "select " + quoted_name(c.name) + " from coef_wiz_coefs");
+                const char* table = origin.ok() ? origin.origin_table(0) : nullptr;
+                const char* column = origin.ok() ? origin.origin_column(0) : nullptr;
+                same_origin = same_origin && table && column && same_name(table, w.table) && same_name(column, c.name);
+            }
+            if (!same_origin || !(plan_walk(db_, query) == w)) {
+                // Asked as the queries themselves.
+                for (int q = 0; q < queries; ++q)
+                    if (pass_of[q] == static_cast<int>(i))
+                        pass_of[q] = -1;
                 continue;
-            const std::string r1_text = zref_part(r1s[g1].value) + "_";
-            for (std::size_t g2 : r2_of[g1]) {
-                if (!r2s[g2].is_real)
-                    continue;
-                const std::string r1_r2_text = r1_text + zref_part(r2s[g2].value) + "_";
-                for (std::size_t g3 : c1_of[g2])
-                    if (c1s[g3].is_real)
-                        lists_.zref_values.push_back(r1_r2_text + db_value_text(c1s[g3].value));
             }
         }
+        statement st(db_, query);
+        if (!st.ok() || !st.bind(&where)) {
+            failed("Error in  cwfe_util::querry_impedances!", query);
+            return false;
+        }
+        while (st.row())
+            collect_row(st, passes[i]);
+        // A read error midway must not pass for a shorter list.
+        if (!st.finished()) {
+            failed("Error in  cwfe_util::querry_impedances!", query);
+            return false;
+        }
     }
-    list_reals(rprots, lists_.rprot_values);
-    list_reals(rfuses, lists_.rfuse_values);
-    list_reals(cemis, lists_.cemi_values);
+
+    std::vector<std::string>* const values[] = {&lists_.rfuse_values, &lists_.rprot_values, &lists_.cemi_values};
+    static const char* const heads[] = {"select distinct rfuse from coef_wiz_coefs ",
+                                        "select distinct rsurge from coef_wiz_coefs ",
+                                        "select distinct emi_cap from coef_wiz_coefs "};
+    int64_t records = -1;
+    for (int q = q_rfuse; q <= q_cemi; ++q) {
+        if (pass_of[q] < 0) {
+            if (get_coef_data(heads[q], filter, *values[q]) != 0)
+                return false;
+            continue;
+        }
+        const pass_lists& p = passes[static_cast<std::size_t>(pass_of[q])];
+        list_reals(q == q_rfuse ? p.rfuses : q == q_rprot ? p.rprots : p.cemis, *values[q]);
+        records = p.records;
+    }
+    const bool zref_passed = pass_of[q_r1] >= 0 && (zref_chosen || (pass_of[q_r2] >= 0 && pass_of[q_c1] >= 0));
+    if (!zref_passed) {
+        if (!query_zrefs(where, zref_chosen))
+            return false;
+    } else if (zref_chosen) {
+        const pass_lists& p = passes[static_cast<std::size_t>(pass_of[q_r1])];
+        if (p.chosen_found)
+            lists_.zref_values.push_back(p.chosen);
+        records = p.records;
+    } else {
+        zref_entries(passes[static_cast<std::size_t>(pass_of[q_r1])], passes[static_cast<std::size_t>(pass_of[q_r2])],
+                     passes[static_cast<std::size_t>(pass_of[q_c1])], lists_.zref_values);
+        records = passes[static_cast<std::size_t>(pass_of[q_r1])].records;
+    }
+    // Every pass reads the records the clause selects, and so counts them.
+    if (records < 0) {
+        const int32_t counted = get_element_count(&where, "*");
+        if (counted < 0)
+            return false;
+        records = counted;
+    }
     lists_.record_count = static_cast<int32_t>(std::min<int64_t>(records, INT32_MAX));
     return true;
 }
@@ -652,7 +1023,7 @@ const db_info* cwfe_util::about_db()
     const std::string query = "select * from coef_wiz_info";
     statement st(db_, query);
     if (!st.ok()) {
-        diagnostic("Error in cwfe_util::about_db", query);
+        failed("Error in cwfe_util::about_db", query);
         return nullptr;
     }
     if (!st.row() || st.columns() < 5)
@@ -687,40 +1058,34 @@ bool cwfe_util::check_version()
     return true;
 }
 
-bool cwfe_util::querry_prompts(const coef_filter* filter, std::vector<regmap_entry>& entries)
+bool cwfe_util::read_regmap()
 {
-    entries.clear();
-    if (!is_usable() || !filter)
-        return false;
-    where_clause where = build_where_clause(filter);
-    std::string coefs_query = "select coefs from coef_wiz_coefs " + where.text;
-    statement coefs(db_, coefs_query);
-    if (!where.ok || !coefs.ok() || !coefs.bind(&where)) {
-        diagnostic("Error in gen_script!", coefs_query);
-        return false;
-    }
-    std::string map_query = "select * from coef_wiz_regmap where device_name=?";
+    if (regmap_read_)
+        return regmap_found_;
+    const std::string map_query = "select * from coef_wiz_regmap where device_name=?";
     statement map(db_, map_query);
     if (!map.ok() || !map.bind_text(1, device_name_)) {
-        diagnostic("Error in querry_prompts!", map_query);
+        failed("Error in querry_prompts!", map_query);
         return false;
     }
-    if (!coefs.row() || !map.row() || map.columns() < 4)
-        return false;
-    if (coefs.is_null(0) || map.is_null(1) || map.is_null(2) || map.is_null(3))
-        return false;
+    regmap_read_ = true;
+    if (map.row() && map.columns() >= 4 && !map.is_null(1) && !map.is_null(2) && !map.is_null(3)) {
+        for (int i = 0; i < 3; ++i)
+            regmap_[i] = map.text(i + 1);
+        regmap_found_ = true;
+    } else if (!map.finished() && map.columns() >= 4) {
+        regmap_read_ = false; // a read error: asked again next time
+    }
+    return regmap_found_;
+}
 
-    std::string coefs_text = coefs.text(0);
-    std::string flags_text = map.text(1);
-    std::string address_text = map.text(2);
-    std::string names_text = map.text(3);
-    std::cout << "Coefs : " << coefs_text << "\nRam/Reg : " << flags_text
-              << "\nReg Address : " << address_text << "\nComment:  : " << names_text << std::endl;
-
+bool cwfe_util::entries_of(const std::string& coefs_text, std::vector<regmap_entry>& entries)
+{
+    entries.clear();
     std::vector<std::string> values = list_tokens(coefs_text);
-    std::vector<std::string> flags = list_tokens(flags_text);
-    std::vector<std::string> addresses = list_tokens(address_text);
-    std::vector<std::string> names = list_tokens(names_text);
+    std::vector<std::string> flags = list_tokens(regmap_[0]);
+    std::vector<std::string> addresses = list_tokens(regmap_[1]);
+    std::vector<std::string> names = list_tokens(regmap_[2]);
     for (std::size_t i = 0;
          i < values.size() && i < flags.size() && i < addresses.size() && i < names.size(); ++i) {
         regmap_entry entry;
@@ -733,6 +1098,51 @@ bool cwfe_util::querry_prompts(const coef_filter* filter, std::vector<regmap_ent
         entries.push_back(entry);
     }
     return !entries.empty();
+}
+
+bool cwfe_util::querry_prompts(const coef_filter* filter, std::vector<regmap_entry>& entries)
+{
+    entries.clear();
+    if (!is_usable() || !filter)
+        return false;
+    where_clause where = build_where_clause(filter);
+    std::string coefs_query = "select coefs from coef_wiz_coefs " + where.text;
+    statement coefs(db_, coefs_query);
+    if (!where.ok || !coefs.ok() || !coefs.bind(&where)) {
+        failed("Error in gen_script!", coefs_query);
+        return false;
+    }
+    if (!read_regmap() || !coefs.row() || coefs.is_null(0))
+        return false;
+    return entries_of(coefs.text(0), entries);
+}
+
+cwfe_util::lookup cwfe_util::single_record(const coef_filter* filter, std::vector<regmap_entry>& entries)
+{
+    entries.clear();
+    if (!is_usable() || !filter)
+        return lookup::failed;
+    where_clause where = build_where_clause(filter);
+    // A second record is all it takes to know there is more than one.
+    const std::string query = "select coefs from coef_wiz_coefs " + where.text + " limit 2";
+    statement coefs(db_, query);
+    if (!where.ok || !coefs.ok() || !coefs.bind(&where)) {
+        failed("Error in gen_script!", query);
+        return lookup::failed;
+    }
+    if (!coefs.row())
+        return coefs.finished() ? lookup::none : lookup::failed;
+    const bool is_null = coefs.is_null(0);
+    const std::string text = is_null ? std::string() : coefs.text(0);
+    if (coefs.row())
+        return lookup::several;
+    if (!coefs.finished()) {
+        failed("Error in gen_script!", query);
+        return lookup::failed;
+    }
+    if (is_null || !read_regmap() || !entries_of(text, entries))
+        return lookup::failed;
+    return lookup::one;
 }
 
 int32_t cwfe_util::gen_script(const coef_filter* filter, const std::string& file_name)

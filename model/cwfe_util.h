@@ -82,26 +82,49 @@ enum : int32_t {
     cwdb_no_memory = -6,
     cwdb_open_failed = -10,
     cwdb_locked = -11,        // another program holds it locked
+    cwdb_not_a_file = -12,    // a folder, a pipe, a device: never opened
+    cwdb_wal_unreadable = -13, // write-ahead log pending in a folder that cannot be written
     cwdb_incompatible = -20,
 };
+
+// Why a database of this status cannot be used, as a phrase for the user
+// ("it is locked by another program"); "" for a usable status.
+std::string database_status_reason(int32_t status);
+
+// "" for a regular file (links followed); otherwise what the path is
+// instead ("a folder", "a named pipe (FIFO)", ...), or why it cannot be
+// told ("it does not exist"). Looks, never opens: a pipe would block.
+std::string not_a_regular_file(const std::string& path);
+
+// Receives each failed query of a database object, as one line.
+using db_failure_log = std::function<void(const std::string&)>;
 
 class cwfe_util {
 public:
     // `device_name` is the family name of the current device ("Lv643x",
     // "Lv6451x", "Lv6462x"); `db_path` the file to open. The outcome is in
-    // status(); a missing file gives cwdb_open_failed and is not created. A
-    // database another program holds locked is waited for a moment, then
-    // gives cwdb_locked.
+    // status(); a missing file gives cwdb_open_failed and is not created,
+    // anything but a regular file gives cwdb_not_a_file without being
+    // opened. A database another program holds locked is waited for a
+    // moment, then gives cwdb_locked. A database in write-ahead-log mode in
+    // a folder the user cannot write is read as it stands on disk when no
+    // log is pending, else it gives cwdb_wal_unreadable.
     // `progress`, when given, is called every few thousand steps of any query
     // of this object, from within the query: a window can keep itself painted
     // and show that work goes on. It must not use this object.
+    // `failure_log`, when given, receives every failed query; nothing is
+    // written anywhere else.
     cwfe_util(const std::string& device_name, const std::string& db_path,
-              std::function<void()> progress = nullptr);
+              std::function<void()> progress = nullptr, db_failure_log failure_log = nullptr);
     ~cwfe_util();
     cwfe_util(const cwfe_util&) = delete;
     cwfe_util& operator=(const cwfe_util&) = delete;
 
     int32_t status() const { return status_; }
+    // Why the database cannot be used ("it is a named pipe (FIFO)"); "" when usable.
+    std::string reason() const;
+    // Replaces the callback given to the constructor.
+    void set_progress(std::function<void()> progress) { progress_ = std::move(progress); }
     // Status 0 or -21.
     bool is_usable() const;
 
@@ -118,11 +141,13 @@ public:
     // (all records for none); null when not usable or when a query fails.
     // Each list holds what "select distinct" gives, in its order, the Zref
     // list that of nested queries (the R1 values, then the R2 values of
-    // each, then the C1 values of each pair). From a plain table without
-    // indexes, which every query scans in the same order, they come from one
-    // pass over the records; otherwise from those queries themselves, since
-    // an index can give each its own order. The result stays valid until the
-    // next call.
+    // each, then the C1 values of each pair). The order of each of those
+    // queries is the order in which the database walks the records for it:
+    // the table's own order, or an index's. Where the database's plan says
+    // which walk that is, the lists come from one pass over the records per
+    // walk (one for a table without indexes); where it does not (a view
+    // over several tables, an index on an expression), from those queries
+    // themselves. The result stays valid until the next call.
     const impedance_lists* querry_impedances(const coef_filter* filter);
 
     // Runs `head` ("select distinct rfuse from coef_wiz_coefs ") with the
@@ -143,6 +168,12 @@ public:
     // `entries` empty) when not usable, for no filter, when no record or no
     // register map matches, or when a list cell is empty or not a number.
     bool querry_prompts(const coef_filter* filter, std::vector<regmap_entry>& entries);
+
+    // What a project load asks: does the filter select exactly one record,
+    // and what is its register map? One query that stops at a second
+    // record; the register map of the family is read once per object.
+    enum class lookup { one, none, several, failed };
+    lookup single_record(const coef_filter* filter, std::vector<regmap_entry>& entries);
 
     // Writes a coefficient script of the filter's record. The query runs
     // first and the file is written whole, so a failure leaves an existing
@@ -167,13 +198,23 @@ private:
     std::string db_path_;
     db_info info_;
     std::function<void()> progress_;
-    // coef_wiz_coefs is a plain table without indexes (see querry_impedances).
-    bool scanned_in_one_order_ = false;
+    db_failure_log failure_log_;
+    std::string not_a_file_;
+    // The family's register map row, read once: flags, addresses, names.
+    bool regmap_read_ = false;
+    bool regmap_found_ = false;
+    std::string regmap_[3];
 
-    // The lists from one pass over the selected records.
-    bool list_in_one_pass(const coef_filter* filter, const where_clause& where);
-    // The lists from one query per list and nested queries for the Zref list.
-    bool query_each_list(const coef_filter* filter, const where_clause& where);
+    void failed(const std::string& message, const std::string& query) const;
+    // False when another program holds the database locked; may reopen it
+    // read as it stands (write-ahead log, folder not writable).
+    bool first_read(const std::string& path);
+    bool read_regmap();
+    bool entries_of(const std::string& coefs, std::vector<regmap_entry>& entries);
+
+    // The lists from one pass over the selected records per walk of the
+    // database, for the lists whose walk the plan tells.
+    bool list_by_walks(const coef_filter* filter, const where_clause& where);
     bool query_zrefs(const where_clause& where, bool zref_chosen);
 
     // Steps of SQLite's virtual machine between two calls of progress_: a

@@ -13,7 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
+#include <sstream>
 #include <tinyxml.h>
 #include <vector>
 
@@ -66,16 +67,6 @@ std::string find_database(const std::string& name)
     std::error_code error;
     const std::filesystem::path here = std::filesystem::absolute(name, error);
     return !error && regular_file_at(here) ? here.string() : std::string();
-}
-
-// Why a database could not be used, for the log.
-std::string database_problem(int32_t status)
-{
-    switch (status) {
-    case cwdb_incompatible: return "it was made for another version of the tool";
-    case cwdb_open_failed: return "it cannot be opened";
-    default: return "it is no coefficient database (status " + number_text(status) + ")";
-    }
 }
 
 // A gain from a file, in tenths of a dB: one the window cannot show (outside
@@ -177,6 +168,40 @@ std::string trimmed(const std::string& text)
     while (end > begin && is_space(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
+}
+
+// The whole text of a coefficient script file, or why it cannot be read.
+bool read_script_file(const std::string& path, std::string& text, std::string& reason)
+{
+    // A script is a short text file. A device, a pipe or a folder named in
+    // a project would be read without end (or block), so only a regular file
+    // of a sane size is read.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        reason = "the file does not exist";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(path, error)) {
+        reason = "not a regular file";
+        return false;
+    }
+    if (std::filesystem::file_size(path, error) > vantrel_coeff::max_script_bytes || error) {
+        reason = "larger than " + std::to_string(vantrel_coeff::max_script_bytes / (1 << 20)) + " MB";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        reason = "the file cannot be opened";
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    if (in.bad()) {
+        reason = "the file cannot be read";
+        return false;
+    }
+    text = all.str();
+    return true;
 }
 
 } // namespace
@@ -283,22 +308,10 @@ bool vantrel_coeff::load_coef_script(coef_block& block, const std::string& path,
     };
     if (path.empty())
         return refuse(0, "no file named");
-    // A script is a short text file. A device, a pipe or a folder named in
-    // a project would be read without end (or block), so only a regular file
-    // of a sane size is read.
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return refuse(0, "the file does not exist");
-    if (!std::filesystem::is_regular_file(path, error))
-        return refuse(0, "not a regular file");
-    if (std::filesystem::file_size(path, error) > max_script_bytes || error)
-        return refuse(0, "larger than " + std::to_string(max_script_bytes / (1 << 20)) + " MB");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return refuse(0, "the file cannot be opened");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return refuse(0, "the file cannot be read");
+    // A project load reads each script once, whatever number of presets name it.
+    std::string text, reason;
+    if (!load_file_text(path, text, reason, read_script_file))
+        return refuse(0, reason);
     // Read into a copy so that a rejected line leaves the block as it was.
     coef_block read = block;
     // Lines end in LF, CR LF or CR, as editors save them; a UTF-8 byte order
@@ -435,28 +448,34 @@ void vantrel_coeff::load_xml(TiXmlElement* element, unsigned xml_version)
                       "working folder; the preset keeps the default coefficients");
         }
 
-        cwfe_util db(table_at(device_names, current_device), path);
-        if (!path.empty() && !db.is_usable())
-            load_note("coefficient database " + path + " cannot be used: " + database_problem(db.status()) +
+        // One load opens and checks each database once, for all its presets.
+        std::unique_ptr<cwfe_util> own;
+        cwfe_util* db = path.empty() ? nullptr : &load_database(table_at(device_names, current_device), path, own);
+        if (db && !db->is_usable())
+            load_note("coefficient database " + path + " cannot be used: " + db->reason() +
                       "; the preset keeps the default coefficients");
-        if (db.is_usable()) {
+        if (db && db->is_usable()) {
             valid = 1;
             if (filter.zref.empty() || filter.rprot.empty() || filter.rfuse.empty())
                 valid = 0;
             // A filter text that is not a number is refused here, before
             // any query, and the block keeps what it had.
-            where_clause where = db.build_where_clause(&filter);
+            const where_clause where = db->build_where_clause(&filter);
             std::vector<regmap_entry> entries;
-            if (where.ok && db.get_element_count(&where, "*") == 1 &&
-                db.querry_prompts(&filter, entries)) {
+            const cwfe_util::lookup found =
+                where.ok ? db->single_record(&filter, entries) : cwfe_util::lookup::failed;
+            if (found == cwfe_util::lookup::one) {
                 for (const regmap_entry& e : entries)
                     set_coef_value(working_copy, e.address, e.is_ram, e.value);
-                db_about = db_about_text(db);
+                db_about = db_about_text(*db);
                 load_note("coefficients read from database " + path);
             } else {
                 valid = 0;
-                load_note(std::string(where.ok ? "database " + path + " holds no single record for the saved choice"
-                                               : "the saved choice is no number") +
+                const char* why = !where.ok                             ? "the saved choice is no number"
+                                  : found == cwfe_util::lookup::none    ? "holds no record for the saved choice"
+                                  : found == cwfe_util::lookup::several ? "holds more than one record for the saved choice"
+                                                                        : "cannot give the saved choice's coefficients";
+                load_note((where.ok ? "database " + path + " " + why : std::string(why)) +
                           "; the preset keeps the default coefficients");
             }
         }

@@ -703,7 +703,8 @@ unsigned project_file_version(const TiXmlElement* root)
 }
 
 project_load_result load_project_document(TiXmlDocument& doc, project_description& target,
-                                          const preset_maker& make, const std::string& project_folder)
+                                          const preset_maker& make, const std::string& project_folder,
+                                          const load_progress& progress)
 {
     project_load_result result;
     TiXmlElement* root = doc.RootElement();
@@ -738,7 +739,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
 
     result.status = project_load_status::loaded;
     result.all_valid = true;
-    load_scope scope(result.notes, project_folder);
+    load_scope scope(result.notes, project_folder, progress);
     // Every object read from `element` is written back to name what the load
     // replaced. An invalid object of a file of an older version, which is
     // converted as it is read, is taken to have replaced some value.
@@ -794,6 +795,7 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
             preset.is_default = default_name && preset.name == default_name;
             preset.objects = make(category.name);
             scope.set_subject(category.name + " " + preset.name);
+            load_progress_tick();
             if (vdaa_category && preset.objects.vdaa) {
                 vdaa_config* object = preset.objects.vdaa.get();
                 object->load_xml(element);
@@ -822,23 +824,26 @@ project_load_result load_project_document(TiXmlDocument& doc, project_descriptio
 }
 
 project_load_result load_project_text(const std::string& text, project_description& target,
-                                      const preset_maker& make, const std::string& project_folder)
+                                      const preset_maker& make, const std::string& project_folder,
+                                      const load_progress& progress)
 {
     TiXmlDocument doc;
     project_load_result refused;
     if (!parse_document(doc, text, &refused.reason))
         return refused;
-    return load_project_document(doc, target, make, project_folder);
+    return load_project_document(doc, target, make, project_folder, progress);
 }
 
 project_load_result load_project_file(const std::string& path, project_description& target,
-                                      const preset_maker& make)
+                                      const preset_maker& make, const load_progress& progress)
 {
     TiXmlDocument doc;
     project_load_result refused;
     if (!load_document_file(doc, path, &refused.reason))
         return refused;
-    return load_project_document(doc, target, make, project_folder_of(path));
+    if (progress)
+        progress();
+    return load_project_document(doc, target, make, project_folder_of(path), progress);
 }
 
 project_description describe_loaded(const project_description& general, const project_load_result& loaded)

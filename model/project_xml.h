@@ -9,6 +9,7 @@
 // preset factory; the caller swaps them in.
 #pragma once
 
+#include "model/load_context.h"
 #include "model/preset_factory.h"
 #include "model/vantrel_config.h"
 
@@ -188,13 +189,18 @@ struct project_load_result {
 // its categories say which sections are read; the presets come back as new
 // objects from `make`. On any status but `loaded` nothing was changed.
 // `project_folder` is the folder of the file the document came from, where
-// impedance presets look for their database first ("" for none).
+// impedance presets look for their database first ("" for none). Each
+// coefficient database and script file is read once per load (see
+// load_context.h). `progress`, when given, is called between presets and
+// within long database queries.
 project_load_result load_project_document(TiXmlDocument& doc, project_description& target,
-                                          const preset_maker& make, const std::string& project_folder = "");
+                                          const preset_maker& make, const std::string& project_folder = "",
+                                          const load_progress& progress = nullptr);
 project_load_result load_project_text(const std::string& text, project_description& target,
-                                      const preset_maker& make, const std::string& project_folder = "");
+                                      const preset_maker& make, const std::string& project_folder = "",
+                                      const load_progress& progress = nullptr);
 project_load_result load_project_file(const std::string& path, project_description& target,
-                                      const preset_maker& make);
+                                      const preset_maker& make, const load_progress& progress = nullptr);
 
 // The loaded presets as a description that borrows them (general objects
 // from `general`), e.g. to save or generate them again.

@@ -1,5 +1,7 @@
 #include "widgets/editor_parts.h"
 
+#include "widgets/value_list_combo.h"
+
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/preset_tree.h"
@@ -108,7 +110,9 @@ void same_width(const std::vector<wxWindow*>& windows, int width, int height,
         int padding = 16;
         // dynamic_cast, not wxDynamicCast: the latter downcasts before it checks.
         auto* list = dynamic_cast<wxComboBox*>(window);
-        if (list) {
+        if (auto* long_list = dynamic_cast<value_list_combo*>(window)) {
+            padding = long_list->Padding();
+        } else if (list) {
             int widest = 0;
             for (unsigned i = 0; i < list->GetCount(); ++i)
                 widest = std::max(widest, list->GetTextExtent(list->GetString(i)).x);

@@ -9,11 +9,12 @@
 #include "widgets/icons.h"
 
 #include "widgets/editor_parts.h"
+#include "widgets/preset_tree.h"
 #include "widgets/slow_work_progress.h"
+#include "widgets/value_list_combo.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/utils.h>
 #include <wx/filename.h>
@@ -155,8 +156,8 @@ void coeffSelWizUI::create_controls()
         {"CEMI = ", nullptr, nullptr}};
     for (int i = 0; i < list_count; ++i) {
         const wxString header = list_headers[i];
-        list[i] = new wxComboBox(this, i, header, wxDefaultPosition, wxDefaultSize, 1, &header,
-                                 wxCB_DROPDOWN | wxCB_READONLY);
+        // A list may hold tens of thousands of values: it is filled whole.
+        list[i] = new value_list_combo(this, i, header);
         symbol[i] = new wxStaticText(this, wxID_ANY, symbols[i][0]);
         subscript[i] = new wxStaticText(this, wxID_ANY, symbols[i][1]);
         for (int k = 0; k < 3 && captions[i][k]; ++k) {
@@ -271,10 +272,17 @@ std::unique_ptr<cwfe_util> coeffSelWizUI::open_database(const std::string& name)
 {
     std::unique_ptr<cwfe_util> db;
     with_progress([&] {
-        db = std::make_unique<cwfe_util>(device_name(), database_path(name), [this] {
-            if (m_progress)
-                m_progress->tick();
-        });
+        db = std::make_unique<cwfe_util>(
+            device_name(), database_path(name),
+            [this] {
+                if (m_progress)
+                    m_progress->tick();
+            },
+            // A failed query goes to the main window's log.
+            [this, name](const std::string& line) {
+                if (preset_tree* tree = find_preset_tree(this))
+                    tree->LogMessage("Coefficient database " + from_utf8(name) + ": " + from_utf8(line));
+            });
     });
     if (db->is_usable())
         return db;
@@ -285,6 +293,14 @@ std::unique_ptr<cwfe_util> coeffSelWizUI::open_database(const std::string& name)
     case cwdb_no_memory: text = "OUT OF MEMORY"; break;
     case cwdb_locked:
         text = "DATABASE FILE IS LOCKED BY ANOTHER PROGRAM - TRY AGAIN LATER:\n" + from_utf8(name);
+        break;
+    case cwdb_not_a_file:
+        text = "CANNOT OPEN SPECIFIED DATABASE FILE - " + from_utf8(db->reason()).Upper() + ":\n" + from_utf8(name);
+        break;
+    case cwdb_wal_unreadable:
+        text = "CANNOT OPEN SPECIFIED DATABASE FILE - IT HOLDS CHANGES IN ITS WRITE-AHEAD LOG AND ITS FOLDER "
+               "CANNOT BE WRITTEN:\n" +
+               from_utf8(name);
         break;
     default: text = "CANNOT OPEN SPECIFIED DATABASE FILE:\n" + from_utf8(name); break;
     }
@@ -314,15 +330,16 @@ void coeffSelWizUI::show_values(int index, const std::vector<std::string>& value
 {
     // Never read past what the query filled.
     const std::size_t n = std::min<std::size_t>(count < 0 ? 0 : count, values.size());
-    wxArrayString entries;
+    std::vector<wxString> entries;
+    entries.reserve(n + 1);
     if (n == 0) {
-        entries.Add(no_matches);
+        entries.emplace_back(no_matches);
     } else {
-        entries.Add(list_headers[index]);
+        entries.emplace_back(list_headers[index]);
         for (std::size_t k = 0; k < n; ++k)
-            entries.Add(from_utf8(values[k]));
+            entries.push_back(from_utf8(values[k]));
     }
-    list[index]->Set(entries);
+    list[index]->Set(std::move(entries));
     list[index]->SetSelection(n == 1 ? 1 : 0);
     show_value_labels(index, n == 1 ? values[0] : std::string());
 }
@@ -396,7 +413,7 @@ void coeffSelWizUI::OnReset(wxCommandEvent&)
     std::fill(std::begin(m_selection), std::end(m_selection), 0);
     m_restore = 0;
     m_wideband = 0;
-    for (wxComboBox* l : list)
+    for (value_list_combo* l : list)
         l->SetSelection(0);
     wideband_box->SetValue(false);
     m_filter.zref.clear();

@@ -16,7 +16,7 @@ class slow_work_progress;
 class vantrel_coeff;
 class wxButton;
 class wxCheckBox;
-class wxComboBox;
+class value_list_combo;
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
@@ -92,7 +92,7 @@ private:
     wxStaticText* filter_label = nullptr;
     wxStaticText* count_caption = nullptr;
     wxStaticText* count_label = nullptr;
-    wxComboBox* list[list_count] = {};
+    value_list_combo* list[list_count] = {};
     wxStaticText* symbol[list_count] = {};
     wxStaticText* subscript[list_count] = {};
     // Zref: R1, R2, C2; the others use the first caption and value only.

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "widgets/value_list_combo.h"
+
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/evtloop.h>
+#include <wx/progdlg.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/log.h>
@@ -169,6 +172,20 @@ void choose(wxComboBox* list, int index)
     list->GetEventHandler()->ProcessEvent(event);
 }
 
+int progress_dialogs_seen::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
+        if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject()))
+            messages.push_back(dialog->GetTitle().utf8_string() + ": " + dialog->GetMessage().utf8_string());
+    return Event_Skip;
+}
+
+void choose(value_list_combo* list, int index)
+{
+    ASSERT_LT(index, static_cast<int>(list->GetCount()));
+    list->Pick(index);
+}
+
 void tick(wxCheckBox* box, bool value)
 {
     box->SetValue(value);
@@ -212,6 +229,14 @@ std::string read_text(const std::string& path)
 }
 
 std::vector<std::string> entries(const wxComboBox* list)
+{
+    std::vector<std::string> all;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        all.push_back(list->GetString(i).utf8_string());
+    return all;
+}
+
+std::vector<std::string> entries(const value_list_combo* list)
 {
     std::vector<std::string> all;
     for (unsigned i = 0; i < list->GetCount(); ++i)

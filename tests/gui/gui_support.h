@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
@@ -20,6 +21,7 @@
 class ConfigToolTree;
 class wxCheckBox;
 class wxComboBox;
+class value_list_combo;
 class wxFrame;
 class wxTextCtrl;
 class wxTreeItemId;
@@ -40,6 +42,15 @@ enum class selector_answer {
 
 // Answers every modal dialog without showing it: the product selector with
 // the device of `device` and `answer`, message boxes with OK (recorded).
+// Records the title and message of each progress dialog shown while it exists.
+class progress_dialogs_seen : public wxEventFilter {
+public:
+    std::vector<std::string> messages;
+    progress_dialogs_seen() { wxEvtHandler::AddFilter(this); }
+    ~progress_dialogs_seen() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override;
+};
+
 class dialog_answerer : public wxModalDialogHook {
 public:
     int device = 0;
@@ -124,6 +135,8 @@ void click(wxWindow* window, int id);
 // Selects an entry as the user would: the selection, then the event. An
 // index the list does not have fails the test and sends nothing.
 void choose(wxComboBox* list, int index);
+// Picks an entry of a long value list as a user does.
+void choose(value_list_combo* list, int index);
 // Sets a check box as the user would: the value, then the event.
 void tick(wxCheckBox* box, bool value);
 
@@ -167,6 +180,7 @@ C* control_before(wxWindow* root, const std::string& label)
 std::string read_text(const std::string& path);
 // The entries of a list, in order.
 std::vector<std::string> entries(const wxComboBox* list);
+std::vector<std::string> entries(const value_list_combo* list);
 // The first field of the window's status bar.
 std::string status(wxFrame* window);
 

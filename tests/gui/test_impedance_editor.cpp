@@ -16,12 +16,15 @@
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 #include "widgets/slow_work_progress.h"
+#include "widgets/value_list_combo.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+
+#include <sys/stat.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
@@ -47,7 +50,7 @@ struct impedance_editor_probe {
 };
 
 struct coeff_wizard_probe {
-    static wxComboBox* list(coeffSelWizUI* w, int i) { return w->list[i]; }
+    static value_list_combo* list(coeffSelWizUI* w, int i) { return w->list[i]; }
     static wxStaticText* value(coeffSelWizUI* w, int i, int k) { return w->value[i][k]; }
     static wxStaticText* count(coeffSelWizUI* w) { return w->count_label; }
     static wxStaticText* info(coeffSelWizUI* w) { return w->info_label; }
@@ -506,7 +509,7 @@ TEST_F(impedance_editor_test, wizard_lists_share_one_width_that_fits_their_texts
     dialogs.wizard_answer = [&](coeffSelWizUI* w) {
         const int width = wiz::list(w, 0)->GetSize().x;
         for (int i = 0; i < 4; ++i) {
-            wxComboBox* list = wiz::list(w, i);
+            value_list_combo* list = wiz::list(w, i);
             EXPECT_EQ(list->GetSize().x, width) << i;
             for (const char* text : {"--- Select Zref ---", "--- Select Rprot ---", "--- Select Rfuse ---",
                                      "--- Select Cemi  ---", "--- No Matches ---"}) {
@@ -610,6 +613,15 @@ TEST_F(impedance_editor_test, a_database_that_cannot_be_used_is_reported_and_no_
          },
          "CANNOT OPEN SPECIFIED DATABASE FILE:\ncwdb.db"},
         {"no tables", [&] { make_db({"missing_tables.sql"}); }, "CANNOT OPEN SPECIFIED DATABASE FILE:\ncwdb.db"},
+        // Opened for reading, a pipe would wait for a writer for good.
+        {"a named pipe",
+         [&] {
+             fs::create_directories(coef_db_directory);
+             ASSERT_EQ(mkfifo((coef_db_directory + "/cwdb.db").c_str(), 0644), 0);
+         },
+         "CANNOT OPEN SPECIFIED DATABASE FILE - IT IS A NAMED PIPE (FIFO), NOT A FILE:\ncwdb.db"},
+        {"a folder", [&] { fs::create_directories(coef_db_directory + "/cwdb.db"); },
+         "CANNOT OPEN SPECIFIED DATABASE FILE - IT IS A FOLDER, NOT A FILE:\ncwdb.db"},
     };
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
@@ -646,6 +658,7 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
     const std::string other_folder = work + "/other";
     make_sample_cwdb("second.db", {}, other_folder);
     make_sample_cwdb("old.db", {"incompatible.sql"}, other_folder);
+    ASSERT_EQ(mkfifo((other_folder + "/pipe.db").c_str(), 0644), 0);
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
     const std::string first_folder = coef_db_directory;
@@ -658,11 +671,13 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
         EXPECT_EQ(coef_db_directory, first_folder);
 
         // A refused file brings the dialog back; the database stays open.
-        dialogs.paths = {other_folder + "/old.db", other_folder + "/second.db"};
+        dialogs.paths = {other_folder + "/old.db", other_folder + "/pipe.db", other_folder + "/second.db"};
         dialogs.messages.clear();
         click(w, 5052);
         log_after_change = file_text("dbopen.log");
-        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages.size(), 2u);
+        EXPECT_EQ(dialogs.messages.size() > 1 ? dialogs.messages[1].text : std::string(),
+                  "CANNOT OPEN SPECIFIED DATABASE FILE - IT IS A NAMED PIPE (FIFO), NOT A FILE:\npipe.db");
         EXPECT_EQ(coef_db_directory, other_folder);
         EXPECT_EQ(text(wiz::name_field(w)), "second.db");
         EXPECT_EQ(w->GetDatabaseName(), "second.db");
@@ -684,7 +699,8 @@ TEST_F(impedance_editor_test, change_and_a_typed_name_switch_the_database_and_a_
         return "PATH1 " + name + "\r\nFULL PATH" + other_folder + "/" + name + "\r\nDIR" + other_folder +
                "\r\nFILE" + name + "\r\nDBNAME " + name + "\r\nDEVICE Lv6451x\r\n";
     };
-    EXPECT_EQ(log_after_change, "Entry Path " + first_folder + "\r\n" + block("old.db") + block("second.db"));
+    EXPECT_EQ(log_after_change,
+              "Entry Path " + first_folder + "\r\n" + block("old.db") + block("pipe.db") + block("second.db"));
     EXPECT_EQ(copy->file, "second.db");
     EXPECT_EQ(copy->filter.zref, "900_0_0");
     EXPECT_EQ(copy->filter.cemi, "22");
@@ -741,21 +757,6 @@ TEST_F(impedance_editor_test, a_database_locked_by_another_program_is_named_and_
 
 // ---- progress on a large database -------------------------------------------------
 
-// Records the progress dialogs shown while it exists.
-class progress_dialogs_seen : public wxEventFilter {
-public:
-    std::vector<std::string> messages;
-    progress_dialogs_seen() { wxEvtHandler::AddFilter(this); }
-    ~progress_dialogs_seen() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown())
-            if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject()))
-                messages.push_back(dialog->GetTitle().utf8_string() + ": " + dialog->GetMessage().utf8_string());
-        return Event_Skip;
-    }
-};
-
 // A database of 2,000 records, enough for the queries to report progress.
 void make_larger_db(const std::string& path)
 {
@@ -771,7 +772,8 @@ void make_larger_db(const std::string& path)
 }
 
 // Work that outlasts the moment shows the progress dialog while the wizard
-// opens the database and while it fills its lists; quicker work shows none.
+// reads the records for its lists (opening the database reads none);
+// quicker work shows none.
 TEST_F(impedance_editor_test, reading_a_database_for_longer_than_a_moment_shows_a_progress_dialog)
 {
     fs::create_directories(coef_db_directory);
@@ -793,8 +795,7 @@ TEST_F(impedance_editor_test, reading_a_database_for_longer_than_a_moment_shows_
         run_idle();
         EXPECT_EQ(zrefs, 100);
         if (wait.count() == 0) {
-            // At least once while opening and once for the lists.
-            ASSERT_GE(seen.messages.size(), 2u);
+            ASSERT_GE(seen.messages.size(), 1u);
             for (const std::string& m : seen.messages)
                 EXPECT_EQ(m, "Coefficient Database: Reading the coefficient database ...");
         } else {

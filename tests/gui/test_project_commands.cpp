@@ -9,11 +9,13 @@
 #include "model/impedance.h"
 #include "model/tstin_config.h"
 #include "tests/model/cwdb_fixture.h"
+#include "widgets/slow_work_progress.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -506,6 +508,37 @@ TEST_F(project_commands, a_load_says_what_it_lowered_and_which_database_it_read)
     dialogs.paths = {path("again.xml")};
     send_command(frame, ID_SAVE_CONFIG);
     EXPECT_EQ(read_text(path("again.xml")), text);
+}
+
+// A load that outlasts a moment, here a project whose database presets make
+// it read the database, shows the progress dialog until it ends; a quicker
+// one shows none.
+TEST_F(project_commands, a_long_load_shows_a_progress_dialog)
+{
+    start(1);
+    auto* impedance =
+        dynamic_cast<vantrel_coeff*>(tree->GetConfigData(preset_item("Impedance", "DEFAULT_IMPEDANCE"))->GetConfig());
+    ASSERT_TRUE(impedance);
+    impedance->is_db = true;
+    impedance->file = "cwdb.db";
+    impedance->filter = coef_filter{"600_0_0", "20", "0", "10", false};
+    make_sample_cwdb("cwdb.db", {}, dir);
+    dialogs.paths = {path("with_db.xml")};
+    send_command(frame, ID_SAVE_CONFIG);
+    const std::chrono::milliseconds moment = slow_work_progress::a_moment;
+    for (std::chrono::milliseconds wait : {std::chrono::milliseconds(0), std::chrono::milliseconds(3600000)}) {
+        SCOPED_TRACE(wait.count());
+        slow_work_progress::a_moment = wait;
+        progress_dialogs_seen seen;
+        dialogs.paths = {path("with_db.xml")};
+        send_command(frame, ID_LOAD_CONFIG);
+        run_idle();
+        EXPECT_EQ(seen.messages, wait.count() == 0 ? std::vector<std::string>{"Loading XML File: Loading the project ..."}
+                                                   : std::vector<std::string>{});
+        EXPECT_TRUE(open_windows<wxGenericProgressDialog>(closed_windows::pending_delete).empty());
+        EXPECT_EQ(tree_state(tree).find("red"), std::string::npos);
+    }
+    slow_work_progress::a_moment = moment;
 }
 
 // Two presets of one name, in one category or in two, would declare one

@@ -5,6 +5,7 @@
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/value_list_combo.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,52 @@ TEST_F(widget_test, a_typed_entry_is_named_in_the_users_own_text)
         EXPECT_EQ(noted, *r.notice != '\0');
         EXPECT_EQ(report.joined(), r.notice);
     }
+}
+
+// The long value list: filled whole, it holds the entries in their order;
+// the program's own changes send nothing, a user's pick by mouse or keys
+// sends the combo box event with the entry.
+TEST_F(widget_test, value_list_takes_long_lists_and_sends_only_the_users_picks)
+{
+    value_list_combo list(host, 7, "--- header ---");
+    EXPECT_EQ(entries(&list), std::vector<std::string>{"--- header ---"});
+    EXPECT_EQ(list.GetSelection(), 0);
+    std::vector<wxString> values{"--- header ---"};
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(wxString::Format("%d_0_0", i));
+    std::vector<std::pair<int, std::string>> sent;
+    list.Bind(wxEVT_COMBOBOX, [&sent](wxCommandEvent& e) { sent.push_back({e.GetInt(), e.GetString().utf8_string()}); });
+    list.Set(values);
+    ASSERT_EQ(list.GetCount(), 100001u);
+    EXPECT_EQ(list.GetString(54321).utf8_string(), "54320_0_0");
+    EXPECT_EQ(list.GetSelection(), wxNOT_FOUND);
+    list.SetSelection(3);
+    EXPECT_EQ(list.GetValue().utf8_string(), "2_0_0");
+    list.SetSelection(100001); // past the end: none
+    EXPECT_EQ(list.GetSelection(), wxNOT_FOUND);
+    EXPECT_TRUE(sent.empty());
+
+    list.SetSelection(0);
+    for (int key : {WXK_DOWN, WXK_DOWN, WXK_UP, WXK_END, WXK_HOME, WXK_PAGEDOWN}) {
+        wxKeyEvent press(wxEVT_KEY_DOWN);
+        press.m_keyCode = key;
+        press.SetEventObject(&list);
+        list.GetEventHandler()->ProcessEvent(press);
+    }
+    EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{{1, "0_0_0"},
+                                                             {2, "1_0_0"},
+                                                             {1, "0_0_0"},
+                                                             {100000, "99999_0_0"},
+                                                             {0, "--- header ---"},
+                                                             {20, "19_0_0"}}));
+    EXPECT_EQ(list.GetSelection(), 20);
+    // Home on the first entry moves nothing and sends nothing.
+    list.SetSelection(0);
+    sent.clear();
+    wxKeyEvent home(wxEVT_KEY_DOWN);
+    home.m_keyCode = WXK_HOME;
+    list.GetEventHandler()->ProcessEvent(home);
+    EXPECT_TRUE(sent.empty());
 }
 
 } // namespace

@@ -106,8 +106,10 @@ TEST(cwfe_list_order, generated_databases)
 }
 
 // Indexes let the database answer a list in another order than a scan of
-// the table, each query by an index of its own choosing; a table that is
-// not a plain one (a view) answers through whatever it reads.
+// the table, each query by an index of its own choosing (descending, with a
+// collation, partial, on an expression); a table that is not a plain one (a
+// view, filtered or over a join, or a table without rowids) answers through
+// whatever it reads.
 TEST(cwfe_list_order, databases_with_indexes_or_a_view)
 {
     const std::vector<std::vector<std::string>> variants = {
@@ -118,6 +120,20 @@ TEST(cwfe_list_order, databases_with_indexes_or_a_view)
         {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored",
          "CREATE INDEX by_r2 ON coefs_stored(r2, r1)",
          "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored"},
+        {"CREATE INDEX by_name ON coef_wiz_coefs(device_name)"},
+        {"CREATE INDEX by_band ON coef_wiz_coefs(device_name, is_wideband, r1 DESC, c1)"},
+        {"CREATE INDEX by_rfuse ON coef_wiz_coefs(rfuse COLLATE NOCASE DESC, rsurge)",
+         "CREATE INDEX by_half ON coef_wiz_coefs(r2) WHERE r2 > 100"},
+        {"CREATE INDEX by_sum ON coef_wiz_coefs(r1 + r2)", "CREATE INDEX by_emi ON coef_wiz_coefs(emi_cap, r1)"},
+        {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored", "CREATE INDEX by_c1 ON coefs_stored(c1)",
+         "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored WHERE rsurge <> 50"},
+        {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored",
+         "CREATE VIEW coef_wiz_coefs AS SELECT s.* FROM coefs_stored s JOIN coef_wiz_regmap m "
+         "ON m.device_name = s.device_name"},
+        {"CREATE TABLE sorted AS SELECT * FROM coef_wiz_coefs ORDER BY coefs DESC", "DROP TABLE coef_wiz_coefs",
+         "CREATE TABLE coef_wiz_coefs (device_name TEXT, r1 REAL, r2 REAL, c1 REAL, rsurge REAL, rfuse REAL, "
+         "emi_cap REAL, is_wideband REAL, coefs TEXT, PRIMARY KEY (coefs, device_name)) WITHOUT ROWID",
+         "INSERT INTO coef_wiz_coefs SELECT * FROM sorted"},
     };
     generated_cwdb_shape shape = odd_shape();
     std::filesystem::create_directories(work_dir);
