@@ -472,3 +472,80 @@ TEST_F(uncommitted_box, names_the_windows_and_the_log_tells_the_choice)
 }
 
 } // namespace
+
+namespace {
+
+// Two windows on one preset: the one the user changes commits; the other,
+// untouched, neither is named as holding changes nor takes the commit back.
+TEST_F(uncommitted_box, an_untouched_window_commits_nothing_over_another_windows_commit)
+{
+    start(0);
+    const wxTreeItemId fsk_item = preset_item("FSK", "DEFAULT_FSK");
+    activate(fsk_item);
+    TreeConfigDecorator* first = open_windows<TreeConfigDecorator>().back();
+    activate(fsk_item);
+    TreeConfigDecorator* second = open_windows<TreeConfigDecorator>().back();
+    ASSERT_NE(first, second);
+    wxTextCtrl* space = control_after<wxTextCtrl>(second, "FSK SPACE FREQENCY");
+    ASSERT_NE(space, nullptr);
+    space->ChangeValue("2100");
+    click(second, wxID_OK);
+    run_idle();
+    EXPECT_FALSE(first->HoldsUncommittedChanges());
+
+    const std::string file = (fs::path(dir) / "both.xml").string();
+    dialogs.paths = {file};
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_NE(read_text(file).find("space_freq=\"2100\""), std::string::npos);
+    click(first, wxID_OK);
+    run_idle();
+    EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
+    dialogs.paths = {file};
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_NE(read_text(file).find("space_freq=\"2100\""), std::string::npos);
+}
+
+// A load replaces what every window of the project edits: a window holding
+// changes is named first, and the user loads anyway or stops; a load closes
+// the windows of the objects it replaced, the general windows too.
+TEST_F(uncommitted_box, a_load_names_the_changes_it_would_drop_and_closes_the_windows)
+{
+    start(1);
+    const std::string file = (fs::path(dir) / "project.xml").string();
+    dialogs.paths = {file};
+    send_command(frame, ID_SAVE_CONFIG);
+    activate(preset_item("FSK", "DEFAULT_FSK"));
+    TreeConfigDecorator* fsk = open_windows<TreeConfigDecorator>().back();
+    activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
+    ASSERT_EQ(open_windows<TreeConfigDecorator>().size(), 2u);
+    wxTextCtrl* space = control_after<wxTextCtrl>(fsk, "FSK SPACE FREQENCY");
+    ASSERT_NE(space, nullptr);
+    space->ChangeValue("2222");
+    click(fsk, wxID_APPLY);
+
+    dialogs.messages.clear();
+    dialogs.question_answer = wxID_NO;
+    dialogs.paths = {file};
+    send_command(frame, ID_LOAD_CONFIG);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Uncommitted changes");
+    EXPECT_NE(dialogs.messages[0].text.find("\"FSK Configuration\" (FSK DEFAULT_FSK)"), std::string::npos)
+        << dialogs.messages[0].text;
+    EXPECT_NE(dialogs.messages[0].text.find("would be lost"), std::string::npos) << dialogs.messages[0].text;
+    EXPECT_EQ(open_windows<TreeConfigDecorator>().size(), 2u);
+    EXPECT_TRUE(fsk->HoldsUncommittedChanges());
+
+    dialogs.messages.clear();
+    dialogs.question_answer = wxID_YES;
+    dialogs.paths = {file};
+    send_command(frame, ID_LOAD_CONFIG);
+    run_idle();
+    EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
+    const std::string log = frame->GetLog()->GetValue().utf8_string();
+    EXPECT_NE(log.find("Loading drops the changes that OK had not committed in \"FSK Configuration\""),
+              std::string::npos)
+        << log;
+}
+
+} // namespace
