@@ -60,7 +60,8 @@ public:
     void take_entries(const vdaa_hybrid_entries& entries);
 
     // Computes the coefficients of working_copy from its line model through
-    // echomod_calc_hook. The caller sets eian to 10 for a custom line first.
+    // echomod_calc_hook. The caller (or take_entries) sets eian to 10 for a
+    // custom line first.
     // When the layer fails or gives a value that is not a finite 32-bit
     // number, the coefficient concerned is 0 (all of them on a failure) and
     // `valid` is cleared; otherwise `valid` is left as it is.

@@ -371,8 +371,8 @@ TEST_F(vdaa_preset_editor_test, custom_setting_typed_instead_of_chosen_is_replac
     EXPECT_EQ(colour_of(country_item), *wxBLACK);
 }
 
-// A typed text names an entry by its text, whatever its letter case, or by
-// the number the entry begins with; GTK selects no entry for typed text.
+// A typed text names an entry by its text, whatever its letter case and the
+// blanks around it, or by the number the entry begins with.
 TEST_F(vdaa_preset_editor_test, country_text_typed_that_names_an_entry_selects_it)
 {
     using C = Vdaa_Country_CfgUI;
