@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 double entry_leading_real(const std::string& text) { return parse_real(text.c_str()); }
@@ -45,4 +46,13 @@ entry_check check_bounded_entry(const std::string& text, double min_value, doubl
         check.value = min_value;
     }
     return check;
+}
+
+double entry_whole_within(double value, double min, double max)
+{
+    if (!(value >= min)) // also NaN
+        return min;
+    if (value > max)
+        return max;
+    return std::trunc(value);
 }

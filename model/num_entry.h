@@ -32,3 +32,7 @@ bool entry_is_number(const std::string& text);
 // The check a bounded field makes when its editor's OK is pressed. A number
 // that is not finite is out of range and gives the lower bound.
 entry_check check_bounded_entry(const std::string& text, double min_value, double max_value);
+
+// A reading as a whole-number field takes it: truncated toward zero and
+// brought into `min`..`max`; a reading that is not a number gives `min`.
+double entry_whole_within(double value, double min, double max);

@@ -74,6 +74,20 @@ std::string typed_no_number(const std::string& label, const std::string& typed, 
     return label + ": \"" + typed + "\" is no number, set to " + number(stored);
 }
 
+std::string typed_between_steps(const std::string& label, const std::string& typed, int steps_per_unit,
+                                double stored)
+{
+    if (steps_per_unit <= 1)
+        return label + ": " + typed + " is no whole number, set to " + number(stored);
+    return label + ": " + typed + " is finer than steps of " + number(1.0 / steps_per_unit) + ", set to " +
+           number(stored);
+}
+
+std::string typed_below_minimum(const std::string& label, const std::string& typed, double minimum, double stored)
+{
+    return label + ": " + typed + " is below the minimum of " + number(minimum) + ", set to " + number(stored);
+}
+
 } // namespace entry_notice
 
 void entry_report::compare(const std::string& label, double read, double stored)
@@ -94,6 +108,20 @@ bool entry_report::compare_typed(const std::string& label, const std::optional<s
     else if (!(read == stored || (std::isnan(read) && std::isnan(stored))))
         add(entry_notice::typed_replaced(label, *typed, stored));
     return size() != before;
+}
+
+bool entry_report::compare_typed_steps(const std::string& label, const std::optional<std::string>& typed,
+                                       double read, double stored, int steps_per_unit)
+{
+    // The step toward zero, counted as the calculations count it (10 x 1.15
+    // gives 11 steps of 0.1), against the stored value in steps.
+    const double per_unit = steps_per_unit > 1 ? steps_per_unit : 1;
+    if (typed && entry_is_number(*typed) && read != stored && std::isfinite(stored) &&
+        std::trunc(read * per_unit) == std::round(stored * per_unit)) {
+        add(entry_notice::typed_between_steps(label, *typed, steps_per_unit, stored));
+        return true;
+    }
+    return compare_typed(label, typed, read, stored);
 }
 
 std::string entry_report::joined(const char* separator) const

@@ -49,6 +49,15 @@ std::string typed_replaced(const std::string& label, const std::string& typed, d
 // The text the user typed is no number ("abc", "12abc", ""): "LABEL: "abc"
 // is no number, set to 0".
 std::string typed_no_number(const std::string& label, const std::string& typed, double stored);
+// A number between the steps an entry takes, cut to the step toward zero:
+// "LABEL: 2.7 is no whole number, set to 2" for whole numbers, "LABEL: 1.15
+// is finer than steps of 0.1, set to 1.1" for finer steps.
+std::string typed_between_steps(const std::string& label, const std::string& typed, int steps_per_unit,
+                                double stored);
+// A maximum the calculation raised because it lay below the minimum: "LABEL:
+// 30 is below the minimum of 40, set to 65".
+std::string typed_below_minimum(const std::string& label, const std::string& typed, double minimum,
+                                double stored);
 
 } // namespace entry_notice
 
@@ -66,6 +75,11 @@ public:
     // typed. True when it added a notice.
     bool compare_typed(const std::string& label, const std::optional<std::string>& typed, double read,
                        double stored);
+    // compare_typed for an entry that takes steps of 1 / `steps_per_unit`
+    // (1: whole numbers): a typed number that became its step toward zero
+    // is named as between steps, not as out of range.
+    bool compare_typed_steps(const std::string& label, const std::optional<std::string>& typed, double read,
+                             double stored, int steps_per_unit = 1);
 
     bool empty() const { return notices_.empty(); }
     std::size_t size() const { return notices_.size(); }

@@ -339,25 +339,94 @@ const notice_case cases[] = {
      64},
     {"OK: ring detection maximum below the minimum", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
      [](wxWindow* w, file_dialog_answerer&) {
-         if (auto* spin = control_after<wxSpinCtrl>(w, "MINIMUM RING FREQUENCY"))
-             spin->SetValue(40);
-         if (auto* spin = control_after<wxSpinCtrl>(w, "MAXIMUM RING FREQUENCY"))
-             spin->SetValue(30);
+         type(w, "MINIMUM RING FREQUENCY", "40");
+         type(w, "MAXIMUM RING FREQUENCY", "30");
      },
      // The default maximum, 65 Hz, lies above the minimum kept.
-     wxID_OK, shown_in::status_line, "MAXIMUM RING FREQUENCY: below the minimum, set to 65 Hz",
-     spin_after("MAXIMUM RING FREQUENCY"),
-     copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
+     wxID_OK, shown_in::status_line, "MAXIMUM RING FREQUENCY: 30 is below the minimum of 40, set to 65",
+     entry_after("MAXIMUM RING FREQUENCY"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
      65},
     {"OK: hybrid input not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
-     [](wxWindow* w, file_dialog_answerer&) {
-         if (auto* spin = control_after<wxSpinCtrl>(w, "R1"))
-             spin->SetValue(1000);
-     },
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "R1", "1000"); },
      // R1 is 600 ohms in a new preset.
-     wxID_OK, shown_in::status_line, "R1: 1000 is not used without CALCULATE, 600 kept", spin_after("R1"),
-     copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::r1_line),
-     600},
+     wxID_OK, shown_in::status_line, "R1: 1000 is not used without CALCULATE, 600 kept", entry_after("R1"),
+     copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::r1_line), 600},
+
+    // Voice-DAA and impedance entries judged as typed: letters, a number the
+    // window's controls could not take before, a number beyond the preset's
+    // range. The hybrid calculates only on CALCULATE; its OK names what was
+    // typed since.
+    {"hybrid R1 no number", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1); // CUSTOM
+         type(w, "R1", "abc");
+     },
+     wxID_APPLY, shown_in::status_line, "DONE: R1: \"abc\" is no number, set to 0"},
+    {"hybrid C above 5000 nF kept", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1);
+         type(w, "C", "8000");
+     },
+     wxID_APPLY, shown_in::status_line, "DONE"},
+    {"hybrid length above 20000", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1);
+         type(w, "LENGTH", "99999");
+     },
+     wxID_APPLY, shown_in::status_line, "DONE: LENGTH: 99999 is out of range, set to 20000"},
+    {"hybrid EIA model beyond the standard lines", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "EIA MODEL", "12"); }, wxID_APPLY, shown_in::status_line,
+     "DONE: EIA MODEL: 12 is out of range, set to 9"},
+    {"OK: hybrid ACIM letters not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "ACIM[3:0]", "x"); }, wxID_OK, shown_in::status_line,
+     "ACIM[3:0]: \"x\" is not used without CALCULATE, 0 kept", entry_after("ACIM[3:0]"),
+     copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::acim), 0},
+    {"OK: hybrid length above 20000 not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1);
+         type(w, "LENGTH", "99999");
+     },
+     wxID_OK, shown_in::status_line, "LENGTH: 99999 is not used without CALCULATE, 500 kept",
+     entry_after("LENGTH"), copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::length), 500},
+    {"OK: ring cadence no number", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "ON CADENCE (tON)", "abc"); }, wxID_OK,
+     shown_in::status_line, "ON CADENCE (tON): \"abc\" is no number, set to 0", entry_after("ON CADENCE (tON)"),
+     copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::tOn), 0},
+    {"OK: ring frequency above 68 Hz", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "MAXIMUM RING FREQUENCY", "99"); }, wxID_OK,
+     shown_in::status_line, "MAXIMUM RING FREQUENCY: 99 is out of range, set to 68",
+     entry_after("MAXIMUM RING FREQUENCY"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
+     68},
+    {"OK: ring cadence fraction", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OFF CADENCE (tOFF)", "256.5"); }, wxID_OK,
+     shown_in::status_line, "OFF CADENCE (tOFF): 256.5 is no whole number, set to 256",
+     entry_after("OFF CADENCE (tOFF)"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::tOff), 256},
+    {"OK: fine gain letters", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* list = control_after<wxComboBox>(w, "FINE GAIN"))
+             list->SetValue("abc");
+     },
+     wxID_OK, shown_in::status_line, "FINE GAIN: \"abc\" is not in the list, 0.0dB kept",
+     selection_after("FINE GAIN"), copies_of<vdaa_audio_gain_config>(&vdaa_audio_gain_settings::fineGainSelect), 0},
+    {"OK: fine gain above 1.5 dB", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* list = control_after<wxComboBox>(w, "FINE GAIN"))
+             list->SetValue("2");
+     },
+     wxID_OK, shown_in::status_line, "FINE GAIN: \"2\" is not in the list, 0.0dB kept",
+     selection_after("FINE GAIN"), copies_of<vdaa_audio_gain_config>(&vdaa_audio_gain_settings::fineGainSelect), 0},
+    {"OK: impedance gain no number", 1, "Impedance", "DEFAULT_IMPEDANCE",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")->ChangeValue("abc");
+     },
+     wxID_OK, shown_in::status_line, "Desired TX Path Gain (LINE to PCM): \"abc\" is no number, set to 0",
+     entry_before("Desired TX Path Gain (LINE to PCM)*"), copies_of<vantrel_coeff>(&coef_block::txgain_db, 10), 0},
+    {"OK: impedance gain fraction in whole dB", 1, "Impedance", "DEFAULT_IMPEDANCE",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "Desired RX Path Gain (PCM to LINE)*")->ChangeValue("-2.7");
+     },
+     wxID_OK, shown_in::status_line, "Desired RX Path Gain (PCM to LINE): -2.7 is no whole number, set to -2",
+     entry_before("Desired RX Path Gain (PCM to LINE)*"), copies_of<vantrel_coeff>(&coef_block::rxgain_db, 10), -2},
     {"OK: generic name below an empty row", 1, "Names", "",
      [](wxWindow* w, file_dialog_answerer&) {
          if (auto* grid = first_of<wxGrid>(w)) {
@@ -383,7 +452,7 @@ const notice_case cases[] = {
      [](wxWindow* w, file_dialog_answerer&) {
          control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")->ChangeValue("10");
      },
-     wxID_OK, shown_in::status_line, "TX Path Gain 10 dB set to 6 dB (the range is -30 to 6 dB)",
+     wxID_OK, shown_in::status_line, "Desired TX Path Gain (LINE to PCM): 10 is out of range, set to 6",
      [](wxWindow* w) {
          return entry_leading_real(text(control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")));
      },

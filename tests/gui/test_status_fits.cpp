@@ -121,7 +121,7 @@ const fit_case cases[] = {
      }},
     {"audio gain every list typed", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN", nullptr,
      [](wxWindow* w, file_dialog_answerer&) { every_list(w, "a gain no list of this window holds"); }},
-    {"hybrid values beyond every control", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+    {"hybrid values beyond every range", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
      [](xml_config* o) {
          auto* hybrid = dynamic_cast<vdaa_hyb_config*>(o);
          ASSERT_NE(hybrid, nullptr);
@@ -129,13 +129,21 @@ const fit_case cases[] = {
              s->acim = 200;
              s->r1_line = s->r2_line = s->c_line = s->length = 65535;
          }
-     },
-     nullptr, 0},
+     }},
+    {"hybrid every entry typed beyond its range", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1); // CUSTOM: all but the EIA model
+         every_entry(w, "-99999.5");
+     }},
     {"ring detection maximum below the minimum", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL", nullptr,
      [](wxWindow* w, file_dialog_answerer&) {
-         control_after<wxSpinCtrl>(w, "MINIMUM RING FREQUENCY")->SetValue(40);
-         control_after<wxSpinCtrl>(w, "MAXIMUM RING FREQUENCY")->SetValue(30);
+         control_after<wxTextCtrl>(w, "MINIMUM RING FREQUENCY")->ChangeValue("40");
+         control_after<wxTextCtrl>(w, "MAXIMUM RING FREQUENCY")->ChangeValue("30");
      }},
+    {"ring detection every entry typed beyond its range", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     nullptr, [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "99999999"); }},
+    {"impedance both gains no number", 1, "Impedance", "DEFAULT_IMPEDANCE", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "a gain of minus three dB"); }},
     {"generic names refused and dropped", 1, "Names", "", nullptr,
      [](wxWindow* w, file_dialog_answerer&) {
          for (wxWindow* child : descendants(w))

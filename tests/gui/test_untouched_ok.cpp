@@ -114,8 +114,8 @@ const std::vector<untouched_case>& cases()
          "OSCILLATOR 2 TIME OFF (ms): 8100 from the preset is shown as 8000"},
         {"pulse time beyond its spin", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING",
          {{"active_time", "5000"}}, "CADENCE ACTIVE TIME: 5000 from the preset is shown as 2500"},
-        {"hybrid capacitor beyond its spin", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
-         {{"c_line", "8000"}}, "C: 8000 from the preset is shown as 5000"},
+        {"hybrid capacitor above 5000 nF", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+         {{"c_line", "8000"}}},
     };
     return all;
 }

@@ -156,6 +156,45 @@ TEST_F(widget_test, a_typed_entry_is_named_in_the_users_own_text)
     }
 }
 
+// An entry of whole numbers, or of tenths, names a typed number that became
+// its step toward zero as between steps, and everything else as compare_typed.
+TEST_F(widget_test, a_typed_number_between_steps_is_named_as_such)
+{
+    struct row {
+        const char* typed; // null: the entry still shows what it was given
+        double read, stored;
+        int steps_per_unit;
+        const char* notice; // "" for none
+    };
+    const row rows[] = {
+        {"2.7", 2.7, 2, 1, "LABEL: 2.7 is no whole number, set to 2"},
+        {"-2.7", -2.7, -2, 1, "LABEL: -2.7 is no whole number, set to -2"},
+        {"68.5", 68.5, 68, 1, "LABEL: 68.5 is no whole number, set to 68"},
+        {"12.5", 12.5, 13, 1, "LABEL: 12.5 is out of range, set to 13"},
+        {"99999.5", 99999.5, 20000, 1, "LABEL: 99999.5 is out of range, set to 20000"},
+        {"1.15", 1.15, 1.1, 10, "LABEL: 1.15 is finer than steps of 0.1, set to 1.1"},
+        {"0.3", 0.3, 0.3, 10, ""},
+        {"7.25", 7.25, 6, 10, "LABEL: 7.25 is out of range, set to 6"},
+        {"2.5abc", 2.5, 2, 1, "LABEL: \"2.5abc\" is no number, set to 2"},
+        {"2", 2, 2, 1, ""},
+        {nullptr, 2.5, 2.5, 1, ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.typed ? r.typed : "(untouched)");
+        auto* entry = new wxNumBounded(host, wxID_ANY);
+        entry->SetIntValue(0);
+        if (r.typed)
+            entry->ChangeValue(wxString::FromUTF8(r.typed));
+        entry_report report;
+        const bool noted =
+            report.compare_typed_steps("LABEL", entry->TypedText(), r.read, r.stored, r.steps_per_unit);
+        EXPECT_EQ(noted, *r.notice != '\0');
+        EXPECT_EQ(report.joined(), r.notice);
+    }
+    EXPECT_EQ(entry_notice::typed_below_minimum("LABEL", "30", 40, 65),
+              "LABEL: 30 is below the minimum of 40, set to 65");
+}
+
 // The long value list: filled whole, it holds the entries in their order;
 // the program's own changes send nothing, a user's pick by mouse or keys
 // sends the combo box event with the entry.
