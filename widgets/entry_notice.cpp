@@ -64,14 +64,42 @@ std::string crossed(const std::string& row, double min, double max)
     return row + ": MIN " + number(min) + " is above MAX " + number(max) + ", no reading can pass";
 }
 
+std::string whole(double value)
+{
+    // Below 2^53 every whole number is exact and at most sixteen digits.
+    const bool exact = std::fabs(value) < 9007199254740992.0 && value == std::trunc(value);
+    return exact ? strfmt("%.0f", value) : number(value);
+}
+
+std::string typed_replaced(const std::string& label, const std::string& typed, const std::string& stored)
+{
+    return label + ": " + typed + " is out of range, set to " + stored;
+}
+
 std::string typed_replaced(const std::string& label, const std::string& typed, double stored)
 {
-    return label + ": " + typed + " is out of range, set to " + number(stored);
+    return typed_replaced(label, typed, number(stored));
+}
+
+std::string typed_no_number(const std::string& label, const std::string& typed, const std::string& stored)
+{
+    return label + ": \"" + typed + "\" is no number, set to " + stored;
 }
 
 std::string typed_no_number(const std::string& label, const std::string& typed, double stored)
 {
-    return label + ": \"" + typed + "\" is no number, set to " + number(stored);
+    return typed_no_number(label, typed, number(stored));
+}
+
+std::string typed_not_whole(const std::string& label, const std::string& typed, double stored)
+{
+    return label + ": " + typed + " is no whole number, set to " + whole(stored);
+}
+
+std::string typed_not_used(const std::string& label, const std::string& typed, const std::string& why)
+{
+    const std::string shown = entry_is_number(typed) ? typed : "\"" + typed + "\"";
+    return label + ": " + shown + " is not used " + why;
 }
 
 } // namespace entry_notice
@@ -93,6 +121,21 @@ bool entry_report::compare_typed(const std::string& label, const std::optional<s
         add(entry_notice::typed_no_number(label, *typed, stored));
     else if (!(read == stored || (std::isnan(read) && std::isnan(stored))))
         add(entry_notice::typed_replaced(label, *typed, stored));
+    return size() != before;
+}
+
+bool entry_report::compare_typed_whole(const std::string& label, const std::optional<std::string>& typed,
+                                       double read, double stored)
+{
+    if (!typed)
+        return compare_typed(label, typed, read, stored);
+    const std::size_t before = size();
+    if (!entry_is_number(*typed))
+        add(entry_notice::typed_no_number(label, *typed, entry_notice::whole(stored)));
+    else if (read != std::trunc(read) && stored == std::trunc(read))
+        add(entry_notice::typed_not_whole(label, *typed, stored));
+    else if (read != stored)
+        add(entry_notice::typed_replaced(label, *typed, entry_notice::whole(stored)));
     return size() != before;
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 #include "widgets/preset_tree.h"
+#include "widgets/status_notices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -39,10 +40,17 @@ void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_rep
     wxMessageBox(wxString::FromUTF8(text), "Confirm", wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, window);
 }
 
-wxString status_text(bool valid, const entry_report& report)
+std::vector<std::optional<std::string>> typed_texts(const std::vector<watched_entry>& entries)
 {
-    const std::string validity = valid ? "Inputs Valid" : "Inputs Invalid";
-    return wxString::FromUTF8(report.empty() ? validity : validity + ": " + report.joined());
+    std::vector<std::optional<std::string>> texts;
+    for (const watched_entry& entry : entries)
+        texts.push_back(entry.entry->TypedText());
+    return texts;
+}
+
+void show_status(wxFrame* window, bool valid, const entry_report& report)
+{
+    status_notices::show(window, valid ? "Inputs Valid" : "Inputs Invalid", report.notices());
 }
 
 void log_notices(wxFrame* window, const entry_report& report)

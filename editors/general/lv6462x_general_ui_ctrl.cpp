@@ -343,10 +343,10 @@ void Lv6462xGeneralParametersUI_ctrl::OnSetAllIrqen4(wxCommandEvent& event) { Se
 std::vector<general_editor::watched_entry> Lv6462xGeneralParametersUI_ctrl::Watched()
 {
     secondgen_common& settings = config->working_copy.common;
-    return {{label_vbatr, &settings.vbatr_requested},
-            {label_vbath, &settings.vbath_requested},
-            {label_pwr_thresh, &settings.pwr_thresh},
-            {label_thermal_tau, &settings.thermal_tau}};
+    return {{label_vbatr, entry_vbatr, &settings.vbatr_requested},
+            {label_vbath, entry_vbath, &settings.vbath_requested},
+            {label_pwr_thresh, entry_pwr_thresh, &settings.pwr_thresh},
+            {label_thermal_tau, entry_thermal_tau, &settings.thermal_tau}};
 }
 
 void Lv6462xGeneralParametersUI_ctrl::ApplySteps()

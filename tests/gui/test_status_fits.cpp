@@ -41,7 +41,9 @@ namespace {
 struct fit_case {
     const char* what;
     int device;
-    const char* category; // "Test-In" or "Names" for the menu commands
+    // "Test-In" or "Names" for the menu commands, "General" for the general
+    // parameters.
+    const char* category;
     const char* preset;
     // Changes the preset before the window opens (as a project file may).
     std::function<void(xml_config*)> before = nullptr;
@@ -147,6 +149,13 @@ const fit_case cases[] = {
              }
      },
      wxID_OK},
+    // Every entry typed: the Lv6451x window adds its engineering entries.
+    {"Lv6430 general every entry far out of range", 0, "General", "", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "-99999999"); }, wxID_OK},
+    {"Lv6451x general every entry no number", 1, "General", "", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "not a number"); }, wxID_OK},
+    {"Lv6462x general every entry far out of range", 2, "General", "", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "1e300"); }, wxID_OK},
     {"impedance script with a long name", 1, "Impedance", "DEFAULT_IMPEDANCE", nullptr,
      [](wxWindow*, file_dialog_answerer& dialogs) {
          fs::create_directories(fs::path(long_script).parent_path());
@@ -188,6 +197,8 @@ protected:
             send_command(frame, ID_TEST_IN_CONFIGURATION);
         else if (category == "Names")
             send_command(frame, ID_GENERIC_PRESET_NAMES);
+        else if (category == "General")
+            activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
         else
             activate(preset_item(category, c.preset));
         auto windows = open_windows<TreeConfigDecorator>();
