@@ -26,6 +26,7 @@
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/arrstr.h>
 #include <wx/checkbox.h>
@@ -87,6 +88,9 @@ protected:
     // Fills the controls from the saved settings, calculated.
     void open()
     {
+        // The window is about as high as a laptop screen: its notices stand
+        // beside the pages.
+        status_notices::place_beside(this);
         m_init = 1;
         m_config->working_copy = m_config->saved_copy;
         fill_lists();

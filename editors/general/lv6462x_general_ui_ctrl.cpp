@@ -10,6 +10,7 @@
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
 #include "widgets/preset_tree.h"
+#include "widgets/status_notices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -125,6 +126,9 @@ Lv6462xGeneralParametersUI_ctrl::Lv6462xGeneralParametersUI_ctrl(wxWindow* paren
     : Lv6462xGeneralParametersUI_iface(parent, id, title, pos, size, frame_style), config(EditCopyOf(edited))
 {
     SetIcon(application_icon());
+    // The window is about as high as a laptop screen: its notices stand
+    // beside the pages.
+    status_notices::place_beside(this);
     busy = 1;
     config->working_copy = config->saved_copy;
     FillChoices();

@@ -309,4 +309,34 @@ TEST_F(notice_box_test, comes_and_goes_with_the_notices)
     EXPECT_EQ(w->GetSize().y, opened);
 }
 
+// A window as high as a laptop screen has its box beside its controls: it
+// keeps its height, widens within the work area while the notices show, and
+// goes back to its width with them.
+TEST_F(notice_box_test, beside_the_controls_the_window_keeps_its_height)
+{
+    start(1);
+    activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
+    ASSERT_FALSE(open_windows<TreeConfigDecorator>().empty());
+    TreeConfigDecorator* w = open_windows<TreeConfigDecorator>().back();
+    settle();
+    const wxSize opened = w->GetSize();
+    every_entry(w, "abc");
+    click(w, wxID_OK);
+    settle();
+    wxTextCtrl* box = status_notices::notice_box(w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsShown());
+    EXPECT_EQ(status(w), "Inputs Valid: 13 notices: see NOTICES");
+    EXPECT_EQ(w->GetSize().y, opened.y);
+    EXPECT_GT(w->GetSize().x, opened.x);
+    EXPECT_GT(box->GetSize().y, w->GetClientSize().y / 2);
+    EXPECT_TRUE(wxDisplay(w).GetClientArea().Contains(w->GetRect()));
+    // The entries now show what the copy holds: nothing more to say.
+    click(w, wxID_APPLY);
+    settle();
+    EXPECT_EQ(status(w), "Inputs Valid");
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ(w->GetSize(), opened);
+}
+
 } // namespace
