@@ -29,8 +29,8 @@ void show_fitting(wxFrame* frame, const wxString& text, const wxString& summary)
 // Shows "HEAD: A; B" (or "A; B" without a head, or the head alone without
 // notices) when it fits. Otherwise the status line shows the head and the
 // count ("Inputs Invalid: 3 notices: see NOTICES") and the window's notice box,
-// made the first time it is needed below the window's controls, lists the
-// notices one a line. The box goes again when the notices fit or there are
+// made the first time it is needed below the window's controls (unless the
+// window placed it beside them), lists the notices one a line. The box goes again when the notices fit or there are
 // none.
 void show(wxFrame* frame, const std::string& head, const std::vector<std::string>& notices);
 

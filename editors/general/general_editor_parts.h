@@ -128,9 +128,11 @@ public:
     void set_properties();
     wxSizer* layout();
 
-    // GPIO, GPIO_CFG1..3 from the lists: any selection but the first sets the
-    // pin's bit (an editable list with unmatched text has none and sets it).
+    // GPIO, GPIO_CFG1..3 from the lists: any entry but the first sets the
+    // pin's bit, as does typed text that names no entry (gpio_choice).
     void read(uint8_t bytes[4]) const;
+    // Names each list whose typed text names no entry (judge_gpio_list).
+    void judge(entry_report& report) const;
     void show(const uint8_t bytes[4]);
     void enable_lists(bool enable);
     void show_values(const uint8_t values[4]);
@@ -149,6 +151,15 @@ public:
     wxStaticText* readout_label[4] = {};
     wxHexNum* readout[4] = {};
 };
+
+// What a GPIO list holds: its entry, or for an editable list with typed text
+// the entry the text names (in any case), else -1, which sets the pin's bit
+// as the second entry does.
+int gpio_choice(const wxComboBox* list);
+// Names in `report` an editable GPIO list whose typed text names neither
+// entry, with the entry it stands for: "GPIO2 POLARITY: "xyz" is not in the
+// list, NEG ACTIVE used".
+void judge_gpio_list(const wxComboBox* list, const std::string& label, entry_report& report);
 
 // The byte and bit of a GPIO list: row of gpio_rows, pin 1..3.
 struct gpio_bit {
@@ -183,8 +194,9 @@ void show_status(wxFrame* window, bool valid, const entry_report& report);
 void log_notices(wxFrame* window, const entry_report& report);
 
 // The calculation, noting in `report` each of `entries` it replaced (VBATR
-// above the maximum, or no number), and with `typed` each text the user
-// typed that is no number, in the user's own text; true when it lowered
+// above the maximum, or no number); with `typed` (Apply and OK, not the
+// opening) each entry the user typed into is named in the user's own text,
+// also a text that is no number whose value was kept. True when it lowered
 // VBATR to the maximum. A window's copy publishes nothing.
 template <class Config>
 bool calculate_watched(Config& config, const std::vector<watched_entry>& entries, entry_report& report,

@@ -236,7 +236,14 @@ private:
     void apply()
     {
         apply_steps(this, *m_config, watched(), [this] { controls_to_config(); }, [this] { config_to_controls(); },
-                    [this](entry_report& report) { judge_device_entries(report); });
+                    [this](entry_report& report) { judge_other_entries(report); });
+    }
+
+    // What became of typed text in the GPIO lists and the device's entries.
+    void judge_other_entries(entry_report& report)
+    {
+        gpio.judge(report);
+        judge_device_entries(report);
     }
 
     void OnApply(wxCommandEvent&) { apply(); }
@@ -245,7 +252,7 @@ private:
     {
         this->FinishOK(ok_steps(this, *m_config, watched(), [this] { controls_to_config(); },
                                 [this] { config_to_controls(); },
-                                [this](entry_report& report) { judge_device_entries(report); }));
+                                [this](entry_report& report) { judge_other_entries(report); }));
     }
 
     void OnCancel(wxCommandEvent&) { this->CancelEdit(); }

@@ -209,7 +209,7 @@ void Lv6462xGeneralParametersUI_ctrl::ConfigFromControls()
     uint8_t gpio[4] = {0, 0, 0, 0};
     for (int pin = 0; pin < lv6462x_gpio_pins; ++pin)
         for (int row = 0; row < lv6462x_gpio_rows; ++row)
-            if (choice_gpio[pin][row]->GetSelection() != 0)
+            if (general_editor::gpio_choice(choice_gpio[pin][row]) != 0)
                 gpio[gpio_row_bits[row].byte] |= static_cast<uint8_t>(1u << (gpio_row_bits[row].bit + pin));
     for (int index = 0; index < 4; ++index)
         *gpio_bytes(settings, index) = gpio[index];
@@ -353,10 +353,21 @@ std::vector<general_editor::watched_entry> Lv6462xGeneralParametersUI_ctrl::Watc
             {label_thermal_tau, entry_thermal_tau, &settings.thermal_tau}};
 }
 
+void Lv6462xGeneralParametersUI_ctrl::JudgeGpioLists(entry_report& report)
+{
+    for (int pin = 0; pin < lv6462x_gpio_pins; ++pin)
+        for (int row = 0; row < lv6462x_gpio_rows; ++row)
+            general_editor::judge_gpio_list(choice_gpio[pin][row],
+                                            editor_parts::label_text(label_gpio_pin[pin]) + " " +
+                                                editor_parts::label_text(label_gpio_row[pin][row]),
+                                            report);
+}
+
 void Lv6462xGeneralParametersUI_ctrl::ApplySteps()
 {
     general_editor::apply_steps(this, *config, Watched(), [this] { ConfigFromControls(); },
-                                [this] { ControlsFromConfig(); });
+                                [this] { ControlsFromConfig(); },
+                                [this](entry_report& report) { JudgeGpioLists(report); });
 }
 
 void Lv6462xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { ApplySteps(); }
@@ -364,7 +375,8 @@ void Lv6462xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { ApplySteps(); }
 void Lv6462xGeneralParametersUI_ctrl::OnOK(wxCommandEvent&)
 {
     FinishOK(general_editor::ok_steps(this, *config, Watched(), [this] { ConfigFromControls(); },
-                                      [this] { ControlsFromConfig(); }));
+                                      [this] { ControlsFromConfig(); },
+                                      [this](entry_report& report) { JudgeGpioLists(report); }));
 }
 
 void Lv6462xGeneralParametersUI_ctrl::PrepareCommit() { config->saved_copy = config->working_copy; }

@@ -319,6 +319,23 @@ const notice_case cases[] = {
      shown_in::status_line, "Inputs Valid: POWER ALARM TIME CONSTANT (ms): \"1500ms\" is no number, set to 1500",
      entry_after("POWER ALARM TIME CONSTANT (ms)"), common_of<lv6462x_config>(&secondgen_common::thermal_tau),
      1500},
+    {"OK: Lv6462x GPIO2 polarity typed", 2, "", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         // GPIO2's POLARITY list, the eighth after GPIO1's POLARITY label.
+         if (auto* list = control_after<wxComboBox>(w, "POLARITY", 7))
+             list->SetValue("xyz");
+     },
+     wxID_OK, shown_in::status_line, "Inputs Valid: GPIO2 POLARITY: \"xyz\" is not in the list, NEG ACTIVE used",
+     [](wxWindow* w) {
+         wxComboBox* list = control_after<wxComboBox>(w, "POLARITY", 7);
+         return list ? list->GetSelection() : NAN;
+     },
+     // GPIO2's polarity is bit 2 of GPIO_CFG2.
+     [](xml_config* o, bool committed) {
+         const lv6462x_config& c = as<lv6462x_config>(o);
+         return static_cast<double>(((committed ? c.saved_copy : c.working_copy).common.gpioCfg2 >> 2) & 1);
+     },
+     1},
     {"OK: Lv6462x power threshold far above 20000 mW", 2, "", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM THRESHOLD (mw)", "99999999"); }, wxID_OK,
      shown_in::status_line, "Inputs Invalid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",

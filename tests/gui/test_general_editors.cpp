@@ -691,6 +691,46 @@ TEST_F(general_editor_test, gpio_lists_map_to_their_pin_bits)
         e30, 3, [](Lv6430GeneralParametersUI_ctrl* e) -> const uint8_t* { return e->GetConfig()->working_copy.gpio_out; });
 }
 
+// GTK keeps no selection in an editable list once the user types into it,
+// not even for the text of an entry: the window reads the entry the text
+// names (in any case). Typed text that names neither entry is taken as the
+// second, as the settings have it, and named; OK holds.
+TEST_F(general_editor_test, typed_text_in_an_editable_gpio_list_is_read_by_the_entry_it_names)
+{
+    for (int device : {0, 1, 2}) {
+        SCOPED_TRACE("device " + std::to_string(device));
+        start(device);
+        activate_general();
+        auto windows = open_windows<TreeConfigDecorator>();
+        ASSERT_EQ(windows.size(), 1u);
+        TreeConfigDecorator* e = windows[0];
+        const wxWeakRef<wxWindow> window = e;
+        // After GPIO1's POLARITY label: its own list, OUTPUT DRIVE, then
+        // GPIO2's seven lists in their rows' order.
+        auto gpio2 = [e](int row) { return control_after<wxComboBox>(e, "POLARITY", 2 + row); };
+        gpio2(4)->SetValue("automatic"); // CONTROL: the first entry
+        gpio2(5)->SetValue("NEG ACTIVE"); // POLARITY: the second
+        gpio2(6)->SetValue("drain");      // OUTPUT DRIVE: neither
+        ASSERT_EQ(gpio2(4)->GetSelection(), wxNOT_FOUND) << "the toolkit kept a selection";
+        click(e, wxID_OK);
+        run_idle();
+        ASSERT_TRUE(window) << "an OK that named a list closed the window";
+        EXPECT_EQ(status(e), "Inputs Valid: GPIO2 OUTPUT DRIVE: \"drain\" is not in the list, OPEN DRAIN used");
+        EXPECT_EQ(gpio2(4)->GetValue(), "AUTOMATIC");
+        EXPECT_EQ(gpio2(5)->GetSelection(), 1);
+        EXPECT_EQ(gpio2(6)->GetSelection(), 1);
+        // GPIO2 is bit 2 of POLARITY and OUTPUT DRIVE, bit 6 of CONTROL.
+        EXPECT_EQ(text(control_after<wxTextCtrl>(e, "GPIO_CFG2")), "0x4");
+        EXPECT_EQ(text(control_after<wxTextCtrl>(e, "GPIO_CFG3")), "0x4");
+        click(e, wxID_OK);
+        run_idle();
+        EXPECT_FALSE(window) << "the second OK left the window open";
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
 TEST_F(general_editor_test, coarse_sensors_make_both_first_pins_analog_and_lock_the_lists)
 {
     auto* e = open_lv6430();
