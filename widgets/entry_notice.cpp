@@ -64,21 +64,44 @@ std::string crossed(const std::string& row, double min, double max)
     return row + ": MIN " + number(min) + " is above MAX " + number(max) + ", no reading can pass";
 }
 
+std::string whole(double value)
+{
+    // Below 2^53 every whole number is exact and at most sixteen digits.
+    const bool exact = std::fabs(value) < 9007199254740992.0 && value == std::trunc(value);
+    return exact ? strfmt("%.0f", value) : number(value);
+}
+
+std::string typed_replaced(const std::string& label, const std::string& typed, const std::string& stored)
+{
+    return label + ": " + typed + " is out of range, set to " + stored;
+}
+
 std::string typed_replaced(const std::string& label, const std::string& typed, double stored)
 {
-    return label + ": " + typed + " is out of range, set to " + number(stored);
+    return typed_replaced(label, typed, number(stored));
+}
+
+std::string typed_no_number(const std::string& label, const std::string& typed, const std::string& stored)
+{
+    return label + ": \"" + typed + "\" is no number, set to " + stored;
 }
 
 std::string typed_no_number(const std::string& label, const std::string& typed, double stored)
 {
-    return label + ": \"" + typed + "\" is no number, set to " + number(stored);
+    return typed_no_number(label, typed, number(stored));
+}
+
+std::string typed_not_used(const std::string& label, const std::string& typed, const std::string& why)
+{
+    const std::string shown = entry_is_number(typed) ? typed : "\"" + typed + "\"";
+    return label + ": " + shown + " is not used " + why;
 }
 
 std::string typed_between_steps(const std::string& label, const std::string& typed, int steps_per_unit,
                                 double stored)
 {
     if (steps_per_unit <= 1)
-        return label + ": " + typed + " is no whole number, set to " + number(stored);
+        return label + ": " + typed + " is no whole number, set to " + whole(stored);
     return label + ": " + typed + " is finer than steps of " + number(1.0 / steps_per_unit) + ", set to " +
            number(stored);
 }
@@ -122,6 +145,21 @@ bool entry_report::compare_typed_steps(const std::string& label, const std::opti
         return true;
     }
     return compare_typed(label, typed, read, stored);
+}
+
+bool entry_report::compare_typed_whole(const std::string& label, const std::optional<std::string>& typed,
+                                       double read, double stored)
+{
+    if (!typed)
+        return compare_typed(label, typed, read, stored);
+    const std::size_t before = size();
+    if (!entry_is_number(*typed))
+        add(entry_notice::typed_no_number(label, *typed, entry_notice::whole(stored)));
+    else if (read != std::trunc(read) && stored == std::trunc(read))
+        add(entry_notice::typed_between_steps(label, *typed, 1, stored));
+    else if (read != stored)
+        add(entry_notice::typed_replaced(label, *typed, entry_notice::whole(stored)));
+    return size() != before;
 }
 
 std::string entry_report::joined(const char* separator) const

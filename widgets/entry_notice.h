@@ -43,9 +43,15 @@ std::string not_listed(const std::string& label, const std::string& typed, const
 // above MAX 20, no reading can pass".
 std::string crossed(const std::string& row, double min, double max);
 
+// A whole number below 2^53 written out in full ("2147483647"); any other
+// value as number() writes it.
+std::string whole(double value);
+
 // What became of an entry, named in the user's own text `typed`: "LABEL:
-// 99999999 is out of range, set to 2100".
+// 99999999 is out of range, set to 2100". `stored` as number() or whole()
+// writes it.
 std::string typed_replaced(const std::string& label, const std::string& typed, double stored);
+std::string typed_replaced(const std::string& label, const std::string& typed, const std::string& stored);
 // The text the user typed is no number ("abc", "12abc", ""): "LABEL: "abc"
 // is no number, set to 0".
 std::string typed_no_number(const std::string& label, const std::string& typed, double stored);
@@ -58,6 +64,11 @@ std::string typed_between_steps(const std::string& label, const std::string& typ
 // 30 is below the minimum of 40, set to 65".
 std::string typed_below_minimum(const std::string& label, const std::string& typed, double minimum,
                                 double stored);
+std::string typed_no_number(const std::string& label, const std::string& typed, const std::string& stored);
+// A typed entry that the window does not read, and why: "LABEL: 2000 is not
+// used while the engineering overrides are off" (a text that is no number in
+// quotes).
+std::string typed_not_used(const std::string& label, const std::string& typed, const std::string& why);
 
 } // namespace entry_notice
 
@@ -80,6 +91,11 @@ public:
     // is named as between steps, not as out of range.
     bool compare_typed_steps(const std::string& label, const std::optional<std::string>& typed, double read,
                              double stored, int steps_per_unit = 1);
+    // compare_typed for a whole-number setting, whose value a notice writes
+    // out in full: a typed number with a fraction is named as such
+    // (typed_between_steps) when the setting took it without its fraction.
+    bool compare_typed_whole(const std::string& label, const std::optional<std::string>& typed, double read,
+                             double stored);
 
     bool empty() const { return notices_.empty(); }
     std::size_t size() const { return notices_.size(); }

@@ -178,7 +178,7 @@ const notice_case cases[] = {
          control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("nan");
      },
      wxID_APPLY,
-     shown_in::message_box, vbatr_notice + "MAX VBAT DURING RINGING: no number, set to 136"},
+     shown_in::message_box, vbatr_notice + "MAX VBAT DURING RINGING: \"nan\" is no number, set to 136"},
     {"Lv6430 VBATH above the HVIC's 110 V", 0, "", "",
      [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("150"); },
      wxID_APPLY,
@@ -280,6 +280,66 @@ const notice_case cases[] = {
      [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("150"); },
      wxID_OK, shown_in::status_line, "Inputs Invalid: MAX VBAT ONHOOK: 150 is out of range, set to 138",
      entry_before("MAX VBAT ONHOOK"), common_of<lv6462x_config>(&secondgen_common::vbath_requested), 138},
+    // General parameters, typed as the user typed it: letters, a number the
+    // calculation replaces, and the Lv6451x engineering entries, which a
+    // project reads only with its engineering overrides on.
+    {"OK: Lv6451x VBATR letters", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("abc");
+     },
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAX VBAT DURING RINGING: \"abc\" is no number, set to 0",
+     entry_before("MAX VBAT DURING RINGING"), common_of<lv6451x_config>(&secondgen_common::vbatr_requested), 0},
+    {"OK: Lv6451x power time constant far above 150000 ms", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM TIME CONSTANT (ms)", "1e9"); }, wxID_OK,
+     shown_in::status_line, "Inputs Invalid: POWER ALARM TIME CONSTANT (ms): 1e9 is out of range, set to 1500",
+     entry_after("POWER ALARM TIME CONSTANT (ms)"), common_of<lv6451x_config>(&secondgen_common::thermal_tau),
+     1500},
+    {"OK: Lv6451x I_OITHRESH letters", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "I_OITHRESH", "abc"); }, wxID_OK, shown_in::status_line,
+     "Inputs Valid: I_OITHRESH: \"abc\" is not used while the engineering overrides are off",
+     entry_after("I_OITHRESH"), copies_of<lv6451x_config>(&lv6451x_settings::i_oithresh), 1100},
+    {"OK: Lv6451x I_OITHRESH_HI beyond 2500 mA", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "I_OITHRESH_HI", "99999"); }, wxID_OK, shown_in::status_line,
+     "Inputs Valid: I_OITHRESH_HI: 99999 is not used while the engineering overrides are off",
+     entry_after("I_OITHRESH_HI"), copies_of<lv6451x_config>(&lv6451x_settings::i_oithresh_hi), 1700},
+    {"OK: Lv6430 VBATH letters", 0, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("x60"); },
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAX VBAT ONHOOK: \"x60\" is no number, set to 0",
+     entry_before("MAX VBAT ONHOOK"), copies_of<lv6430_config>(&lv6430_settings::vbath_requested), 0},
+    {"OK: Lv6430 VBATR far above the maximum", 0, "", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("1e3");
+     },
+     // A new Lv6430/1 project asks for 140 V, which its default HVIC lowers
+     // to 110 V when the window opens.
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAX VBAT DURING RINGING: 1e3 is out of range, set to 110",
+     entry_before("MAX VBAT DURING RINGING"), copies_of<lv6430_config>(&lv6430_settings::vbatr_requested), 110},
+    {"OK: Lv6462x power time constant letters", 2, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM TIME CONSTANT (ms)", "1500ms"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: POWER ALARM TIME CONSTANT (ms): \"1500ms\" is no number, set to 1500",
+     entry_after("POWER ALARM TIME CONSTANT (ms)"), common_of<lv6462x_config>(&secondgen_common::thermal_tau),
+     1500},
+    {"OK: Lv6462x GPIO2 polarity typed", 2, "", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         // GPIO2's POLARITY list, the eighth after GPIO1's POLARITY label.
+         if (auto* list = control_after<wxComboBox>(w, "POLARITY", 7))
+             list->SetValue("xyz");
+     },
+     wxID_OK, shown_in::status_line, "Inputs Valid: GPIO2 POLARITY: \"xyz\" is not in the list, NEG ACTIVE used",
+     [](wxWindow* w) {
+         wxComboBox* list = control_after<wxComboBox>(w, "POLARITY", 7);
+         return list ? list->GetSelection() : NAN;
+     },
+     // GPIO2's polarity is bit 2 of GPIO_CFG2.
+     [](xml_config* o, bool committed) {
+         const lv6462x_config& c = as<lv6462x_config>(o);
+         return static_cast<double>(((committed ? c.saved_copy : c.working_copy).common.gpioCfg2 >> 2) & 1);
+     },
+     1},
+    {"OK: Lv6462x power threshold far above 20000 mW", 2, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM THRESHOLD (mw)", "99999999"); }, wxID_OK,
+     shown_in::status_line, "Inputs Invalid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",
+     entry_after("POWER ALARM THRESHOLD (mw)"), common_of<lv6462x_config>(&secondgen_common::pwr_thresh), 2100},
     {"OK: loop cut to 5490 m", 1, "Ringing", "DEFAULT_RINGING",
      [](wxWindow* w, file_dialog_answerer&) {
          tick(control_after<wxCheckBox>(w, "LOOP LENGTH", 1), true);

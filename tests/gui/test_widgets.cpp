@@ -195,6 +195,39 @@ TEST_F(widget_test, a_typed_number_between_steps_is_named_as_such)
               "LABEL: 30 is below the minimum of 40, set to 65");
 }
 
+// A whole-number setting names a typed fraction as such; what the user typed
+// into an entry the window does not read is named with the reason.
+TEST_F(widget_test, a_typed_fraction_and_an_unused_entry_are_named_as_such)
+{
+    struct row {
+        const char* typed;
+        double read, stored;
+        const char* notice; // "" for none
+    };
+    const row rows[] = {
+        {"2.5", 2.5, 2, "LABEL: 2.5 is no whole number, set to 2"},
+        {"-7.9", -7.9, -7, "LABEL: -7.9 is no whole number, set to -7"},
+        // A rule of the setting replaced it: the range, not the fraction.
+        {"2.5", 2.5, 7, "LABEL: 2.5 is out of range, set to 7"},
+        {"1e10", 1e10, 2147483647, "LABEL: 1e10 is out of range, set to 2147483647"},
+        {"12.5abc", 12.5, 12, "LABEL: \"12.5abc\" is no number, set to 12"},
+        {"99999999999abc", 99999999999, 2147483647, "LABEL: \"99999999999abc\" is no number, set to 2147483647"},
+        {"40", 40, 40, ""},
+        {"4e1", 40, 40, ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        entry_report report;
+        EXPECT_EQ(report.compare_typed_whole("LABEL", std::string(r.typed), r.read, r.stored), *r.notice != '\0');
+        EXPECT_EQ(report.joined(), r.notice);
+    }
+    EXPECT_EQ(entry_notice::whole(-2147483648.0), "-2147483648");
+    EXPECT_EQ(entry_notice::whole(1e300), "1e+300");
+    EXPECT_EQ(entry_notice::typed_not_used("LABEL", "20", "while it is off"), "LABEL: 20 is not used while it is off");
+    EXPECT_EQ(entry_notice::typed_not_used("LABEL", "2O", "while it is off"),
+              "LABEL: \"2O\" is not used while it is off");
+}
+
 // The long value list: filled whole, it holds the entries in their order;
 // the program's own changes send nothing, a user's pick by mouse or keys
 // sends the combo box event with the entry.
