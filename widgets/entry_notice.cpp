@@ -74,6 +74,13 @@ std::string typed_no_number(const std::string& label, const std::string& typed, 
     return label + ": \"" + typed + "\" is no number, set to " + number(stored);
 }
 
+std::string typed_cut(const std::string& label, const std::string& typed, int decimals, double stored)
+{
+    if (decimals <= 0)
+        return label + ": " + typed + " is no whole number, set to " + number(stored);
+    return label + ": " + typed + " has more than " + std::to_string(decimals) + " decimals, set to " + number(stored);
+}
+
 } // namespace entry_notice
 
 void entry_report::compare(const std::string& label, double read, double stored)
@@ -94,6 +101,19 @@ bool entry_report::compare_typed(const std::string& label, const std::optional<s
     else if (!(read == stored || (std::isnan(read) && std::isnan(stored))))
         add(entry_notice::typed_replaced(label, *typed, stored));
     return size() != before;
+}
+
+bool entry_report::compare_typed_cut(const std::string& label, const typed_reading& entry, double stored,
+                                     int decimals)
+{
+    if (entry.typed && entry_is_number(*entry.typed) && entry.read != stored) {
+        const double step = std::pow(10.0, decimals);
+        if (std::trunc(entry.read * step) / step == stored) {
+            add(entry_notice::typed_cut(label, *entry.typed, decimals, stored));
+            return true;
+        }
+    }
+    return compare_typed(label, entry, stored);
 }
 
 std::string entry_report::joined(const char* separator) const
