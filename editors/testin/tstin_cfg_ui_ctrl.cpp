@@ -139,9 +139,12 @@ void vantrel_tstin_cfgUI_ctrl::UpdateConfig(entry_report& report)
     tstin_settings& w = config->working_copy;
     for (const field_binding& b : fields) {
         const double scale = b.kind == field_kind::limit ? 1000.0 : 1.0;
+        const double entry = b.field->GetDoubleValue();
         int32_t stored = 0;
-        if (scaled_entry(b.field->GetDoubleValue(), scale, stored))
+        if (scaled_entry(entry, scale, stored))
             w.*b.setting = std::clamp(stored, b.min, b.max);
+        else if (b.kind == field_kind::bounded_whole && !std::isnan(entry))
+            w.*b.setting = entry > b.max ? b.max : b.min;
     }
     w.pcm_fmt = list_value(pcm_size_list, w.pcm_fmt);
     if (!names_an_entry(pcm_size_list)) {

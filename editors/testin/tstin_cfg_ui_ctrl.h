@@ -43,10 +43,10 @@ private:
     void bind_fields();
     // What every number field holds, typed or not, in the order of `fields`.
     std::vector<typed_reading> read_fields() const;
-    // Reads every control. A field no setting can hold keeps its setting; a
-    // bounded whole number is brought into its field's bounds; typed text
-    // that names no entry of a list keeps the setting and is named in
-    // `report`.
+    // Reads every control. A bounded whole number is brought into its
+    // field's bounds; another field no setting can hold keeps its setting;
+    // typed text that names no entry of a list keeps the setting and is named
+    // in `report`.
     void UpdateConfig(entry_report& report);
     // Fills every control; a whole number shown at one of its bounds is
     // named in `report`.
