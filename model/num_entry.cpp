@@ -22,6 +22,17 @@ int32_t entry_leading_integer(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
+int32_t entry_whole(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483647.0)
+        return INT32_MAX;
+    if (value <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(value); // truncates toward zero
+}
+
 bool entry_is_number(const std::string& text)
 {
     return check_bounded_entry(text, -DBL_MAX, DBL_MAX).verdict == entry_verdict::in_range;

@@ -111,6 +111,13 @@ std::string typed_below_minimum(const std::string& label, const std::string& typ
     return label + ": " + typed + " is below the minimum of " + number(minimum) + ", set to " + number(stored);
 }
 
+std::string typed_cut(const std::string& label, const std::string& typed, int decimals, double stored)
+{
+    if (decimals <= 0)
+        return typed_between_steps(label, typed, 1, stored);
+    return label + ": " + typed + " has more than " + std::to_string(decimals) + " decimals, set to " + number(stored);
+}
+
 } // namespace entry_notice
 
 void entry_report::compare(const std::string& label, double read, double stored)
@@ -160,6 +167,19 @@ bool entry_report::compare_typed_whole(const std::string& label, const std::opti
     else if (read != stored)
         add(entry_notice::typed_replaced(label, *typed, entry_notice::whole(stored)));
     return size() != before;
+}
+
+bool entry_report::compare_typed_cut(const std::string& label, const typed_reading& entry, double stored,
+                                     int decimals)
+{
+    if (entry.typed && entry_is_number(*entry.typed) && entry.read != stored) {
+        const double step = std::pow(10.0, decimals);
+        if (std::trunc(entry.read * step) / step == stored) {
+            add(entry_notice::typed_cut(label, *entry.typed, decimals, stored));
+            return true;
+        }
+    }
+    return compare_typed(label, entry, stored);
 }
 
 std::string entry_report::joined(const char* separator) const

@@ -69,8 +69,19 @@ std::string typed_no_number(const std::string& label, const std::string& typed, 
 // used while the engineering overrides are off" (a text that is no number in
 // quotes).
 std::string typed_not_used(const std::string& label, const std::string& typed, const std::string& why);
+// The typed number has more decimals than the setting holds and was cut to
+// `stored`: "LABEL: 12.5 is no whole number, set to 12" (`decimals` 0), or
+// "LABEL: 8.0005 has more than 3 decimals, set to 8".
+std::string typed_cut(const std::string& label, const std::string& typed, int decimals, double stored);
 
 } // namespace entry_notice
+
+// What an entry held when the window read it: the text the user typed (none
+// while the entry shows what the window gave it) and the number read.
+struct typed_reading {
+    std::optional<std::string> typed;
+    double read = 0.0;
+};
 
 // The notices of one Apply, in the order of the fields.
 class entry_report {
@@ -96,6 +107,14 @@ public:
     // (typed_between_steps) when the setting took it without its fraction.
     bool compare_typed_whole(const std::string& label, const std::optional<std::string>& typed, double read,
                              double stored);
+    bool compare_typed(const std::string& label, const typed_reading& entry, double stored)
+    {
+        return compare_typed(label, entry.typed, entry.read, stored);
+    }
+    // compare_typed for a setting that holds `decimals` decimals (0: whole
+    // numbers): a typed number whose only change was the cut to them is
+    // named as such (typed_cut), not as out of range.
+    bool compare_typed_cut(const std::string& label, const typed_reading& entry, double stored, int decimals);
 
     bool empty() const { return notices_.empty(); }
     std::size_t size() const { return notices_.size(); }

@@ -29,6 +29,7 @@
 #include <wx/weakref.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,7 +47,21 @@ struct lifecycle_case {
     opener open;
     const char* section; // the tree's top item for tree_item
     const char* preset;  // "" for a general item
+    // The edit, where the first entry's cannot change what the files hold;
+    // false when it found nothing to edit.
+    std::function<bool(wxWindow*)> edit = nullptr;
 };
+
+// Types `value` into the entry after `label`, as a user would.
+std::function<bool(wxWindow*)> typing(const char* label, const char* value)
+{
+    return [label, value](wxWindow* w) {
+        auto* entry = control_after<wxTextCtrl>(w, label);
+        if (entry)
+            entry->ChangeValue(value);
+        return entry != nullptr;
+    };
+}
 
 const std::vector<lifecycle_case>& cases()
 {
@@ -67,7 +82,9 @@ const std::vector<lifecycle_case>& cases()
         {"FSK", 1, opener::tree_item, "FSK", "DEFAULT_FSK"},
         {"tone", 2, opener::tree_item, "Tone", "DEFAULT_TONE"},
         {"PCM", 0, opener::tree_item, "PCM", "DEFAULT_PCM"},
-        {"pulse metering", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING"},
+        // 1000 mVrms, the amplitude's maximum, comes first: one more is brought back.
+        {"pulse metering", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+         typing("CADENCE ACTIVE TIME", "2500")},
         {"voice-DAA country", 1, opener::tree_item, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY"},
         {"voice-DAA audio gain", 1, opener::tree_item, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN"},
         {"voice-DAA ring validation", 1, opener::tree_item, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL"},
@@ -354,7 +371,7 @@ TEST_P(editor_lifecycle, the_files_hold_only_what_ok_committed)
     TreeConfigDecorator* editor = open_editor();
     ASSERT_NE(editor, nullptr);
     const wxWeakRef<wxWindow> window = editor;
-    ASSERT_TRUE(edit_one_entry(editor)) << "no entry to edit";
+    ASSERT_TRUE(c.edit ? c.edit(editor) : edit_one_entry(editor)) << "no entry to edit";
     bool committed = false;
     if (how != ending::cancel) {
         click(editor, wxID_APPLY);

@@ -20,12 +20,14 @@
 #include "model/num_entry.h"
 #include "model/pulse_metering.h"
 #include "model/ringing.h"
+#include "model/tone.h"
 #include "model/tstin_config.h"
 #include "model/vantrel_config.h"
 #include "model/vdaa_audio_gain.h"
 #include "model/vdaa_country.h"
 #include "model/vdaa_hybrid.h"
 #include "model/vdaa_ring_validation.h"
+#include "widgets/status_notices.h"
 #include "widgets/tree_config_decorator.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,7 @@ enum class shown_in {
     status_line,
     message_box, // the last message box
     warnings,    // a line of the ringing window's warnings box
+    notices,     // in the status line, or a line of the NOTICES box where it does not fit
 };
 
 // The edited object's value that an OK case checks, as the window holds it
@@ -169,6 +172,14 @@ void type(wxWindow* w, const std::string& label, const char* value, int skip = 0
         entry->ChangeValue(value);
 }
 
+// The tone window's number entries follow its last row label, "OSC TURN
+// OFF", oscillator 1 first, each oscillator's row by row.
+constexpr int tone_amplitude = 0;
+constexpr int tone_frequency = 1;
+constexpr int tone_time_on = 2;
+constexpr int tone_time_off = 3;
+constexpr int tone_oscillator_2 = 4;
+
 const std::string vbatr_notice = "VBATR will be clamped to maximum allowed value\n\n";
 
 const notice_case cases[] = {
@@ -228,21 +239,65 @@ const notice_case cases[] = {
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_APPLY, shown_in::status_line,
      "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5"},
     {"pulse amplitude above 1000 mVrms", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
-     [](wxWindow* w, file_dialog_answerer&) {
-         if (auto* spin = control_after<wxSpinCtrl>(w, "METERING AMPLITUDE"))
-             spin->SetValue(2000);
-     },
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "2000"); },
      wxID_APPLY, shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 2000 is out of range, set to 1000"},
+
+    // Every typed entry is judged as typed, in the user's own text: letters,
+    // a fraction in a whole-number entry, a number beyond the old spin
+    // control's range that the model keeps, one beyond the model's range.
+    {"FSK space frequency letters", 1, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK SPACE FREQENCY", "x"); }, wxID_APPLY,
+     // 1 Hz forms no FSK words, which the second notice says.
+     shown_in::notices, "FSK SPACE FREQENCY: \"x\" is no number, set to 1"},
+    {"FSK depth letters", 2, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK FIFO BUFFER DEPTH", "abc"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid: FSK FIFO BUFFER DEPTH: \"abc\" is no number, set to 1"},
+    {"FSK depth fraction", 0, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK FIFO BUFFER DEPTH", "2.5"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid: FSK FIFO BUFFER DEPTH: 2.5 is no whole number, set to 2"},
+    {"tone amplitude beyond the old spin is judged by the model", 1, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "99", tone_amplitude); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Invalid: oscillator 1 level 99 dBm is outside -30 to 3 dBm"},
+    {"tone time off beyond the old spin is kept", 2, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "8100", tone_time_off); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid"},
+    {"tone time on fraction", 1, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "12.5", tone_time_on + tone_oscillator_2); },
+     wxID_APPLY, shown_in::status_line, "Inputs Valid: OSCILLATOR 2 TIME ON (ms): 12.5 is no whole number, set to 12"},
+    {"pulse inactive time beyond the old spin is kept", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CADENCE INACTIVE TIME", "5000"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid"},
+    {"pulse amplitude fraction", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "12.5"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid: METERING AMPLITUDE: 12.5 is no whole number, set to 12"},
+    {"Test-In threshold finer than a thousandth", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "Alt LCROFFHK (mA)", "8.0005"); }, wxID_APPLY,
+     shown_in::status_line, "Alt LCROFFHK (mA): 8.0005 has more than 3 decimals, set to 8"},
+    {"Test-In sample interval letters", 2, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE INTERVAL (ms)", "abc"); }, wxID_APPLY,
+     shown_in::status_line, "SAMPLE INTERVAL (ms): \"abc\" is no number, set to 1"},
+    {"Test-In sample size beyond 32 bits goes to its end", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE SIZE", "3e9"); }, wxID_APPLY,
+     shown_in::status_line, "SAMPLE SIZE: 3e9 is out of range, set to 255"},
+    {"Test-In reference fraction", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "0dBm REF (mVpk)", "12.5"); }, wxID_APPLY,
+     shown_in::status_line, "0dBm REF (mVpk): 12.5 is no whole number, set to 12"},
+    {"Test-In word size typed", 2, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* list = control_after<wxComboBox>(w, "PCM WORD SIZE"))
+             list->SetValue("32-Bit");
+     },
+     wxID_APPLY, shown_in::status_line, "PCM WORD SIZE: \"32-Bit\" is not in the list, 8-Bit kept"},
 
     // Test-In and country: the field is named.
     {"Test-In limit no setting can hold", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "3e6"); }, wxID_APPLY, shown_in::status_line,
-     "VBAT ON-HOOK MIN: out of range, previous value kept"},
+     "VBAT ON-HOOK MIN: 3e6 is out of range, set to 43"},
     {"Test-In battery maximum no number", 2, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) {
          type(w, "BATTERY", "nan", 1); // the battery table's VBAT MAX
      },
-     wxID_APPLY, shown_in::status_line, "VBAT MAX: no number, previous value kept"},
+     wxID_APPLY, shown_in::status_line, "VBAT MAX: \"nan\" is no number, set to 60"},
     {"country setting typed", 1, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY",
      [](wxWindow* w, file_dialog_answerer&) {
          tick(control_after<wxCheckBox>(w, "CUSTOMIZE COUNTRY CONFIGS"), true);
@@ -364,20 +419,67 @@ const notice_case cases[] = {
      "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5", entry_after("FSK AMPLITUDE"),
      field_of(&vantrel_fsk_config::amp), 1.5},
     {"OK: pulse amplitude above 1000 mVrms", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
-     [](wxWindow* w, file_dialog_answerer&) {
-         if (auto* spin = control_after<wxSpinCtrl>(w, "METERING AMPLITUDE"))
-             spin->SetValue(2000);
-     },
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "2000"); },
      wxID_OK, shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 2000 is out of range, set to 1000",
-     spin_after("METERING AMPLITUDE"),
+     entry_after("METERING AMPLITUDE"),
      copies_of<vantrel_pulse_config>(&pulse_settings::amp_mv),
      1000},
+    {"OK: pulse amplitude beyond the old spin and the model", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "99999"); }, wxID_OK,
+     shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 99999 is out of range, set to 1000",
+     entry_after("METERING AMPLITUDE"), copies_of<vantrel_pulse_config>(&pulse_settings::amp_mv), 1000},
+    {"OK: pulse active time letters", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CADENCE ACTIVE TIME", "abc"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: CADENCE ACTIVE TIME: \"abc\" is no number, set to 0",
+     entry_after("CADENCE ACTIVE TIME"), copies_of<vantrel_pulse_config>(&pulse_settings::active_time), 0},
+    {"OK: pulse inactive time beyond the model", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CADENCE INACTIVE TIME", "70000"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: CADENCE INACTIVE TIME: 70000 is out of range, set to 65535",
+     entry_after("CADENCE INACTIVE TIME"), copies_of<vantrel_pulse_config>(&pulse_settings::inactive_time),
+     65535},
+    {"OK: FSK amplitude letters", 2, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "x"); }, wxID_OK, shown_in::status_line,
+     "Inputs Valid: FSK AMPLITUDE: \"x\" is no number, set to 0", entry_after("FSK AMPLITUDE"),
+     field_of(&vantrel_fsk_config::amp), 0},
+    {"OK: FSK depth beyond 8", 1, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK FIFO BUFFER DEPTH", "9"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: FSK FIFO BUFFER DEPTH: 9 is out of range, set to 8",
+     entry_after("FSK FIFO BUFFER DEPTH"),
+     // The preset holds the FIFO depth less one.
+     [](xml_config* o, bool) { return as<vantrel_fsk_config>(o).depth + 1.0; }, 8},
+    {"OK: tone frequency beyond the old spin and the model", 1, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "99999", tone_frequency); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: OSCILLATOR 1 FREQUENCY (Hz): 99999 is out of range, set to 3000",
+     entry_after("OSC TURN OFF", tone_frequency), copies_of<vantrel_tone_config>(&tone_settings::freq_1), 3000},
+    {"OK: tone amplitude letters", 2, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "abc", tone_amplitude + tone_oscillator_2); },
+     wxID_OK, shown_in::status_line, "Inputs Valid: OSCILLATOR 2 AMPLITUDE (dBm): \"abc\" is no number, set to 0",
+     entry_after("OSC TURN OFF", tone_amplitude + tone_oscillator_2),
+     copies_of<vantrel_tone_config>(&tone_settings::amp_2), 0},
+    {"OK: tone time on letters", 0, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "zz", tone_time_on); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: OSCILLATOR 1 TIME ON (ms): \"zz\" is no number, set to 0",
+     entry_after("OSC TURN OFF", tone_time_on), copies_of<vantrel_tone_config>(&tone_settings::ta_1), 0},
+    {"OK: tone time off beyond the model", 1, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "9000", tone_time_off + tone_oscillator_2); },
+     wxID_OK, shown_in::status_line, "Inputs Valid: OSCILLATOR 2 TIME OFF (ms): 9000 is out of range, set to 8191",
+     entry_after("OSC TURN OFF", tone_time_off + tone_oscillator_2),
+     copies_of<vantrel_tone_config>(&tone_settings::ti_2), 8191},
     {"OK: Test-In limit no setting can hold", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "3e6"); }, wxID_OK, shown_in::status_line,
      // The on-hook minimum keeps its default, 43 V.
-     "VBAT ON-HOOK MIN: out of range, previous value kept", entry_after("VBAT"),
+     "VBAT ON-HOOK MIN: 3e6 is out of range, set to 43", entry_after("VBAT"),
      copies_of<tstin_config>(&tstin_settings::vbat_on_min, 1000),
      43},
+    {"OK: Test-In limit letters", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "VRING", "abc", 1); }, wxID_OK,
+     // 0 V lies below the on-hook minimum of 45 V, which a second notice says.
+     shown_in::notices, "VRING ON-HOOK MAX: \"abc\" is no number, set to 0", entry_after("VRING", 1),
+     copies_of<tstin_config>(&tstin_settings::vring_on_max, 1000), 0},
+    {"OK: Test-In sample size beyond its field", 2, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE SIZE", "300"); }, wxID_OK, shown_in::status_line,
+     "SAMPLE SIZE: 300 is out of range, set to 255", entry_after("SAMPLE SIZE"),
+     copies_of<tstin_config>(&tstin_settings::ringing_sample_size), 255},
     {"OK: country setting typed", 1, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY",
      [](wxWindow* w, file_dialog_answerer&) {
          tick(control_after<wxCheckBox>(w, "CUSTOMIZE COUNTRY CONFIGS"), true);
@@ -589,6 +691,14 @@ TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, c.expected);
         break;
+    case shown_in::notices: {
+        if (status(w).find(c.expected) != std::string::npos)
+            break;
+        wxTextCtrl* box = status_notices::notice_box(w);
+        ASSERT_NE(box, nullptr) << status(w);
+        EXPECT_NE((text(box) + "\n").find(c.expected + "\n"), std::string::npos) << text(box);
+        break;
+    }
     case shown_in::warnings: {
         wxTextCtrl* box = control_after<wxTextCtrl>(w, "WARNINGS:");
         ASSERT_NE(box, nullptr);

@@ -228,6 +228,39 @@ TEST_F(widget_test, a_typed_fraction_and_an_unused_entry_are_named_as_such)
               "LABEL: \"2O\" is not used while it is off");
 }
 
+// A number the setting holds with fewer decimals is named as cut, not as out
+// of range; anything else as compare_typed names it.
+TEST_F(widget_test, a_typed_number_cut_to_the_settings_decimals_is_named_as_cut)
+{
+    struct row {
+        const char* typed; // null: untouched
+        double read, stored;
+        int decimals;
+        const char* notice; // "" for none
+    };
+    const row rows[] = {
+        {"12.5", 12.5, 12, 0, "LABEL: 12.5 is no whole number, set to 12"},
+        {"-2.5", -2.5, -2, 0, "LABEL: -2.5 is no whole number, set to -2"},
+        {"8.0005", 8.0005, 8, 3, "LABEL: 8.0005 has more than 3 decimals, set to 8"},
+        {"-1.2345", -1.2345, -1.234, 3, "LABEL: -1.2345 has more than 3 decimals, set to -1.234"},
+        {"1.001", 1.001, 1.001, 3, ""},
+        {"1e3", 1000, 1000, 0, ""},
+        // Cut and then held to a bound: the bound is what the user meets.
+        {"9000.5", 9000.5, 8191, 0, "LABEL: 9000.5 is out of range, set to 8191"},
+        {"-2.5", -2.5, 0, 0, "LABEL: -2.5 is out of range, set to 0"},
+        {"12.5abc", 12.5, 12, 0, "LABEL: \"12.5abc\" is no number, set to 12"},
+        {nullptr, 12, 12, 0, ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.typed ? r.typed : "(untouched)");
+        entry_report report;
+        const std::optional<std::string> typed = r.typed ? std::optional<std::string>(r.typed) : std::nullopt;
+        const bool noted = report.compare_typed_cut("LABEL", {typed, r.read}, r.stored, r.decimals);
+        EXPECT_EQ(noted, *r.notice != '\0');
+        EXPECT_EQ(report.joined(), r.notice);
+    }
+}
+
 // The long value list: filled whole, it holds the entries in their order;
 // the program's own changes send nothing, a user's pick by mouse or keys
 // sends the combo box event with the entry.
