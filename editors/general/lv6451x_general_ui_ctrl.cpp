@@ -2,6 +2,7 @@
 
 #include "editors/general/gate_driver_dialog.h"
 #include "model/name_table.h"
+#include "model/num_entry.h"
 #include "widgets/editor_parts.h"
 #include "widgets/icons.h"
 
@@ -15,23 +16,6 @@
 
 using namespace editor_parts;
 using namespace general_editor;
-
-namespace {
-
-// An entry of a whole-number setting: no number reads as 0, a fraction is
-// cut off, and a value beyond 32 bits reads as the nearer end.
-int32_t whole_reading(double value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483647.0)
-        return INT32_MAX;
-    if (value <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-} // namespace
 
 wxBEGIN_EVENT_TABLE(Lv6451xGeneralParametersUI_ctrl, general_window_ctrl)
     EVT_BUTTON(ID_GATE_DRIVE_INFO, Lv6451xGeneralParametersUI_ctrl::OnGateDriveInfo)
@@ -75,7 +59,7 @@ void Lv6451xGeneralParametersUI_ctrl::device_controls_to_config()
         if (s.manual_dcdc)
             for (int i = 0; i < ENG_COUNT; ++i)
                 if (int32_t* setting = eng_setting(i))
-                    *setting = whole_reading(eng_entry[i]->GetDoubleValue());
+                    *setting = entry_whole(eng_entry[i]->GetDoubleValue());
     }
 }
 
