@@ -11,6 +11,7 @@
 #include <wx/slider.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -103,6 +104,8 @@ pulseToolUI_iface::pulseToolUI_iface(wxWindow* parent, wxWindowID id, const wxSt
     ok_button = new wxButton(inputs_panel, wxID_OK);
     cancel_button = new wxButton(inputs_panel, wxID_CANCEL);
     apply_button = new wxButton(inputs_panel, wxID_APPLY);
+    // Where the window says what became of a typed level.
+    CreateStatusBar(1, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
 
     set_properties();
     do_layout();
@@ -112,7 +115,9 @@ pulseToolUI_iface::~pulseToolUI_iface() = default;
 
 void pulseToolUI_iface::set_properties()
 {
-    SetSize(wxSize(600, 400));
+    // The status line comes below the 600 x 400 of the controls.
+    SetSize(wxSize(600, 400 + GetStatusBar()->GetSize().y));
+    SetStatusText("Inputs Valid");
     SetBackgroundColour(editor_parts::grey_192());
     // The face the layout was drawn with does not exist here: the default
     // family stands in for it.
@@ -123,7 +128,9 @@ void pulseToolUI_iface::set_properties()
         name->SetMinSize(wxSize(std::max(92, name->GetBestSize().x), -1));
     for (wxWindow* name : {static_cast<wxWindow*>(freq_label), static_cast<wxWindow*>(ramp_label)})
         name->SetMinSize(wxSize(std::max(82, name->GetBestSize().x), -1));
-    level_entry->SetMinSize(wxSize(std::max(50, level_entry->GetTextExtent("00.000").x + 16), -1));
+    // Room for the widest level the preset keeps, "10.000", beside GTK's
+    // padding and cursor.
+    level_entry->SetMinSize(wxSize(std::max(50, level_entry->GetTextExtent("10.000").x + 24), -1));
     level_slider->SetMinSize(wxSize(-1, std::max(20, level_slider->GetBestSize().y)));
     editor_parts::fit_words({thresh_readout}, 100);
     control_readout->SetMinSize(wxSize(std::max(60, control_readout->GetTextExtent("0xFF").x + 16), -1));

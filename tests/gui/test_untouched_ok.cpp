@@ -107,9 +107,10 @@ const std::vector<untouched_case>& cases()
          {{"fMin", "17"}, {"tOn", "1234"}}},
         {"voice-DAA PCM", 1, opener::tree_item, "Vdaa_PCM", "DEFAULT_VDAA_PCM", {}},
         {"voice-DAA hybrid", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID", {{"r1_line", "123"}}},
-        // Values the files may hold beyond the spin controls' ranges.
-        {"ringing CPE below its spin", 1, opener::tree_item, "Ringing", "DEFAULT_RINGING", {{"r_cpe_max", "100"}},
-         "CPE RESISTANCE: 100 from the preset is shown as 200"},
+        // Values the files may hold beyond the spin controls' ranges. The
+        // ringing window's entries show any value.
+        {"ringing CPE below 200 ohms", 1, opener::tree_item, "Ringing", "DEFAULT_RINGING", {{"r_cpe_max", "100"}},
+         "Inputs Valid"},
         {"tone time beyond its spin", 2, opener::tree_item, "Tone", "DEFAULT_TONE", {{"ti_2", "8100"}},
          "OSCILLATOR 2 TIME OFF (ms): 8100 from the preset is shown as 8000"},
         {"pulse time beyond its spin", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING",
