@@ -2,7 +2,6 @@
 
 #include "editors/feed_ring/my_plot_curve.h"
 #include "editors/feed_ring/plot_window.h"
-#include "model/num_entry.h"
 #include "model/num_util.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"

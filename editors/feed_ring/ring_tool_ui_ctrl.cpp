@@ -12,7 +12,6 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 

@@ -8,6 +8,7 @@
 #include "widgets/entry_notice.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
