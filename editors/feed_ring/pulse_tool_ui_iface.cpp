@@ -120,9 +120,12 @@ void pulseToolUI_iface::set_properties()
     SetStatusText("Inputs Valid");
     SetBackgroundColour(editor_parts::grey_192());
     // The face the layout was drawn with does not exist here: the default
-    // family stands in for it.
-    inputs_label->SetFont(editor_parts::plain_font(14));
-    outputs_label->SetFont(editor_parts::plain_font(14));
+    // family stands in for it. The headings' minimum sizes were taken with
+    // the default font: they get their text's extent in the larger one.
+    for (wxWindow* heading : {static_cast<wxWindow*>(inputs_label), static_cast<wxWindow*>(outputs_label)}) {
+        heading->SetFont(editor_parts::plain_font(14));
+        heading->SetMinSize(heading->GetTextExtent(heading->GetLabel()));
+    }
     for (wxWindow* name : {static_cast<wxWindow*>(level_label), static_cast<wxWindow*>(cal_label),
                            static_cast<wxWindow*>(power_label)})
         name->SetMinSize(wxSize(std::max(92, name->GetBestSize().x), -1));
@@ -167,7 +170,10 @@ void pulseToolUI_iface::do_layout()
     inputs->Add(cell_row(power_cell, empty_cell), 0, wxEXPAND);
     inputs->Add(buttons, 0, wxALL, 5);
     inputs_panel->SetSizer(inputs);
-    inputs_panel->SetMinSize(wxSize(583, 250));
+    // At least the panes' own minimum sizes, and what their content needs:
+    // the splitter asks its panes' minimum sizes for its own, so that a
+    // notice box below it makes the window taller, not the panes smaller.
+    inputs_panel->SetMinSize(wxSize(583, std::max(250, inputs_panel->GetBestSize().y)));
 
     name_over_readout(thresh_cell, thresh_label, thresh_readout);
     name_over_readout(control_cell, control_label, control_readout);
@@ -175,7 +181,7 @@ void pulseToolUI_iface::do_layout()
     outputs->Add(outputs_label, 0);
     outputs->Add(cell_row(thresh_cell, control_cell), 0, wxEXPAND);
     outputs_panel->SetSizer(outputs);
-    outputs_panel->SetMinSize(wxSize(583, 60));
+    outputs_panel->SetMinSize(wxSize(583, std::max(60, outputs_panel->GetBestSize().y)));
 
     splitter->SplitHorizontally(inputs_panel, outputs_panel);
     splitter->SetMinimumPaneSize(60);

@@ -735,6 +735,9 @@ TEST_F(pulse_window_test, a_long_typed_level_is_named_whole_in_the_notice_box)
     EXPECT_TRUE(box->IsShown());
     EXPECT_EQ(text(box), "Meter Level (Vrms): \"" + typed + "\" is no number, set to 1");
     EXPECT_TRUE(wxDisplay(window).GetClientArea().Contains(window->GetRect()));
+    // The window grew for the box: the outputs keep the room they need.
+    wxHexNum* readout = pulse_probe::thresh(window);
+    EXPECT_GE(readout->GetSize().y, readout->GetBestSize().y);
     // A level taken as typed sends the box away again.
     pulse_probe::level(window)->SetValue("1.5");
     click(window, wxID_APPLY);
@@ -803,6 +806,9 @@ TEST_F(pulse_window_test, pictures)
     pulseToolUI* pulse_window = open_pulse(1.0);
     ASSERT_NE(pulse_window, nullptr);
     save_shot(pulse_window, std::string(folder) + "/pulse.png", shot_setup::top_left);
+    pulse_probe::level(pulse_window)->SetValue(std::string(120, 'x'));
+    click(pulse_window, wxID_APPLY);
+    save_shot(pulse_window, std::string(folder) + "/pulse_notices.png", shot_setup::top_left);
     frame->Destroy();
     frame = nullptr;
     run_idle();
