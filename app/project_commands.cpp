@@ -237,25 +237,44 @@ wxString editor_name(const ConfigToolTree& tree, TreeConfigDecorator& editor)
 // no OK committed. The box names them, and the user commits them, leaves them
 // out (the files take what was committed, and the windows keep their
 // changes) or stops. True when the command goes on; the log says which.
+// The open windows of the objects a command works on.
+std::vector<TreeConfigDecorator*> editors_of(const ConfigToolTree& tree, written_objects which)
+{
+    const xml_config* testin = tree.testin_limits();
+    std::vector<TreeConfigDecorator*> editors;
+    for (TreeConfigDecorator* editor : tree.OpenEditors())
+        if ((editor->GetEditedObject() == testin) == (which == written_objects::testin))
+            editors.push_back(editor);
+    return editors;
+}
+
+// Those of them that hold changes no OK committed, and their names.
+std::vector<TreeConfigDecorator*> pending_editors(const ConfigToolTree& tree, written_objects which, wxString& names)
+{
+    std::vector<TreeConfigDecorator*> pending;
+    for (TreeConfigDecorator* editor : editors_of(tree, which))
+        if (editor->HoldsUncommittedChanges()) {
+            pending.push_back(editor);
+            names += (names.empty() ? "" : ", ") + editor_name(tree, *editor);
+        }
+    return pending;
+}
+
+wxString holds_changes_text(std::size_t count)
+{
+    return count == 1 ? "This window holds changes that OK has not committed:"
+                      : "These windows hold changes that OK has not committed:";
+}
+
 bool settle_open_editors(const project_command_context& context, written_objects which, const wxString& action)
 {
     ConfigToolTree& tree = *context.tree;
-    const xml_config* testin = tree.testin_limits();
-    std::vector<TreeConfigDecorator*> pending;
-    for (TreeConfigDecorator* editor : tree.OpenEditors()) {
-        const bool is_testin = editor->GetEditedObject() == testin;
-        if (is_testin == (which == written_objects::testin) && editor->HoldsUncommittedChanges())
-            pending.push_back(editor);
-    }
+    wxString names;
+    const std::vector<TreeConfigDecorator*> pending = pending_editors(tree, which, names);
     if (pending.empty())
         return true;
-    wxString names;
-    for (TreeConfigDecorator* editor : pending)
-        names += (names.empty() ? "" : ", ") + editor_name(tree, *editor);
-    const wxString text = (pending.size() == 1 ? "This window holds changes that were applied but not committed with OK:"
-                                               : "These windows hold changes that were applied but not committed with OK:") +
-                          ("\n\n" + names + "\n\n") + "Commit them before " + action +
-                          ", leave them out (the files take what was last committed), or stop?";
+    const wxString text = holds_changes_text(pending.size()) + ("\n\n" + names + "\n\n") + "Commit them before " +
+                          action + ", leave them out (the files take what was last committed), or stop?";
     // Return stops: nothing is committed or written by a stray key.
     wxMessageDialog question(context.parent, text, "Uncommitted changes",
                              wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_QUESTION);
@@ -264,15 +283,48 @@ bool settle_open_editors(const project_command_context& context, written_objects
     case wxID_YES:
         for (TreeConfigDecorator* editor : pending)
             editor->CommitEdit();
-        context.log.Line("Committed the changes applied in " + names + " before " + action + ".");
+        context.log.Line("Committed the changes held in " + names + " before " + action + ".");
         return true;
     case wxID_NO:
-        context.log.Line("Left out the changes applied but not committed in " + names + ".");
+        context.log.Line("Left out the changes that OK has not committed in " + names + ".");
         return true;
     default:
-        context.log.Line("Stopped before " + action + ": " + names + " hold changes that were not committed.");
+        context.log.Line("Stopped before " + action + ": " + names + (pending.size() == 1 ? " holds" : " hold") +
+                         " changes that OK has not committed.");
         return false;
     }
+}
+
+// Before a load, which replaces what the windows of its objects edit and
+// closes them: the windows whose changes it would drop are named, and the
+// user loads anyway or stops (to save them first, say). True to load.
+bool confirm_dropping_open_editors(const project_command_context& context, written_objects which)
+{
+    ConfigToolTree& tree = *context.tree;
+    wxString names;
+    const std::vector<TreeConfigDecorator*> pending = pending_editors(tree, which, names);
+    if (pending.empty())
+        return true;
+    const wxString text = holds_changes_text(pending.size()) + ("\n\n" + names + "\n\n") +
+                          "Loading replaces what they edit and closes them, so these changes would be lost. "
+                          "Load anyway, or stop?";
+    // Return stops: nothing is dropped by a stray key.
+    wxMessageDialog question(context.parent, text, "Uncommitted changes", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    question.SetYesNoLabels("&Load Anyway", "&Stop");
+    if (question.ShowModal() == wxID_YES) {
+        context.log.Line("Loading drops the changes that OK had not committed in " + names + ".");
+        return true;
+    }
+    context.log.Line("Stopped before loading: " + names + (pending.size() == 1 ? " holds" : " hold") +
+                     " changes that OK has not committed.");
+    return false;
+}
+
+// After a load: the windows still open on its objects show what it replaced.
+void close_editors_of(const ConfigToolTree& tree, written_objects which)
+{
+    for (TreeConfigDecorator* editor : editors_of(tree, which))
+        ConfigToolTree::CloseEditorsOf(editor->GetEditedObject());
 }
 
 } // namespace
@@ -320,6 +372,8 @@ void load_config_file(const project_command_context& context, const wxString& pa
     ConfigToolTree* tree = context.tree;
     if (!tree)
         return;
+    if (!confirm_dropping_open_editors(context, written_objects::project))
+        return;
     context.log.Line("Loading XML File ... \r\n     " + path);
 
     // The whole file is checked before the tree changes.
@@ -347,6 +401,8 @@ void load_config_file(const project_command_context& context, const wxString& pa
     if (result.vdaa_device_mismatch)
         wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, context.parent);
     replace_presets(*tree, result);
+    // The general objects were read in place: their windows show the old project.
+    close_editors_of(*tree, written_objects::project);
     // What the load lowered to a limit or chose (which database file), by preset.
     for (const std::string& note : result.notes)
         context.log.Line(wxString::FromUTF8(note));
@@ -406,7 +462,7 @@ void generate_source_command(const project_command_context& context)
                               list + ". As an enumerator it would break the header or the code that includes "
                                      "it; rename it and generate again.";
         context.log.Line("Failed.  " + text);
-        wxMessageBox(text, "Config Tool error", wxOK | wxICON_WARNING, context.parent);
+        wxMessageBox(text, "Source Code Not Generated", wxOK | wxICON_WARNING, context.parent);
         return;
     }
     if (!all_presets_valid(project)) {
@@ -472,6 +528,8 @@ void load_testin_command(const project_command_context& context)
     const wxString path = choose_open_file(context, "vantrel_tstin_limits.xml");
     if (path.empty())
         return;
+    if (!confirm_dropping_open_editors(context, written_objects::testin))
+        return;
     context.log.Line(wxString("Loading XML File ..."));
     tstin_config& limits = *tree->testin_limits();
     std::string reason;
@@ -481,6 +539,8 @@ void load_testin_command(const project_command_context& context)
         report_load_error(context, reason, "The Test-In limits were kept.", "Test-In Limits Not Loaded");
         return;
     case testin_load_status::loaded:
+        // The limits were read in place: their windows show the old ones.
+        close_editors_of(*tree, written_objects::testin);
         // The limits have no tree item to show red; the file's values out
         // of range were replaced.
         report_load_outcome(context, limits.valid != 0 ? "" : "limits out of range now have their default values",

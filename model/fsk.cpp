@@ -39,6 +39,14 @@ void vantrel_fsk_config::set_defaults()
     depth = 0;
 }
 
+bool vantrel_fsk_config::set_fifo_depth(int32_t fifo)
+{
+    const int32_t deepest = max_depth + 1;
+    const int32_t bounded = fifo < 1 ? 1 : fifo > deepest ? deepest : fifo;
+    depth = static_cast<uint8_t>(bounded - 1);
+    return bounded == fifo;
+}
+
 int vantrel_fsk_config::calc_ram_values()
 {
     valid = 1;

@@ -31,6 +31,10 @@ public:
 
     // Resets the inputs; leaves the results alone.
     void set_defaults();
+    // Sets depth from the FIFO depth a user gives, 1 to max_depth + 1 (the
+    // FIFO is depth + 1 deep). One outside is brought to the nearer end, and
+    // the result is false.
+    bool set_fifo_depth(int32_t fifo);
     // Brings the inputs back into range, sets valid and recomputes
     // working_copy; always 1.
     int calc_ram_values();

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 double entry_leading_real(const std::string& text) { return parse_real(text.c_str()); }
@@ -19,6 +20,17 @@ int32_t entry_leading_integer(const std::string& text)
     if (value < INT32_MIN)
         return INT32_MIN;
     return static_cast<int32_t>(value);
+}
+
+int32_t entry_whole(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483647.0)
+        return INT32_MAX;
+    if (value <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(value); // truncates toward zero
 }
 
 bool entry_is_number(const std::string& text)
@@ -45,4 +57,13 @@ entry_check check_bounded_entry(const std::string& text, double min_value, doubl
         check.value = min_value;
     }
     return check;
+}
+
+double entry_whole_within(double value, double min, double max)
+{
+    if (!(value >= min)) // also NaN
+        return min;
+    if (value > max)
+        return max;
+    return std::trunc(value);
 }

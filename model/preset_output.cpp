@@ -65,5 +65,8 @@ std::string preset_output(xml_config& object)
         out = element_text(element);
         append_c_texts(*limits, out);
     }
+    // Validity reaches no file, but the tree's colour and Generate's
+    // question about invalid presets.
+    out += object.valid_flag() == 1 ? "valid\n" : "invalid\n";
     return out;
 }

@@ -68,6 +68,18 @@ void vantrel_pulse_config::set_defaults()
     saved_copy = working_copy;
 }
 
+bool vantrel_pulse_config::bound_cadence_times()
+{
+    bool kept = true;
+    for (int32_t* ms : {&working_copy.active_time, &working_copy.inactive_time}) {
+        if (time_in_range(*ms))
+            continue;
+        *ms = *ms < 0 ? 0 : max_time;
+        kept = false;
+    }
+    return kept;
+}
+
 int vantrel_pulse_config::calc_ram_values()
 {
     valid = 1;

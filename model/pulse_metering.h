@@ -41,6 +41,10 @@ public:
 
     // Defaults, a calculation, then working_copy onto saved_copy.
     void set_defaults();
+    // Brings the cadence times of working_copy into 0..max_time, each to the
+    // nearer end, for an editor to call before calc_ram_values (which judges
+    // a time outside without changing it). False when it replaced one.
+    bool bound_cadence_times();
     // Works on working_copy and sets valid; always 1.
     int calc_ram_values();
 

@@ -75,7 +75,7 @@ std::string oscillator_fault(int number, int32_t routing, double freq, double db
     // A disconnected oscillator is not heard, so its level is not bounded.
     if (routing != 0 && freq == 0.0)
         return strfmt("oscillator %d is routed but its frequency is 0 Hz", number);
-    if (routing != 0 && !in_range(dbm, -30.0, 3.0))
+    if (routing != 0 && !in_range(dbm, vantrel_tone_config::min_level, vantrel_tone_config::max_level))
         return strfmt("oscillator %d level %g dBm is outside -30 to 3 dBm", number, dbm);
     // Words that could not be formed are 0 and must not pass as valid.
     if (!formed)
@@ -91,6 +91,23 @@ std::string oscillator_fault(int number, int32_t routing, double freq, double db
     return std::string();
 }
 
+// Brings `value` into low..high, NaN to `low`; false when it had to.
+bool bound(double& value, double low, double high)
+{
+    if (in_range(value, low, high))
+        return true;
+    value = value > high ? high : low;
+    return false;
+}
+
+bool bound(int32_t& value, int32_t low, int32_t high)
+{
+    if (in_range(value, low, high))
+        return true;
+    value = value > high ? high : low;
+    return false;
+}
+
 } // namespace
 
 double dbm_to_vrms(double dbm) { return std::pow(10.0, dbm / 20.0) * std::sqrt(0.6); }
@@ -101,6 +118,20 @@ void vantrel_tone_config::set_defaults()
 {
     working_copy = tone_defaults();
     saved_copy = working_copy;
+}
+
+bool vantrel_tone_config::bound_inputs()
+{
+    tone_settings& s = working_copy;
+    bool kept = true;
+    for (double* freq : {&s.freq_1, &s.freq_2})
+        kept = bound(*freq, 0.0, max_freq) && kept;
+    for (int32_t* ms : {&s.ta_1, &s.ta_2, &s.ti_1, &s.ti_2})
+        kept = bound(*ms, 0, max_time) && kept;
+    for (double* dbm : {&s.amp_1, &s.amp_2})
+        if (!std::isfinite(*dbm))
+            kept = bound(*dbm, min_level, max_level) && kept;
+    return kept;
 }
 
 int vantrel_tone_config::calc_ram_values()

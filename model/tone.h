@@ -56,10 +56,21 @@ public:
     static constexpr double max_freq = 3000.0;
     // A cadence counts 125 us ticks in 16 bits.
     static constexpr int32_t max_time = 8191;
+    // The levels of a connected oscillator.
+    static constexpr double min_level = -30.0;
+    static constexpr double max_level = 3.0;
 
     vantrel_tone_config();
 
     void set_defaults();
+    // Brings the inputs of working_copy into the ranges a project file keeps
+    // (a load refuses others), for an editor to call before calc_ram_values:
+    // frequencies into 0..max_freq and cadence times into 0..max_time, each
+    // to the nearer end (NaN to 0); a level that is not finite to the nearer
+    // end of min_level..max_level (NaN to min_level). A finite level is left
+    // to the calculation, which bounds it for a connected oscillator only.
+    // False when it replaced one.
+    bool bound_inputs();
     // Computes the words of working_copy from its inputs and sets valid;
     // always 0.
     int calc_ram_values();

@@ -1,6 +1,7 @@
 #include "model/vdaa_hybrid.h"
 
 #include "model/echomod.h"
+#include "model/num_entry.h"
 #include "model/num_util.h"
 #include "model/xml_attr.h"
 
@@ -9,6 +10,19 @@
 vdaa_hyb_config::vdaa_hyb_config()
 {
     valid = 1;
+}
+
+void vdaa_hyb_config::take_entries(const vdaa_hybrid_entries& entries)
+{
+    vdaa_hybrid_settings& s = working_copy;
+    // Each value is whole and within its field's width once limited.
+    s.acim = static_cast<uint8_t>(entry_whole_within(entries.acim, 0, vdaa_max_acim));
+    s.r1_line = static_cast<uint16_t>(entry_whole_within(entries.r1_line, 0, vdaa_max_line_ohms));
+    s.r2_line = static_cast<uint16_t>(entry_whole_within(entries.r2_line, 0, vdaa_max_line_ohms));
+    s.c_line = static_cast<uint16_t>(entry_whole_within(entries.c_line, 0, vdaa_max_line_nf));
+    s.length = static_cast<uint16_t>(entry_whole_within(entries.length, 0, vdaa_max_line_length));
+    s.eian = s.custom_sel == 1 ? vdaa_custom_line_model
+                               : static_cast<uint8_t>(entry_whole_within(entries.eian, 0, vdaa_max_standard_line));
 }
 
 void vdaa_hyb_config::calc_hybrid_coefs()

@@ -1,6 +1,7 @@
 #include "model/vdaa_ring_validation.h"
 
 #include "model/name_table.h"
+#include "model/num_entry.h"
 #include "model/num_util.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr uint8_t lowest_frequency = 13;
-constexpr uint8_t highest_frequency = 68;
+constexpr uint8_t lowest_frequency = static_cast<uint8_t>(vdaa_lowest_ring_frequency);
+constexpr uint8_t highest_frequency = static_cast<uint8_t>(vdaa_highest_ring_frequency);
 // Replacements for an unusable frequency range.
 constexpr uint8_t replacement_fmin = 13;
 constexpr uint8_t replacement_fmax = 65;
@@ -65,6 +66,21 @@ vdaa_ringval_config::vdaa_ringval_config()
     // prints what the same preset prints after a save and a reload.
     derive_ring_validation();
     saved_copy = working_copy;
+}
+
+void vdaa_ringval_config::take_entries(const vdaa_ring_entries& entries)
+{
+    vdaa_ring_validation_settings& s = working_copy;
+    const auto frequency = [](double hz) {
+        return static_cast<uint8_t>(entry_whole_within(hz, vdaa_lowest_ring_frequency, vdaa_highest_ring_frequency));
+    };
+    const auto cadence = [](double ms) {
+        return static_cast<uint16_t>(entry_whole_within(ms, 0, vdaa_longest_cadence));
+    };
+    s.fMin = frequency(entries.fMin);
+    s.fMax = frequency(entries.fMax);
+    s.tOn = cadence(entries.tOn);
+    s.tOff = cadence(entries.tOff);
 }
 
 void vdaa_ringval_config::derive_ring_validation()

@@ -29,6 +29,20 @@ struct vdaa_ring_validation_settings {
     uint8_t rt1_2 = 0;   // index into vdaa_rt_names
 };
 
+// The inputs as the ring detection window's entries read them, before the
+// settings' 8- and 16-bit fields take them.
+struct vdaa_ring_entries {
+    double fMin = 0;
+    double fMax = 0;
+    double tOn = 0;
+    double tOff = 0;
+};
+
+// The ring frequencies a preset takes, in Hz, and the longest cadence, in ms.
+inline constexpr double vdaa_lowest_ring_frequency = 13;
+inline constexpr double vdaa_highest_ring_frequency = 68;
+inline constexpr double vdaa_longest_cadence = 8000;
+
 class vdaa_ringval_config : public vdaa_config {
 public:
     PRESET_EDITOR_COPY(vdaa_ringval_config)
@@ -37,6 +51,12 @@ public:
 
     vdaa_ring_validation_settings working_copy;
     vdaa_ring_validation_settings saved_copy;
+
+    // Takes the entries into working_copy, each truncated toward zero and
+    // brought into its range, 13..68 Hz or 0..8000 ms (a reading that is no
+    // number gives the lower end). derive_ring_validation then mends a
+    // maximum below the minimum.
+    void take_entries(const vdaa_ring_entries& entries);
 
     // On working_copy: sets `valid` to 1 and derives RAS, RMX, RTO, RCC and
     // the threshold bits. A frequency range it cannot use is mended, keeping

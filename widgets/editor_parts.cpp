@@ -127,6 +127,17 @@ void same_width(const std::vector<wxWindow*>& windows, int width, int height,
         set_min_size(window, common, height);
 }
 
+int spin_width(wxWindow* parent, int min, int max)
+{
+    // GTK sizes a spin button by the digits of its range; one made and
+    // dropped here measures it.
+    auto* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
+                                min, max, min);
+    const int width = spin->GetBestSize().x;
+    spin->Destroy();
+    return width;
+}
+
 int text_field_width(wxTextCtrl* field, const wxString& text)
 {
     // Before a field is first shown GTK leaves out part of its margins (with

@@ -68,6 +68,10 @@ void fit_labels(wxWindow* window);
 void same_width(const std::vector<wxWindow*>& windows, int width, int height = -1,
                 std::initializer_list<const char*> texts = {});
 
+// The width GTK gives a spin control of the range min..max, so that a number
+// entry in a spin control's place keeps the layout's columns.
+int spin_width(wxWindow* parent, int min, int max);
+
 // The widest text a 32-bit register readout shows: "0x" and eight of the
 // widest hex digit.
 inline constexpr const char word_text[] = "0xDDDDDDDD";

@@ -43,14 +43,45 @@ std::string not_listed(const std::string& label, const std::string& typed, const
 // above MAX 20, no reading can pass".
 std::string crossed(const std::string& row, double min, double max);
 
+// A whole number below 2^53 written out in full ("2147483647"); any other
+// value as number() writes it.
+std::string whole(double value);
+
 // What became of an entry, named in the user's own text `typed`: "LABEL:
-// 99999999 is out of range, set to 2100".
+// 99999999 is out of range, set to 2100". `stored` as number() or whole()
+// writes it.
 std::string typed_replaced(const std::string& label, const std::string& typed, double stored);
+std::string typed_replaced(const std::string& label, const std::string& typed, const std::string& stored);
 // The text the user typed is no number ("abc", "12abc", ""): "LABEL: "abc"
 // is no number, set to 0".
 std::string typed_no_number(const std::string& label, const std::string& typed, double stored);
+// A number between the steps an entry takes, cut to the step toward zero:
+// "LABEL: 2.7 is no whole number, set to 2" for whole numbers, "LABEL: 1.15
+// is finer than steps of 0.1, set to 1.1" for finer steps.
+std::string typed_between_steps(const std::string& label, const std::string& typed, int steps_per_unit,
+                                double stored);
+// A maximum the calculation raised because it lay below the minimum: "LABEL:
+// 30 is below the minimum of 40, set to 65".
+std::string typed_below_minimum(const std::string& label, const std::string& typed, double minimum,
+                                double stored);
+std::string typed_no_number(const std::string& label, const std::string& typed, const std::string& stored);
+// A typed entry that the window does not read, and why: "LABEL: 2000 is not
+// used while the engineering overrides are off" (a text that is no number in
+// quotes).
+std::string typed_not_used(const std::string& label, const std::string& typed, const std::string& why);
+// The typed number has more decimals than the setting holds and was cut to
+// `stored`: "LABEL: 12.5 is no whole number, set to 12" (`decimals` 0), or
+// "LABEL: 8.0005 has more than 3 decimals, set to 8".
+std::string typed_cut(const std::string& label, const std::string& typed, int decimals, double stored);
 
 } // namespace entry_notice
+
+// What an entry held when the window read it: the text the user typed (none
+// while the entry shows what the window gave it) and the number read.
+struct typed_reading {
+    std::optional<std::string> typed;
+    double read = 0.0;
+};
 
 // The notices of one Apply, in the order of the fields.
 class entry_report {
@@ -66,6 +97,24 @@ public:
     // typed. True when it added a notice.
     bool compare_typed(const std::string& label, const std::optional<std::string>& typed, double read,
                        double stored);
+    // compare_typed for an entry that takes steps of 1 / `steps_per_unit`
+    // (1: whole numbers): a typed number that became its step toward zero
+    // is named as between steps, not as out of range.
+    bool compare_typed_steps(const std::string& label, const std::optional<std::string>& typed, double read,
+                             double stored, int steps_per_unit = 1);
+    // compare_typed for a whole-number setting, whose value a notice writes
+    // out in full: a typed number with a fraction is named as such
+    // (typed_between_steps) when the setting took it without its fraction.
+    bool compare_typed_whole(const std::string& label, const std::optional<std::string>& typed, double read,
+                             double stored);
+    bool compare_typed(const std::string& label, const typed_reading& entry, double stored)
+    {
+        return compare_typed(label, entry.typed, entry.read, stored);
+    }
+    // compare_typed for a setting that holds `decimals` decimals (0: whole
+    // numbers): a typed number whose only change was the cut to them is
+    // named as such (typed_cut), not as out of range.
+    bool compare_typed_cut(const std::string& label, const typed_reading& entry, double stored, int decimals);
 
     bool empty() const { return notices_.empty(); }
     std::size_t size() const { return notices_.size(); }

@@ -42,11 +42,12 @@ int best_height(wxFrame* frame)
     return frame->GetBestSize().y;
 }
 
-// The window's height before a box first grew it, kept by the box so that
-// the window goes back to it when the box needs less again.
-struct height_before : wxClientData {
-    explicit height_before(int h) : height(h) {}
-    int height;
+// The window's height (its width, for a box beside the controls) before the
+// box first grew it, kept by the box so that the window goes back to it when
+// the box needs less again.
+struct size_before : wxClientData {
+    explicit size_before(int size) : value(size) {}
+    int value;
 };
 
 // Sizes the frame for its layout now: at least as high as before the box
@@ -65,10 +66,10 @@ void fit_height(wxFrame* frame, wxTextCtrl* box, int least)
         frame->SetMinSize(wxDefaultSize);
     int kept = rect.height;
     if (box) {
-        if (auto* before = dynamic_cast<height_before*>(box->GetClientObject()))
-            kept = before->height;
+        if (auto* before = dynamic_cast<size_before*>(box->GetClientObject()))
+            kept = before->value;
         else
-            box->SetClientObject(new height_before(rect.height));
+            box->SetClientObject(new size_before(rect.height));
     }
     int height = std::max(kept, best_height(frame));
     if (height > area.height && box && box->IsShown()) {
@@ -89,9 +90,9 @@ void fit_height(wxFrame* frame, wxTextCtrl* box, int least)
     frame->Layout();
 }
 
-// The box below the frame's controls, made hidden on first use: the frame's
-// own sizer goes into a column above it.
-wxTextCtrl* make_notice_box(wxFrame* frame)
+// The box below the frame's controls (or beside them), made hidden on first
+// use: the frame's own sizer goes into a column (or a row) with it.
+wxTextCtrl* make_notice_box(wxFrame* frame, bool beside = false)
 {
     wxSizer* content = frame->GetSizer();
     if (!content)
@@ -102,14 +103,60 @@ wxTextCtrl* make_notice_box(wxFrame* frame)
     auto* box = new wxTextCtrl(frame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, notice_box_name);
     frame->SetSizer(nullptr, false);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(content, 1, wxEXPAND);
-    column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 4);
-    column->Add(box, 0, wxEXPAND | wxALL, box_border);
-    frame->SetSizer(column);
+    if (beside) {
+        auto* side = new wxBoxSizer(wxVERTICAL);
+        side->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 4);
+        side->Add(box, 1, wxEXPAND | wxALL, box_border);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(content, 1, wxEXPAND);
+        row->Add(side, 0, wxEXPAND);
+        frame->SetSizer(row);
+    } else {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(content, 1, wxEXPAND);
+        column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 4);
+        column->Add(box, 0, wxEXPAND | wxALL, box_border);
+        frame->SetSizer(column);
+    }
     label->Hide();
     box->Hide();
     return box;
+}
+
+// A box beside the controls stands in a column of its own.
+bool is_beside(const wxFrame* frame, const wxTextCtrl* box) { return box->GetContainingSizer() != frame->GetSizer(); }
+
+// The width of the box beside the controls: room for its widest notice,
+// within what a side column of a laptop screen can give.
+constexpr int beside_least_width = 240;
+constexpr int beside_most_width = 560;
+
+// Sizes the frame for a box beside its controls, as fit_height does for one
+// below them: at least as wide as before the box first widened it, as wide
+// as the content needs, within the work area (moved left when its right edge
+// would leave it); where the area is too narrow the box gets what is left.
+void fit_width(wxFrame* frame, wxTextCtrl* box)
+{
+    const wxRect area = wxDisplay(frame).GetClientArea();
+    const wxRect rect = frame->GetRect();
+    int kept = rect.width;
+    if (auto* before = dynamic_cast<size_before*>(box->GetClientObject()))
+        kept = before->value;
+    else
+        box->SetClientObject(new size_before(rect.width));
+    frame->InvalidateBestSize();
+    int width = std::max(kept, frame->GetBestSize().x);
+    if (width > area.width && box->IsShown()) {
+        const int over = width - area.width;
+        box->SetMinSize(wxSize(std::max(beside_least_width / 2, box->GetMinSize().x - over), -1));
+        frame->InvalidateBestSize();
+        width = std::max(kept, frame->GetBestSize().x);
+    }
+    int left = rect.x;
+    if (frame->IsShown() && left + width > area.x + area.width)
+        left = std::max(area.x, area.x + area.width - width);
+    frame->SetSize(left, rect.y, width, rect.height);
+    frame->Layout();
 }
 
 // While the box is shown it takes any height beyond what the window's
@@ -117,6 +164,14 @@ wxTextCtrl* make_notice_box(wxFrame* frame)
 void give_extra_height(wxFrame* frame, wxTextCtrl* box, bool to_box)
 {
     wxSizer* column = frame->GetSizer();
+    if (is_beside(frame, box)) {
+        // Beside the controls the box takes any width beyond theirs.
+        if (column && column->GetItemCount() == 2) {
+            column->GetItem(std::size_t(0))->SetProportion(to_box ? 0 : 1);
+            column->GetItem(std::size_t(1))->SetProportion(to_box ? 1 : 0);
+        }
+        return;
+    }
     if (!column || column->GetItemCount() < 3)
         return;
     column->GetItem(std::size_t(0))->SetProportion(to_box ? 0 : 1);
@@ -134,7 +189,10 @@ void hide_notice_box(wxFrame* frame)
     give_extra_height(frame, box, false);
     if (wxWindow* label = child_named(frame, notice_label_name))
         label->Hide();
-    fit_height(frame, box, 0);
+    if (is_beside(frame, box))
+        fit_width(frame, box);
+    else
+        fit_height(frame, box, 0);
 }
 
 } // namespace
@@ -190,6 +248,16 @@ void show(wxFrame* frame, const std::string& head, const std::vector<std::string
         if (wxWindow* label = child_named(frame, notice_label_name))
             label->Show();
     }
+    if (is_beside(frame, box)) {
+        // As high as the controls beside it, which scrolls beyond; as wide as
+        // its widest notice allows.
+        int widest = 0;
+        for (const std::string& notice : notices)
+            widest = std::max(widest, box->GetTextExtent(wxString::FromUTF8(notice)).x + wrap_margin);
+        box->SetMinSize(wxSize(std::clamp(widest, beside_least_width, beside_most_width), -1));
+        fit_width(frame, box);
+        return;
+    }
     // A notice wider than the box wraps onto further lines. Less than three
     // lines leave GTK no room to draw the box's scroll bar.
     const int width = std::max(1, frame->GetClientSize().x - 2 * box_border - wrap_margin);
@@ -198,6 +266,12 @@ void show(wxFrame* frame, const std::string& head, const std::vector<std::string
         rows += std::max(1, (box->GetTextExtent(wxString::FromUTF8(notice)).x + width - 1) / width);
     box->SetMinSize(wxSize(-1, box_height(box, std::max(rows, least_rows))));
     fit_height(frame, box, least_rows);
+}
+
+void place_beside(wxFrame* frame)
+{
+    if (!notice_box(frame))
+        make_notice_box(frame, true);
 }
 
 wxTextCtrl* notice_box(const wxFrame* frame)

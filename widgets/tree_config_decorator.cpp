@@ -17,10 +17,19 @@ TreeConfigDecorator::TreeConfigDecorator(wxWindow* parent, wxWindowID id, const 
 
 TreeConfigDecorator::~TreeConfigDecorator() = default;
 
+namespace {
+
+// What the files would hold of `object`. Producing the C runs a
+// calculation: it runs on a copy, so that asking changes nothing.
+std::string output_of(const xml_config& object) { return preset_output(*object.editor_copy()); }
+
+} // namespace
+
 void TreeConfigDecorator::StartEdit(xml_config* object, std::unique_ptr<xml_config> copy)
 {
     edited_object = object;
     edit_copy = std::move(copy);
+    opened_output = output_of(*object);
 }
 
 void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
@@ -41,10 +50,16 @@ void TreeConfigDecorator::SetTreeItemValid(uint8_t flag)
 void TreeConfigDecorator::CommitEdit()
 {
     PrepareCommit();
-    if (edited_object && edit_copy) {
+    if (!edited_object || !edit_copy)
+        return;
+    // A window that changes nothing commits nothing: what another window,
+    // a load or another preset's OK committed meanwhile stays.
+    const std::string committed = output_of(*edit_copy);
+    if (committed != opened_output) {
         edited_object->commit_copy(*edit_copy);
-        editor_parts::colour_item_of(this, edited_object, edited_object->valid_flag());
+        opened_output = committed;
     }
+    editor_parts::colour_item_of(this, edited_object, edited_object->valid_flag());
     AfterCommit();
 }
 
@@ -71,9 +86,7 @@ bool TreeConfigDecorator::HoldsUncommittedChanges()
     // The copy as OK would commit it: a window whose files come from its
     // saved settings holds an Apply's changes in its working ones.
     PrepareCommit();
-    // Producing the C runs a calculation: it runs on copies, so that asking
-    // changes neither the window's copy nor the tree's object.
-    return preset_output(*edit_copy->editor_copy()) != preset_output(*edited_object->editor_copy());
+    return output_of(*edit_copy) != opened_output;
 }
 
 void TreeConfigDecorator::OnCloseWindow(wxCloseEvent& event)

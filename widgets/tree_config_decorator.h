@@ -15,8 +15,11 @@
 //       values as now held and the notices that name each field; the next
 //       OK, whose untouched entries read back those values, commits. An OK
 //       that replaced nothing commits and closes.
-//   (4) The window holds uncommitted changes exactly when its copy would
-//       make Save or Generate write other text than the object.
+//   (4) The window holds uncommitted changes exactly when its copy, as OK
+//       would commit it, would make Save or Generate write other text than
+//       the object did when the window opened (or last committed). A window
+//       that holds none commits nothing: a change that another window, a
+//       load or a general window's OK made to the object meanwhile stays.
 #pragma once
 
 #include <wx/frame.h>
@@ -24,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class wxCloseEvent;
 class xml_config;
@@ -68,8 +72,9 @@ public:
     // window's PrepareCommit steps on the copy.
     bool HoldsUncommittedChanges();
     // Commits the copy as it stands, as OK does once its reading and
-    // calculation are done, and colours the object's item (none for the
-    // generic names and the Test-In limits); the window stays open.
+    // calculation are done, when it holds changes (invariant 4), and colours
+    // the object's item (none for the generic names and the Test-In limits);
+    // the window stays open.
     // Save and Generate call it when the user chooses to commit what an open
     // window holds.
     void CommitEdit();
@@ -97,6 +102,9 @@ private:
 
     xml_config* edited_object = nullptr;
     std::unique_ptr<xml_config> edit_copy;
+    // What the files held of the object when the window opened or last
+    // committed (preset_output).
+    std::string opened_output;
 
     wxDECLARE_CLASS(TreeConfigDecorator);
 };

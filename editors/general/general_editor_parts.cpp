@@ -5,6 +5,7 @@
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 #include "widgets/preset_tree.h"
+#include "widgets/status_notices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -39,10 +40,17 @@ void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_rep
     wxMessageBox(wxString::FromUTF8(text), "Confirm", wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, window);
 }
 
-wxString status_text(bool valid, const entry_report& report)
+std::vector<std::optional<std::string>> typed_texts(const std::vector<watched_entry>& entries)
 {
-    const std::string validity = valid ? "Inputs Valid" : "Inputs Invalid";
-    return wxString::FromUTF8(report.empty() ? validity : validity + ": " + report.joined());
+    std::vector<std::optional<std::string>> texts;
+    for (const watched_entry& entry : entries)
+        texts.push_back(entry.entry->TypedText());
+    return texts;
+}
+
+void show_status(wxFrame* window, bool valid, const entry_report& report)
+{
+    status_notices::show(window, valid ? "Inputs Valid" : "Inputs Invalid", report.notices());
 }
 
 void log_notices(wxFrame* window, const entry_report& report)
@@ -486,17 +494,41 @@ wxSizer* gpio_page::layout()
     return page;
 }
 
+int gpio_choice(const wxComboBox* list)
+{
+    const int selected = list->GetSelection();
+    if (selected != wxNOT_FOUND)
+        return selected;
+    // GTK keeps no selection once the user types, even the text of an entry.
+    return list->FindString(list->GetValue());
+}
+
+void judge_gpio_list(const wxComboBox* list, const std::string& label, entry_report& report)
+{
+    if (gpio_choice(list) != wxNOT_FOUND || list->GetCount() < 2)
+        return;
+    const std::string stands_for = list->GetString(1).utf8_string();
+    report.add(entry_notice::not_listed(label, list->GetValue().utf8_string(), stands_for + " used"));
+}
+
 void gpio_page::read(uint8_t bytes[4]) const
 {
     unsigned value[4] = {0, 0, 0, 0};
     for (int p = 0; p < pins; ++p)
         for (int row = 0; row < gpio_rows; ++row)
-            if (list[p][row]->GetSelection() != 0) {
+            if (gpio_choice(list[p][row]) != 0) {
                 const gpio_bit b = gpio_list_bit(row, p + 1);
                 value[b.byte] |= 1u << b.bit;
             }
     for (int i = 0; i < 4; ++i)
         bytes[i] = static_cast<uint8_t>(value[i]);
+}
+
+void gpio_page::judge(entry_report& report) const
+{
+    for (int p = 0; p < pins; ++p)
+        for (int row = 0; row < gpio_rows; ++row)
+            judge_gpio_list(list[p][row], label_text(pin_name[p]) + " " + label_text(label[p][row]), report);
 }
 
 void gpio_page::show(const uint8_t bytes[4])

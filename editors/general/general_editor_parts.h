@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 class wxButton;
@@ -126,9 +128,11 @@ public:
     void set_properties();
     wxSizer* layout();
 
-    // GPIO, GPIO_CFG1..3 from the lists: any selection but the first sets the
-    // pin's bit (an editable list with unmatched text has none and sets it).
+    // GPIO, GPIO_CFG1..3 from the lists: any entry but the first sets the
+    // pin's bit, as does typed text that names no entry (gpio_choice).
     void read(uint8_t bytes[4]) const;
+    // Names each list whose typed text names no entry (judge_gpio_list).
+    void judge(entry_report& report) const;
     void show(const uint8_t bytes[4]);
     void enable_lists(bool enable);
     void show_values(const uint8_t values[4]);
@@ -148,6 +152,15 @@ public:
     wxHexNum* readout[4] = {};
 };
 
+// What a GPIO list holds: its entry, or for an editable list with typed text
+// the entry the text names (in any case), else -1, which sets the pin's bit
+// as the second entry does.
+int gpio_choice(const wxComboBox* list);
+// Names in `report` an editable GPIO list whose typed text names neither
+// entry, with the entry it stands for: "GPIO2 POLARITY: "xyz" is not in the
+// list, NEG ACTIVE used".
+void judge_gpio_list(const wxComboBox* list, const std::string& label, entry_report& report);
+
 // The byte and bit of a GPIO list: row of gpio_rows, pin 1..3.
 struct gpio_bit {
     int byte;
@@ -158,8 +171,13 @@ gpio_bit gpio_list_bit(int row, int pin);
 // An entry whose setting the calculation may replace, named by its label.
 struct watched_entry {
     const wxWindow* label;
+    const wxNumBounded* entry;
     double* setting;
 };
+
+// What the user left typed in each entry (none where an entry still shows
+// what the window gave it), taken before the window shows its values again.
+std::vector<std::optional<std::string>> typed_texts(const std::vector<watched_entry>& entries);
 
 // Tells the user, in one box, which entries the calculation replaced: the
 // clamp notice first when VBATR was lowered to the maximum.
@@ -167,25 +185,31 @@ void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_rep
 
 // The status line after a calculation: whether the settings are valid, then
 // each entry it replaced ("Inputs Valid: MAX VBAT DURING RINGING: 200 is out
-// of range, set to 136").
-wxString status_text(bool valid, const entry_report& report);
+// of range, set to 136"); notices that do not fit the line are listed in the
+// window's NOTICES box.
+void show_status(wxFrame* window, bool valid, const entry_report& report);
 
 // Writes each notice of `report` into the main log, after the window's title,
 // as the other editors write theirs.
 void log_notices(wxFrame* window, const entry_report& report);
 
 // The calculation, noting in `report` each of `entries` it replaced (VBATR
-// above the maximum, or no number); true when it lowered VBATR to the
-// maximum. A window's copy publishes nothing.
+// above the maximum, or no number); with `typed` (Apply and OK, not the
+// opening) each entry the user typed into is named in the user's own text,
+// also a text that is no number whose value was kept. True when it lowered
+// VBATR to the maximum. A window's copy publishes nothing.
 template <class Config>
-bool calculate_watched(Config& config, const std::vector<watched_entry>& entries, entry_report& report)
+bool calculate_watched(Config& config, const std::vector<watched_entry>& entries, entry_report& report,
+                       bool typed)
 {
     std::vector<double> read;
     for (const watched_entry& entry : entries)
         read.push_back(*entry.setting);
+    const std::vector<std::optional<std::string>> texts =
+        typed ? typed_texts(entries) : std::vector<std::optional<std::string>>(entries.size());
     config.calc_params();
     for (std::size_t i = 0; i < entries.size(); ++i)
-        report.compare(editor_parts::label_text(entries[i].label), read[i], *entries[i].setting);
+        report.compare_typed(editor_parts::label_text(entries[i].label), texts[i], read[i], *entries[i].setting);
     return config.vbatr_clamped == 1;
 }
 
@@ -198,43 +222,52 @@ struct calculation_outcome {
     entry_report report;
 };
 
+// A window's entries beyond the watched ones judge nothing.
+struct no_other_entries {
+    void operator()(entry_report&) const {}
+};
+
 // The steps Apply and OK share: the controls into the working settings, the
-// calculation, the controls refreshed, and the status line naming what the
-// calculation replaced.
-template <class Config, class ToConfig, class ToControls>
+// calculation, each entry judged as typed (`judge_others` names what became
+// of the window's other entries), the controls refreshed, and the status line
+// naming every notice.
+template <class Config, class ToConfig, class ToControls, class JudgeOthers = no_other_entries>
 calculation_outcome read_and_calculate(wxFrame* window, Config& config, const std::vector<watched_entry>& entries,
-                                       ToConfig to_config, ToControls to_controls)
+                                       ToConfig to_config, ToControls to_controls,
+                                       JudgeOthers judge_others = JudgeOthers())
 {
     to_config();
     // A list change since the last Apply may already have lowered VBATR.
     const bool clamped_before = config.vbatr_clamped == 1;
     calculation_outcome outcome;
-    outcome.vbatr_clamped = calculate_watched(config, entries, outcome.report) || clamped_before;
+    outcome.vbatr_clamped = calculate_watched(config, entries, outcome.report, true) || clamped_before;
+    judge_others(outcome.report);
     to_controls();
     config.vbatr_clamped = 0;
-    window->SetStatusText(status_text(config.valid == 1, outcome.report));
+    show_status(window, config.valid == 1, outcome.report);
     return outcome;
 }
 
 // Apply: the shared steps, then the box when they, or a list change before
 // them, replaced an entry.
-template <class Config, class ToConfig, class ToControls>
+template <class Config, class ToConfig, class ToControls, class JudgeOthers = no_other_entries>
 void apply_steps(wxFrame* window, Config& config, const std::vector<watched_entry>& entries, ToConfig to_config,
-                 ToControls to_controls)
+                 ToControls to_controls, JudgeOthers judge_others = JudgeOthers())
 {
-    const calculation_outcome outcome = read_and_calculate(window, config, entries, to_config, to_controls);
+    const calculation_outcome outcome =
+        read_and_calculate(window, config, entries, to_config, to_controls, judge_others);
     if (outcome.vbatr_clamped || !outcome.report.empty())
         show_replaced_entries(window, outcome.vbatr_clamped, outcome.report);
 }
 
-// OK's reading and calculation: true when they replaced an entry the user
-// sees, so that OK holds. The window then shows the values as now held and
-// the status line names each replaced field; no box interrupts the user.
-template <class Config, class ToConfig, class ToControls>
+// OK's reading and calculation: true when they named anything, so that OK
+// holds. The window then shows the values as now held and the status line
+// names each field; no box interrupts the user.
+template <class Config, class ToConfig, class ToControls, class JudgeOthers = no_other_entries>
 bool ok_steps(wxFrame* window, Config& config, const std::vector<watched_entry>& entries, ToConfig to_config,
-              ToControls to_controls)
+              ToControls to_controls, JudgeOthers judge_others = JudgeOthers())
 {
-    return !read_and_calculate(window, config, entries, to_config, to_controls).report.empty();
+    return !read_and_calculate(window, config, entries, to_config, to_controls, judge_others).report.empty();
 }
 
 // The opening calculation of the saved settings. What it replaced (a default
@@ -246,9 +279,9 @@ void open_steps(wxFrame* window, Config& config, const std::vector<watched_entry
 {
     config.vbatr_clamped = 0;
     entry_report report;
-    calculate_watched(config, entries, report);
+    calculate_watched(config, entries, report, false);
     config.vbatr_clamped = 0;
-    window->SetStatusText(status_text(config.valid == 1, report));
+    show_status(window, config.valid == 1, report);
     log_notices(window, report);
 }
 

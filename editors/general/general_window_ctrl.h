@@ -13,10 +13,12 @@
 //       calculations go on reading the committed parameters.
 //   (2) Opening starts from the saved settings; what the opening calculation
 //       replaced is named in the status line and the main log, without a box.
-//   (3) An OK whose calculation replaced an entry commits nothing and leaves
-//       the window open, the entries showing the values now held and the
-//       status line naming each field; the next OK commits. Cancel and the
-//       close box drop the copy.
+//   (3) Every entry is judged as the user typed it: an OK whose reading or
+//       calculation named anything (a replaced value, a text that is no
+//       number, an entry not used) commits nothing and leaves the window
+//       open, the entries showing the values now held and the status line
+//       naming each field in the user's own text; the next OK commits.
+//       Cancel and the close box drop the copy.
 #pragma once
 
 #include "editors/general/general_editor_parts.h"
@@ -24,6 +26,7 @@
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/arrstr.h>
 #include <wx/checkbox.h>
@@ -85,6 +88,9 @@ protected:
     // Fills the controls from the saved settings, calculated.
     void open()
     {
+        // The window is about as high as a laptop screen: its notices stand
+        // beside the pages.
+        status_notices::place_beside(this);
         m_init = 1;
         m_config->working_copy = m_config->saved_copy;
         fill_lists();
@@ -126,6 +132,9 @@ private:
     virtual void device_config_to_controls() = 0;
     // After a list choice, before the input-range list is refilled.
     virtual void after_choice() {}
+    // After Apply's or OK's reading and calculation: names in `report` what
+    // became of what the user typed into the device's own entries.
+    virtual void judge_device_entries(entry_report&) {}
 
     void fill_lists()
     {
@@ -218,15 +227,23 @@ private:
     std::vector<watched_entry> watched()
     {
         const shared_settings s = shared();
-        return {{vbatr_label, &s.vbatr_requested},
-                {vbath_label, &s.vbath_requested},
-                {power.threshold_label, &s.power_threshold},
-                {power.tau_label, &s.power_tau}};
+        return {{vbatr_label, vbatr_entry, &s.vbatr_requested},
+                {vbath_label, vbath_entry, &s.vbath_requested},
+                {power.threshold_label, power.threshold, &s.power_threshold},
+                {power.tau_label, power.tau, &s.power_tau}};
     }
 
     void apply()
     {
-        apply_steps(this, *m_config, watched(), [this] { controls_to_config(); }, [this] { config_to_controls(); });
+        apply_steps(this, *m_config, watched(), [this] { controls_to_config(); }, [this] { config_to_controls(); },
+                    [this](entry_report& report) { judge_other_entries(report); });
+    }
+
+    // What became of typed text in the GPIO lists and the device's entries.
+    void judge_other_entries(entry_report& report)
+    {
+        gpio.judge(report);
+        judge_device_entries(report);
     }
 
     void OnApply(wxCommandEvent&) { apply(); }
@@ -234,7 +251,8 @@ private:
     void OnOK(wxCommandEvent&)
     {
         this->FinishOK(ok_steps(this, *m_config, watched(), [this] { controls_to_config(); },
-                                [this] { config_to_controls(); }));
+                                [this] { config_to_controls(); },
+                                [this](entry_report& report) { judge_other_entries(report); }));
     }
 
     void OnCancel(wxCommandEvent&) { this->CancelEdit(); }

@@ -7,11 +7,31 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 using namespace editor_parts;
 using namespace general_editor;
+
+namespace {
+
+// An entry of a whole-number setting: no number reads as 0, a fraction is
+// cut off, and a value beyond 32 bits reads as the nearer end.
+int32_t whole_reading(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483647.0)
+        return INT32_MAX;
+    if (value <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+} // namespace
 
 wxBEGIN_EVENT_TABLE(Lv6451xGeneralParametersUI_ctrl, general_window_ctrl)
     EVT_BUTTON(ID_GATE_DRIVE_INFO, Lv6451xGeneralParametersUI_ctrl::OnGateDriveInfo)
@@ -52,15 +72,50 @@ void Lv6451xGeneralParametersUI_ctrl::device_controls_to_config()
     s.zcal_en_opt = zcal_list->GetSelection();
     if (s.eng_override) {
         s.manual_dcdc = manual_dcdc_box->GetValue() ? 1 : 0;
-        if (s.manual_dcdc) {
-            s.i_oithresh = eng_spin[ENG_I_OITHRESH]->GetValue();
-            s.i_oithresh_lo = eng_spin[ENG_I_OITHRESH_LO]->GetValue();
-            s.i_oithresh_hi = eng_spin[ENG_I_OITHRESH_HI]->GetValue();
-            s.v_ovthresh = eng_spin[ENG_V_OVTHRESH]->GetValue();
-            s.v_uvthresh = eng_spin[ENG_V_UVTHRESH]->GetValue();
-            s.v_uvhyst = eng_spin[ENG_V_UVHYST]->GetValue();
-            s.toff_max = eng_spin[ENG_TOFF_MAX]->GetValue();
+        if (s.manual_dcdc)
+            for (int i = 0; i < ENG_COUNT; ++i)
+                if (int32_t* setting = eng_setting(i))
+                    *setting = whole_reading(eng_entry[i]->GetDoubleValue());
+    }
+}
+
+int32_t* Lv6451xGeneralParametersUI_ctrl::eng_setting(int entry)
+{
+    lv6451x_settings& s = m_config->working_copy;
+    switch (entry) {
+    case ENG_I_OITHRESH: return &s.i_oithresh;
+    case ENG_TOFF_MAX: return &s.toff_max;
+    case ENG_I_OITHRESH_LO: return &s.i_oithresh_lo;
+    case ENG_I_OITHRESH_HI: return &s.i_oithresh_hi;
+    case ENG_V_OVTHRESH: return &s.v_ovthresh;
+    case ENG_V_UVTHRESH: return &s.v_uvthresh;
+    case ENG_V_UVHYST: return &s.v_uvhyst;
+    default: return nullptr; // tON(max) and tON(min) are only shown
+    }
+}
+
+void Lv6451xGeneralParametersUI_ctrl::judge_device_entries(entry_report& report)
+{
+    const lv6451x_settings& s = m_config->working_copy;
+    for (int i = 0; i < ENG_COUNT; ++i) {
+        const std::optional<std::string> typed = eng_entry[i]->TypedText();
+        if (!typed)
+            continue;
+        const std::string label = label_text(eng_label[i]);
+        const int32_t* setting = eng_setting(i);
+        if (!s.eng_override)
+            report.add(entry_notice::typed_not_used(label, *typed, "while the engineering overrides are off"));
+        else if (!setting)
+            report.add(entry_notice::typed_not_used(label, *typed, "in the generated configuration"));
+        else if (!s.manual_dcdc)
+            report.add(entry_notice::typed_not_used(label, *typed, "without Manual DC-DC Parameter Modification"));
+        else {
+            report.compare_typed_whole(label, typed, eng_entry[i]->GetDoubleValue(), *setting);
+            eng_shown[i] = *setting;
         }
+        // What the settings took, or what the entry showed before; the next
+        // OK reads it back untouched.
+        eng_entry[i]->SetIntValue(eng_shown[i]);
     }
 }
 

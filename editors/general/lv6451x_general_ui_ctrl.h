@@ -48,6 +48,10 @@ private:
     void device_controls_to_config() override;
     void device_config_to_controls() override;
     void after_choice() override;
+    // The ENG entries: what became of each typed one.
+    void judge_device_entries(entry_report& report) override;
+    // The setting an ENG entry is read into, or null for one only shown.
+    int32_t* eng_setting(int entry);
 
     void OnGateDriveInfo(wxCommandEvent& event);
     // FXO ENABLE exists only on the fourth part.

@@ -10,7 +10,6 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
@@ -30,14 +29,12 @@ wxComboBox* read_only_list(wxWindow* parent, std::initializer_list<const char*> 
 
 const struct {
     const char* label;
-    int initial, min, max;
+    int initial;
     const char* unit;
 } eng_rows[] = {
-    {"I_OITHRESH", 1100, 0, 2500, "mA"},   {"tOFF(max)", 16, 0, 124, "uSec"},
-    {"I_OITHRESH_LO", 1100, 0, 2500, "mA\n"}, {"tON(max)", 16, 0, 124, "uSec"},
-    {"I_OITHRESH_HI", 1700, 0, 2500, "mA"}, {"tON(min)", 6, 0, 124, "uSec"},
-    {"V_OVTHRESH", 136000, 71, 140000, "mV"}, {"V_UVTHRESH", 4057, 4000, 12000, "mV"},
-    {"V_UVHYST", 800, 187, 4000, "mV"},
+    {"I_OITHRESH", 1100, "mA"},   {"tOFF(max)", 16, "uSec"},  {"I_OITHRESH_LO", 1100, "mA\n"},
+    {"tON(max)", 16, "uSec"},     {"I_OITHRESH_HI", 1700, "mA"}, {"tON(min)", 6, "uSec"},
+    {"V_OVTHRESH", 136000, "mV"}, {"V_UVTHRESH", 4057, "mV"}, {"V_UVHYST", 800, "mV"},
 };
 
 // The time rows stand beside the first three current rows.
@@ -109,9 +106,11 @@ Lv6451xGeneralParametersUI_iface::Lv6451xGeneralParametersUI_iface(wxWindow* par
     for (int i = 0; i < ENG_COUNT; ++i) {
         eng_label[i] = new wxStaticText(page_eng, wxID_ANY, eng_rows[i].label, wxDefaultPosition, wxDefaultSize,
                                         wxALIGN_RIGHT);
-        eng_spin[i] = new wxSpinCtrl(page_eng, wxID_ANY, wxString::Format("%d", eng_rows[i].initial),
-                                     wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, eng_rows[i].min,
-                                     eng_rows[i].max, eng_rows[i].initial);
+        // A plain entry, which keeps what the user typed for the window to
+        // judge; the settings' own rules decide what a value becomes.
+        eng_entry[i] = new wxNumBounded(page_eng, wxID_ANY);
+        eng_entry[i]->SetIntValue(eng_rows[i].initial);
+        eng_shown[i] = eng_rows[i].initial;
         eng_unit[i] = new wxStaticText(page_eng, wxID_ANY, eng_rows[i].unit);
     }
 
@@ -173,7 +172,7 @@ void Lv6451xGeneralParametersUI_iface::set_properties()
     for (int i = 0; i < ENG_COUNT; ++i) {
         const bool time = is_time_row(i);
         set_min_size(eng_label[i], time ? 60 : 120, -1);
-        set_min_size(eng_spin[i], time ? 70 : 120, -1);
+        set_min_size(eng_entry[i], time ? 70 : 120, -1);
         set_min_size(eng_unit[i], time ? 40 : 60, -1);
     }
 }
@@ -239,7 +238,7 @@ void Lv6451xGeneralParametersUI_iface::do_layout()
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         auto triple = [&](int k) {
             row->Add(eng_label[k], 0, wxALIGN_CENTER_VERTICAL);
-            row->Add(eng_spin[k], 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+            row->Add(eng_entry[k], 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
             row->Add(eng_unit[k], 0, wxALIGN_CENTER_VERTICAL);
         };
         triple(i);

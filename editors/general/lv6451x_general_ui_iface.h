@@ -4,10 +4,11 @@
 #include "editors/general/general_editor_parts.h"
 #include "widgets/tree_config_decorator.h"
 
+#include <cstdint>
+
 class wxCheckBox;
 class wxNotebook;
 class wxPanel;
-class wxSpinCtrl;
 
 class Lv6451xGeneralParametersUI_iface : public TreeConfigDecorator {
 public:
@@ -71,7 +72,9 @@ protected:
     enum { ENG_I_OITHRESH, ENG_TOFF_MAX, ENG_I_OITHRESH_LO, ENG_TON_MAX, ENG_I_OITHRESH_HI, ENG_TON_MIN,
            ENG_V_OVTHRESH, ENG_V_UVTHRESH, ENG_V_UVHYST, ENG_COUNT };
     wxStaticText* eng_label[ENG_COUNT];
-    wxSpinCtrl* eng_spin[ENG_COUNT];
+    wxNumBounded* eng_entry[ENG_COUNT];
+    // What each entry was last given to show, which it reads back untouched.
+    int32_t eng_shown[ENG_COUNT];
     wxStaticText* eng_unit[ENG_COUNT];
 
     wxButton* ok_button;

@@ -10,6 +10,7 @@
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
 #include "widgets/preset_tree.h"
+#include "widgets/status_notices.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -125,6 +126,9 @@ Lv6462xGeneralParametersUI_ctrl::Lv6462xGeneralParametersUI_ctrl(wxWindow* paren
     : Lv6462xGeneralParametersUI_iface(parent, id, title, pos, size, frame_style), config(EditCopyOf(edited))
 {
     SetIcon(application_icon());
+    // The window is about as high as a laptop screen: its notices stand
+    // beside the pages.
+    status_notices::place_beside(this);
     busy = 1;
     config->working_copy = config->saved_copy;
     FillChoices();
@@ -205,7 +209,7 @@ void Lv6462xGeneralParametersUI_ctrl::ConfigFromControls()
     uint8_t gpio[4] = {0, 0, 0, 0};
     for (int pin = 0; pin < lv6462x_gpio_pins; ++pin)
         for (int row = 0; row < lv6462x_gpio_rows; ++row)
-            if (choice_gpio[pin][row]->GetSelection() != 0)
+            if (general_editor::gpio_choice(choice_gpio[pin][row]) != 0)
                 gpio[gpio_row_bits[row].byte] |= static_cast<uint8_t>(1u << (gpio_row_bits[row].bit + pin));
     for (int index = 0; index < 4; ++index)
         *gpio_bytes(settings, index) = gpio[index];
@@ -343,16 +347,27 @@ void Lv6462xGeneralParametersUI_ctrl::OnSetAllIrqen4(wxCommandEvent& event) { Se
 std::vector<general_editor::watched_entry> Lv6462xGeneralParametersUI_ctrl::Watched()
 {
     secondgen_common& settings = config->working_copy.common;
-    return {{label_vbatr, &settings.vbatr_requested},
-            {label_vbath, &settings.vbath_requested},
-            {label_pwr_thresh, &settings.pwr_thresh},
-            {label_thermal_tau, &settings.thermal_tau}};
+    return {{label_vbatr, entry_vbatr, &settings.vbatr_requested},
+            {label_vbath, entry_vbath, &settings.vbath_requested},
+            {label_pwr_thresh, entry_pwr_thresh, &settings.pwr_thresh},
+            {label_thermal_tau, entry_thermal_tau, &settings.thermal_tau}};
+}
+
+void Lv6462xGeneralParametersUI_ctrl::JudgeGpioLists(entry_report& report)
+{
+    for (int pin = 0; pin < lv6462x_gpio_pins; ++pin)
+        for (int row = 0; row < lv6462x_gpio_rows; ++row)
+            general_editor::judge_gpio_list(choice_gpio[pin][row],
+                                            editor_parts::label_text(label_gpio_pin[pin]) + " " +
+                                                editor_parts::label_text(label_gpio_row[pin][row]),
+                                            report);
 }
 
 void Lv6462xGeneralParametersUI_ctrl::ApplySteps()
 {
     general_editor::apply_steps(this, *config, Watched(), [this] { ConfigFromControls(); },
-                                [this] { ControlsFromConfig(); });
+                                [this] { ControlsFromConfig(); },
+                                [this](entry_report& report) { JudgeGpioLists(report); });
 }
 
 void Lv6462xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { ApplySteps(); }
@@ -360,7 +375,8 @@ void Lv6462xGeneralParametersUI_ctrl::OnApply(wxCommandEvent&) { ApplySteps(); }
 void Lv6462xGeneralParametersUI_ctrl::OnOK(wxCommandEvent&)
 {
     FinishOK(general_editor::ok_steps(this, *config, Watched(), [this] { ConfigFromControls(); },
-                                      [this] { ControlsFromConfig(); }));
+                                      [this] { ControlsFromConfig(); },
+                                      [this](entry_report& report) { JudgeGpioLists(report); }));
 }
 
 void Lv6462xGeneralParametersUI_ctrl::PrepareCommit() { config->saved_copy = config->working_copy; }

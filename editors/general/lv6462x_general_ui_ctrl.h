@@ -14,6 +14,7 @@ class lv6462x_config;
 namespace general_editor {
 struct watched_entry;
 }
+class entry_report;
 class wxCommandEvent;
 
 class Lv6462xGeneralParametersUI_ctrl : public Lv6462xGeneralParametersUI_iface {
@@ -63,6 +64,8 @@ private:
 
     // The entries whose settings the calculation may replace.
     std::vector<general_editor::watched_entry> Watched();
+    // Names each GPIO list whose typed text names no entry.
+    void JudgeGpioLists(entry_report& report);
     void ApplySteps();
     void SetGroup(wxCommandEvent& event, int band, bool checked);
     void ShowMaxVbatr();

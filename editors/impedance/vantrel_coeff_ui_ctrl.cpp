@@ -2,8 +2,9 @@
 
 #include "editors/impedance/coeff_sel_wiz_ui.h"
 #include "model/impedance.h"
-#include "model/num_util.h"
 #include "model/vantrel_config.h"
+#include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
@@ -14,9 +15,12 @@
 #include <wx/utils.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -35,21 +39,22 @@ void block_values(const coef_block& b, uint32_t (&values)[coeff_value_count])
 
 // What one gain entry holds, in tenths of a dB: the preset's value while the
 // entry is untouched (a stored 3.5 dB shows as "3" under whole dB), else what
-// was typed, brought into -30..6 dB as the entry shows it. Names the field in
-// `notice` when the typed gain had to be brought in.
-int16_t read_gain(wxNumBounded* entry, int16_t stored, bool hi_res, const char* field, wxString& notice)
+// was typed, as the preset takes it (whole dB or tenths, within -30..6 dB).
+// `report` names the entry when that is not what was typed.
+int16_t read_gain(wxNumBounded* entry, const wxStaticText* label, int16_t stored, bool hi_res,
+                  entry_report& report)
 {
-    if (!entry->IsEdited())
+    const std::optional<std::string> typed = entry->TypedText();
+    if (!typed)
         return stored;
-    const double typed = hi_res ? entry->GetDoubleValue() : static_cast<double>(entry->GetLongValue());
+    const double read = entry->GetDoubleValue();
     bool limited = false;
-    const int16_t tenths = path_gain_tenths(typed, hi_res, limited);
-    if (limited) {
-        if (!notice.empty())
-            notice += ", ";
-        notice += wxString::FromUTF8(strfmt("%s %s dB set to %s dB", field, entry->GetValue().utf8_string().c_str(),
-                                            strfmt(hi_res ? "%.1f" : "%.0f", tenths / 10.0).c_str()));
-    }
+    const int16_t tenths = path_gain_tenths(read, hi_res, limited);
+    // The label's "*" points to the note below the entries.
+    std::string name = editor_parts::label_text(label);
+    if (!name.empty() && name.back() == '*')
+        name.pop_back();
+    report.compare_typed_steps(name, typed, read, tenths / 10.0, hi_res ? 10 : 1);
     return tenths;
 }
 
@@ -125,14 +130,14 @@ bool vantrel_coeffUI_ctrl::read_gains()
 {
     coef_block& w = m_preset->working_copy;
     const bool hi_res = w.hi_res != 0;
-    wxString notice;
-    w.txgain_db = read_gain(tx_gain_entry, w.txgain_db, hi_res, "TX Path Gain", notice);
-    w.rxgain_db = read_gain(rx_gain_entry, w.rxgain_db, hi_res, "RX Path Gain", notice);
-    if (notice.empty()) {
+    entry_report report;
+    w.txgain_db = read_gain(tx_gain_entry, tx_gain_label, w.txgain_db, hi_res, report);
+    w.rxgain_db = read_gain(rx_gain_entry, rx_gain_label, w.rxgain_db, hi_res, report);
+    if (report.empty()) {
         show_status();
         return true;
     }
-    status_notices::show(this, "", {(notice + " (the range is -30 to 6 dB)").utf8_string()});
+    status_notices::show(this, "", report.notices());
     return false;
 }
 

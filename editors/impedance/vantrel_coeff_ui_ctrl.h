@@ -36,8 +36,9 @@ private:
     // "Inputs Valid", or why the coefficients are not (the refused script's
     // fault, when the last script read was refused).
     void show_status();
-    // The gain entries into the working copy; false (the status line says
-    // which and why) when a typed gain was brought into -30..6 dB.
+    // The gain entries into the working copy; false (the status line names
+    // each entry and what was typed) when the copy took a typed gain
+    // otherwise than typed.
     bool read_gains();
     wxString script_folder() const;
 

@@ -1,6 +1,7 @@
 #include "editors/signal/fsk_tool_ui_ctrl.h"
 
 #include "model/fsk.h"
+#include "model/num_entry.h"
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
@@ -9,7 +10,6 @@
 #include "widgets/status_notices.h"
 
 #include <wx/checkbox.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 using editor_parts::label_text;
@@ -27,13 +27,16 @@ fskToolUI_ctrl::fskToolUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& 
     SetIcon(application_icon());
     m_preset->working_copy = m_preset->saved_copy;
     // The saved block may be older than the inputs (a project just loaded).
-    calculate();
+    calculate(preset_readings());
     UpdateControls();
+    // Start in the first entry: set after the opener has given the window
+    // the focus, which would otherwise land in the FSKDEPTH readout.
+    CallAfter([this] { depth_entry->SetFocus(); });
 }
 
 void fskToolUI_ctrl::UpdateControls()
 {
-    editor_parts::set_spin(depth_spin, m_preset->depth + 1.0);
+    depth_entry->SetIntValue(m_preset->depth + 1);
     space_entry->SetDoubleValue(m_preset->space_freq);
     mark_entry->SetDoubleValue(m_preset->mark_freq);
     amp_entry->SetDoubleValue(m_preset->amp);
@@ -51,39 +54,53 @@ void fskToolUI_ctrl::UpdateControls()
 
 void fskToolUI_ctrl::UpdateConfig()
 {
-    // The spin control keeps its value within 1..8.
-    m_preset->depth = static_cast<uint8_t>(editor_parts::spin_reading(depth_spin) - 1);
+    // The preset brings the FIFO depth into 1..8; calculate names it.
+    m_preset->set_fifo_depth(entry_whole(depth_entry->GetDoubleValue()));
     m_preset->space_freq = space_entry->GetDoubleValue();
     m_preset->mark_freq = mark_entry->GetDoubleValue();
     m_preset->amp = amp_entry->GetDoubleValue();
     m_preset->startStopBits = start_stop_box->GetValue() ? 1 : 0;
 }
 
-bool fskToolUI_ctrl::calculate()
+fskToolUI_ctrl::readings fskToolUI_ctrl::entry_readings()
 {
-    const double space = m_preset->space_freq, mark = m_preset->mark_freq, amp = m_preset->amp;
+    return {{depth_entry->TypedText(), depth_entry->GetDoubleValue()},
+            {space_entry->TypedText(), space_entry->GetDoubleValue()},
+            {mark_entry->TypedText(), mark_entry->GetDoubleValue()},
+            {amp_entry->TypedText(), amp_entry->GetDoubleValue()}};
+}
+
+fskToolUI_ctrl::readings fskToolUI_ctrl::preset_readings() const
+{
+    return {{std::nullopt, m_preset->depth + 1.0},
+            {std::nullopt, m_preset->space_freq},
+            {std::nullopt, m_preset->mark_freq},
+            {std::nullopt, m_preset->amp}};
+}
+
+bool fskToolUI_ctrl::calculate(const readings& in)
+{
     m_preset->calc_ram_values();
     entry_report report;
-    report.compare(label_text(space_label), space, m_preset->space_freq);
-    report.compare(label_text(mark_label), mark, m_preset->mark_freq);
-    report.compare(label_text(amp_label), amp, m_preset->amp);
-    const bool replaced = !report.empty();
+    report.compare_typed_cut(label_text(depth_label), in.depth, m_preset->depth + 1.0, 0);
+    report.compare_typed(label_text(space_label), in.space, m_preset->space_freq);
+    report.compare_typed(label_text(mark_label), in.mark, m_preset->mark_freq);
+    report.compare_typed(label_text(amp_label), in.amp, m_preset->amp);
+    const bool named = !report.empty();
     const std::string reason = m_preset->invalid_reason();
     if (!reason.empty())
         report.add(reason);
-    if (m_preset->valid == 1)
-        status_notices::show(this, "Inputs Valid", {});
-    else
-        status_notices::show(this, "Inputs Invalid", report.notices());
-    return replaced;
+    status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", report.notices());
+    return named;
 }
 
 bool fskToolUI_ctrl::apply()
 {
+    const readings in = entry_readings();
     UpdateConfig();
-    const bool replaced = calculate();
+    const bool named = calculate(in);
     UpdateControls();
-    return replaced;
+    return named;
 }
 
 void fskToolUI_ctrl::OnApply(wxCommandEvent&) { apply(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editors/signal/fsk_tool_ui_iface.h"
+#include "widgets/entry_notice.h"
 
 class vantrel_fsk_config;
 
@@ -25,9 +26,18 @@ private:
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void PrepareCommit() override;
-    // The preset's calculation, and the status line that says what it
-    // replaced or why the preset is invalid. True when it replaced an input.
-    bool calculate();
+    // The four number entries as read, in the order of the rows.
+    struct readings {
+        typed_reading depth, space, mark, amp;
+    };
+    // What the entries hold now, typed or not.
+    readings entry_readings();
+    // The inputs of the preset, as untouched entries read them.
+    readings preset_readings() const;
+    // The preset's calculation, and the status line that names each entry
+    // whose reading `in` it replaced, in the user's own text, and why the
+    // preset is invalid. True when it named an entry.
+    bool calculate(const readings& in);
     bool apply();
 
     vantrel_fsk_config* m_preset;

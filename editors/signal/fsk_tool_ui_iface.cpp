@@ -8,9 +8,10 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 using namespace editor_parts;
 
@@ -23,7 +24,7 @@ fskToolUI_iface::fskToolUI_iface(wxWindow* parent, wxWindowID id, const wxString
     heading_line = new wxStaticLine(this, wxID_ANY);
 
     depth_label = make_label(this, "FSK FIFO BUFFER DEPTH");
-    depth_spin = new wxSpinCtrl(this, wxID_ANY, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, 8, 1);
+    depth_entry = new wxNumBounded(this, wxID_ANY, "1");
     depth_unit = new wxStaticText(this, wxID_ANY, wxEmptyString);
     depth_reg_label = make_label(this, "FSKDEPTH");
     depth_readout = new wxHexNum(this, wxID_ANY, "2200");
@@ -83,8 +84,8 @@ void fskToolUI_iface::set_properties()
     }
     for (wxStaticText* label : {depth_label, space_label, mark_label, amp_label, start_stop_label, baud_label})
         set_min_size(label, 170);
-    // The entries line up with the spin control, which GTK draws wider.
-    same_width({depth_spin, space_entry, mark_entry, amp_entry, baud_list}, 60, 21);
+    // The entries keep the width of the depth's former spin control.
+    same_width({depth_entry, space_entry, mark_entry, amp_entry, baud_list}, std::max(60, spin_width(this, 1, 8)), 21);
     set_min_size(start_stop_box, 60, 13);
     baud_list->SetSelection(0);
     // The chip's FSK runs at one rate; the list only shows which.
@@ -120,7 +121,7 @@ void fskToolUI_iface::do_layout()
         wxWindow* readout;
     };
     const row table[] = {
-        {depth_label, depth_spin, depth_unit, depth_reg_label, depth_readout},
+        {depth_label, depth_entry, depth_unit, depth_reg_label, depth_readout},
         {space_label, space_entry, space_unit, freq0_label, freq0_readout},
         {mark_label, mark_entry, mark_unit, freq1_label, freq1_readout},
         {amp_label, amp_entry, amp_unit, amp0_label, amp0_readout},

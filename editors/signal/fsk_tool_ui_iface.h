@@ -8,7 +8,6 @@ class wxCheckBox;
 class wxComboBox;
 class wxHexNum;
 class wxNumBounded;
-class wxSpinCtrl;
 class wxStaticLine;
 class wxStaticText;
 
@@ -24,7 +23,7 @@ protected:
     wxStaticLine* heading_line;
 
     wxStaticText* depth_label;
-    wxSpinCtrl* depth_spin;
+    wxNumBounded* depth_entry;
     wxStaticText* depth_unit;
     wxStaticText* depth_reg_label;
     wxHexNum* depth_readout;

@@ -1,22 +1,21 @@
 #include "editors/signal/vantrel_pulse_ui_ctrl.h"
 
 #include "model/name_table.h"
+#include "model/num_entry.h"
 #include "model/pulse_metering.h"
 #include "model/vantrel_tables.h"
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/num_bounded.h"
 #include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 using editor_parts::select_checked;
 using editor_parts::selection_or;
-using editor_parts::set_spin;
-using editor_parts::spin_reading;
 
 namespace {
 
@@ -42,11 +41,13 @@ vantrelPulseUI_ctrl::vantrelPulseUI_ctrl(wxWindow* parent, wxWindowID id, const 
 {
     SetIcon(application_icon());
     m_preset->working_copy = m_preset->saved_copy;
-    calculate();
+    const pulse_settings& w = m_preset->working_copy;
+    calculate({{std::nullopt, double(w.amp_mv)}, {std::nullopt, double(w.active_time)},
+               {std::nullopt, double(w.inactive_time)}});
     UpdateControls();
     FillRampChoices();
     // Start in the first entry, not in a readout.
-    amp_spin->SetFocus();
+    amp_entry->SetFocus();
 }
 
 void vantrelPulseUI_ctrl::FillRampChoices()
@@ -64,11 +65,11 @@ void vantrelPulseUI_ctrl::FillRampChoices()
 void vantrelPulseUI_ctrl::UpdateConfig()
 {
     pulse_settings& w = m_preset->working_copy;
-    w.amp_mv = static_cast<int32_t>(spin_reading(amp_spin));
+    w.amp_mv = entry_whole(amp_entry->GetDoubleValue());
     w.freq = index_of(freq_list, w.freq);
     w.PM_AUTO = index_of(auto_list, w.PM_AUTO);
-    w.active_time = static_cast<int32_t>(spin_reading(active_spin));
-    w.inactive_time = static_cast<int32_t>(spin_reading(inactive_spin));
+    w.active_time = entry_whole(active_entry->GetDoubleValue());
+    w.inactive_time = entry_whole(inactive_entry->GetDoubleValue());
     w.ramp = index_of(ramp_list, w.ramp);
     w.cal = index_of(cal_list, w.cal);
     w.power = index_of(power_list, w.power);
@@ -77,13 +78,11 @@ void vantrelPulseUI_ctrl::UpdateConfig()
 void vantrelPulseUI_ctrl::UpdateControls()
 {
     const pulse_settings& w = m_preset->working_copy;
-    // A project file may hold times up to 65536 ms: they show at the spin
-    // control's end and, untouched, keep their value.
-    set_spin(amp_spin, w.amp_mv);
+    amp_entry->SetIntValue(w.amp_mv);
     select_checked(freq_list, w.freq);
     select_checked(auto_list, w.PM_AUTO);
-    set_spin(active_spin, w.active_time);
-    set_spin(inactive_spin, w.inactive_time);
+    active_entry->SetIntValue(w.active_time);
+    inactive_entry->SetIntValue(w.inactive_time);
     active_readout->SetHexValue(w.PM_active);
     inactive_readout->SetHexValue(w.PM_inactive);
     select_checked(ramp_list, w.ramp);
@@ -92,25 +91,28 @@ void vantrelPulseUI_ctrl::UpdateControls()
     thresh_readout->SetHexValue(w.PM_AMP_THRESH);
 }
 
-bool vantrelPulseUI_ctrl::calculate()
+bool vantrelPulseUI_ctrl::calculate(const readings& in)
 {
     const pulse_settings& w = m_preset->working_copy;
-    const int32_t amp = w.amp_mv;
     m_preset->calc_ram_values();
     entry_report report;
-    report.compare(editor_parts::label_text(amp_label), amp, w.amp_mv);
-    const bool replaced = !report.empty();
-    // A project file may hold times beyond the spin controls' range.
-    editor_parts::note_shown_spin(report, editor_parts::label_text(active_label), active_spin, w.active_time);
-    editor_parts::note_shown_spin(report, editor_parts::label_text(inactive_label), inactive_spin, w.inactive_time);
+    report.compare_typed_cut(editor_parts::label_text(amp_label), in.amp, w.amp_mv, 0);
+    report.compare_typed_cut(editor_parts::label_text(active_label), in.active, w.active_time, 0);
+    report.compare_typed_cut(editor_parts::label_text(inactive_label), in.inactive, w.inactive_time, 0);
     status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", report.notices());
-    return replaced;
+    return !report.empty();
 }
 
 bool vantrelPulseUI_ctrl::apply()
 {
+    const readings in = {{amp_entry->TypedText(), amp_entry->GetDoubleValue()},
+                         {active_entry->TypedText(), active_entry->GetDoubleValue()},
+                         {inactive_entry->TypedText(), inactive_entry->GetDoubleValue()}};
     UpdateConfig();
-    const bool replaced = calculate();
+    // The calculation would keep a time no timer word holds; the editor
+    // keeps every time within what a project file holds.
+    m_preset->bound_cadence_times();
+    const bool replaced = calculate(in);
     UpdateControls();
     // The copy holds what OK would commit, so that Save and Generate can
     // tell what this window holds uncommitted.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editors/signal/vantrel_pulse_ui_iface.h"
+#include "widgets/entry_notice.h"
 
 #include <wx/arrstr.h>
 
@@ -32,10 +33,14 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnChoice(wxCommandEvent& event);
     void PrepareCommit() override;
-    // The preset's calculation, and the status line that says what it
-    // replaced and which values the controls show at an end of their range.
-    // True when it replaced an input.
-    bool calculate();
+    // The three number entries as read: amplitude, active and inactive time.
+    struct readings {
+        typed_reading amp, active, inactive;
+    };
+    // The preset's calculation, and the status line that names each entry
+    // whose reading in `in` the copy now holds otherwise, in the user's own
+    // text. True when it named one.
+    bool calculate(const readings& in);
     bool apply();
 
     vantrel_pulse_config* m_preset;

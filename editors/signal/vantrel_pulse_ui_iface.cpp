@@ -2,14 +2,15 @@
 
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace editor_parts;
@@ -29,11 +30,7 @@ wxComboBox* choice_list(wxWindow* parent, wxWindowID id, std::initializer_list<c
     return list;
 }
 
-// The cadence and amplitude spin controls take no arrow keys.
-wxSpinCtrl* spin(wxWindow* parent)
-{
-    return new wxSpinCtrl(parent, wxID_ANY, "1000", wxDefaultPosition, wxDefaultSize, 0, 0, 2500, 1000);
-}
+wxNumBounded* entry(wxWindow* parent) { return new wxNumBounded(parent, wxID_ANY, "1000"); }
 
 } // namespace
 
@@ -46,7 +43,7 @@ vantrelPulseUI_iface::vantrelPulseUI_iface(wxWindow* parent, wxWindowID id, cons
     heading_line = new wxStaticLine(this, wxID_ANY);
 
     amp_label = make_label(this, "METERING AMPLITUDE");
-    amp_spin = spin(this);
+    amp_entry = entry(this);
     amp_unit = new wxStaticText(this, wxID_ANY, "mVrms");
     thresh_label = make_label(this, "PM_AMP_THRESH");
     thresh_readout = new wxHexNum(this, wxID_ANY, "2200");
@@ -74,14 +71,14 @@ vantrelPulseUI_iface::vantrelPulseUI_iface(wxWindow* parent, wxWindowID id, cons
 
     active_label = make_label(this, "CADENCE ACTIVE TIME");
     active_mark = new wxStaticText(this, wxID_ANY, "2");
-    active_spin = spin(this);
+    active_entry = entry(this);
     active_unit = new wxStaticText(this, wxID_ANY, "msec");
     active_reg_label = make_label(this, "PM_ACTIVE");
     active_readout = new wxHexNum(this, wxID_ANY, "2000");
 
     inactive_label = make_label(this, "CADENCE INACTIVE TIME");
     inactive_mark = new wxStaticText(this, wxID_ANY, "2");
-    inactive_spin = spin(this);
+    inactive_entry = entry(this);
     inactive_unit = new wxStaticText(this, wxID_ANY, "msec");
     inactive_reg_label = make_label(this, "PM_INACTIVE");
     inactive_readout = new wxHexNum(this, wxID_ANY, "2000");
@@ -116,8 +113,10 @@ void vantrelPulseUI_iface::set_properties()
     for (wxStaticText* label : {amp_label, freq_label, ramp_label, cal_label, power_label, auto_label, active_label,
                                 inactive_label})
         set_min_size(label, 190);
-    // One width for the control column, so that the units line up.
-    same_width({amp_spin, active_spin, inactive_spin, freq_list, ramp_list, cal_list, power_list, auto_list}, 95, 21);
+    // One width for the control column, so that the units line up, at least
+    // that of the entries' former spin controls.
+    same_width({amp_entry, active_entry, inactive_entry, freq_list, ramp_list, cal_list, power_list, auto_list},
+               std::max(95, spin_width(this, 0, 2500)), 21);
     for (wxStaticText* label : {thresh_label, active_reg_label, inactive_reg_label})
         set_min_size(label, 140);
     for (wxHexNum* readout : {thresh_readout, active_readout, inactive_readout})
@@ -144,14 +143,14 @@ void vantrelPulseUI_iface::do_layout()
         wxWindow* readout;
     };
     const row table[] = {
-        {amp_label, nullptr, amp_spin, amp_unit, thresh_label, thresh_readout},
+        {amp_label, nullptr, amp_entry, amp_unit, thresh_label, thresh_readout},
         {freq_label, nullptr, freq_list, freq_unit, nullptr, nullptr},
         {ramp_label, ramp_mark, ramp_list, ramp_unit, nullptr, nullptr},
         {cal_label, cal_mark, cal_list, nullptr, nullptr, nullptr},
         {power_label, power_mark, power_list, nullptr, nullptr, nullptr},
         {auto_label, auto_mark, auto_list, nullptr, nullptr, nullptr},
-        {active_label, active_mark, active_spin, active_unit, active_reg_label, active_readout},
-        {inactive_label, inactive_mark, inactive_spin, inactive_unit, inactive_reg_label, inactive_readout},
+        {active_label, active_mark, active_entry, active_unit, active_reg_label, active_readout},
+        {inactive_label, inactive_mark, inactive_entry, inactive_unit, inactive_reg_label, inactive_readout},
     };
     for (const row& r : table) {
         // The left border keeps the longest label off the window's edge.

@@ -6,7 +6,7 @@
 class wxButton;
 class wxComboBox;
 class wxHexNum;
-class wxSpinCtrl;
+class wxNumBounded;
 class wxStaticLine;
 class wxStaticText;
 
@@ -27,7 +27,7 @@ protected:
     wxStaticLine* heading_line;
 
     wxStaticText* amp_label;
-    wxSpinCtrl* amp_spin;
+    wxNumBounded* amp_entry;
     wxStaticText* amp_unit;
     wxStaticText* thresh_label;
     wxHexNum* thresh_readout;
@@ -55,14 +55,14 @@ protected:
 
     wxStaticText* active_label;
     wxStaticText* active_mark;
-    wxSpinCtrl* active_spin;
+    wxNumBounded* active_entry;
     wxStaticText* active_unit;
     wxStaticText* active_reg_label;
     wxHexNum* active_readout;
 
     wxStaticText* inactive_label;
     wxStaticText* inactive_mark;
-    wxSpinCtrl* inactive_spin;
+    wxNumBounded* inactive_entry;
     wxStaticText* inactive_unit;
     wxStaticText* inactive_reg_label;
     wxHexNum* inactive_readout;

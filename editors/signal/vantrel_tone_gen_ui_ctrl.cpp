@@ -1,24 +1,20 @@
 #include "editors/signal/vantrel_tone_gen_ui_ctrl.h"
 
+#include "model/num_entry.h"
 #include "model/tone.h"
 #include "widgets/editor_parts.h"
-#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/num_bounded.h"
 #include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
-
-#include <iterator>
 
 using editor_parts::label_text;
 using editor_parts::select_checked;
 using editor_parts::selection_or;
-using editor_parts::set_spin;
-using editor_parts::spin_reading;
 
 wxBEGIN_EVENT_TABLE(vantrelToneGenUI_ctrl, vantrelToneGenUI_iface)
     EVT_BUTTON(wxID_APPLY, vantrelToneGenUI_ctrl::OnApply)
@@ -35,22 +31,21 @@ vantrelToneGenUI_ctrl::vantrelToneGenUI_ctrl(wxWindow* parent, wxWindowID id, co
     m_preset->working_copy = m_preset->saved_copy;
     m_preset->calc_ram_values();
     UpdateControls();
-    show_validity();
+    show_validity({});
 }
 
 void vantrelToneGenUI_ctrl::UpdateConfig()
 {
     tone_settings& w = m_preset->working_copy;
-    // A value the user did not change keeps the preset's (a level of
-    // -12.5 dBm shows as -12 in the whole-number spin).
-    w.amp_1 = spin_reading(amp_spin[0]);
-    w.amp_2 = spin_reading(amp_spin[1]);
-    w.freq_1 = spin_reading(freq_spin[0]);
-    w.freq_2 = spin_reading(freq_spin[1]);
-    w.ta_1 = static_cast<int32_t>(spin_reading(time_on_spin[0]));
-    w.ta_2 = static_cast<int32_t>(spin_reading(time_on_spin[1]));
-    w.ti_1 = static_cast<int32_t>(spin_reading(time_off_spin[0]));
-    w.ti_2 = static_cast<int32_t>(spin_reading(time_off_spin[1]));
+    // An untouched entry reads back the preset's value at full precision.
+    w.amp_1 = amp_entry[0]->GetDoubleValue();
+    w.amp_2 = amp_entry[1]->GetDoubleValue();
+    w.freq_1 = freq_entry[0]->GetDoubleValue();
+    w.freq_2 = freq_entry[1]->GetDoubleValue();
+    w.ta_1 = entry_whole(time_on_entry[0]->GetDoubleValue());
+    w.ta_2 = entry_whole(time_on_entry[1]->GetDoubleValue());
+    w.ti_1 = entry_whole(time_off_entry[0]->GetDoubleValue());
+    w.ti_2 = entry_whole(time_off_entry[1]->GetDoubleValue());
     w.routing_1 = selection_or(routing_list[0], w.routing_1);
     w.routing_2 = selection_or(routing_list[1], w.routing_2);
     w.zero_1 = selection_or(turn_off_list[0], w.zero_1);
@@ -60,16 +55,14 @@ void vantrelToneGenUI_ctrl::UpdateConfig()
 void vantrelToneGenUI_ctrl::UpdateControls()
 {
     const tone_settings& w = m_preset->working_copy;
-    // A project file may hold values beyond the controls' ranges: they show
-    // (and are read back) at the nearest end.
-    set_spin(amp_spin[0], w.amp_1);
-    set_spin(amp_spin[1], w.amp_2);
-    set_spin(freq_spin[0], w.freq_1);
-    set_spin(freq_spin[1], w.freq_2);
-    set_spin(time_on_spin[0], w.ta_1);
-    set_spin(time_on_spin[1], w.ta_2);
-    set_spin(time_off_spin[0], w.ti_1);
-    set_spin(time_off_spin[1], w.ti_2);
+    amp_entry[0]->SetDoubleValue(w.amp_1);
+    amp_entry[1]->SetDoubleValue(w.amp_2);
+    freq_entry[0]->SetDoubleValue(w.freq_1);
+    freq_entry[1]->SetDoubleValue(w.freq_2);
+    time_on_entry[0]->SetIntValue(w.ta_1);
+    time_on_entry[1]->SetIntValue(w.ta_2);
+    time_off_entry[0]->SetIntValue(w.ti_1);
+    time_off_entry[1]->SetIntValue(w.ti_2);
     select_checked(routing_list[0], w.routing_1);
     select_checked(routing_list[1], w.routing_2);
     select_checked(turn_off_list[0], w.zero_1);
@@ -86,58 +79,66 @@ void vantrelToneGenUI_ctrl::UpdateControls()
         readout[i]->SetHexValue(values[i]);
 }
 
-// The status line says whether the last calculation accepted the inputs
-// and, when not, why (the model names the oscillator and the rule), and
-// names the values that a spin control shows at an end of its range.
-void vantrelToneGenUI_ctrl::show_validity()
+std::vector<vantrelToneGenUI_ctrl::number_field> vantrelToneGenUI_ctrl::number_fields() const
+{
+    const tone_settings& w = m_preset->working_copy;
+    const double values[2][4] = {{w.amp_1, w.freq_1, double(w.ta_1), double(w.ti_1)},
+                                 {w.amp_2, w.freq_2, double(w.ta_2), double(w.ti_2)}};
+    std::vector<number_field> fields;
+    for (int osc = 0; osc < 2; ++osc) {
+        // "OSCILLATOR 1 FREQUENCY (Hz)"
+        const std::string column = label_text(osc == 0 ? osc1_header : osc2_header) + " ";
+        fields.push_back({amp_entry[osc], column + label_text(amp_label), values[osc][0], -1});
+        fields.push_back({freq_entry[osc], column + label_text(freq_label), values[osc][1], -1});
+        fields.push_back({time_on_entry[osc], column + label_text(time_on_label), values[osc][2], 0});
+        fields.push_back({time_off_entry[osc], column + label_text(time_off_label), values[osc][3], 0});
+    }
+    return fields;
+}
+
+bool vantrelToneGenUI_ctrl::show_validity(const std::vector<typed_reading>& in)
 {
     entry_report report;
+    const std::vector<number_field> fields = number_fields();
+    for (std::size_t i = 0; i < in.size() && i < fields.size(); ++i) {
+        const number_field& f = fields[i];
+        if (f.decimals >= 0)
+            report.compare_typed_cut(f.name, in[i], f.value, f.decimals);
+        else
+            report.compare_typed(f.name, in[i], f.value);
+    }
+    const bool named = !report.empty();
     if (m_preset->valid != 1) {
         const std::string reason = m_preset->invalid_reason();
         if (!reason.empty())
             report.add(reason);
     }
-    const tone_settings& w = m_preset->working_copy;
-    const struct {
-        wxSpinCtrl* spin;
-        const wxStaticText* label;
-        double value;
-    } spins[] = {
-        {amp_spin[0], amp_label, w.amp_1},          {amp_spin[1], amp_label, w.amp_2},
-        {freq_spin[0], freq_label, w.freq_1},       {freq_spin[1], freq_label, w.freq_2},
-        {time_on_spin[0], time_on_label, double(w.ta_1)},   {time_on_spin[1], time_on_label, double(w.ta_2)},
-        {time_off_spin[0], time_off_label, double(w.ti_1)}, {time_off_spin[1], time_off_label, double(w.ti_2)},
-    };
-    for (std::size_t i = 0; i < std::size(spins); ++i) {
-        const wxStaticText* header = i % 2 == 0 ? osc1_header : osc2_header;
-        editor_parts::note_shown_spin(report, label_text(header) + " " + label_text(spins[i].label), spins[i].spin,
-                                      spins[i].value);
-    }
     status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", report.notices());
+    return named;
 }
 
-void vantrelToneGenUI_ctrl::apply()
+bool vantrelToneGenUI_ctrl::apply()
 {
+    std::vector<typed_reading> in;
+    for (const number_field& f : number_fields())
+        in.push_back({f.entry->TypedText(), f.entry->GetDoubleValue()});
     UpdateConfig();
+    // The editor keeps every value within what a project file holds.
+    m_preset->bound_inputs();
     m_preset->calc_ram_values();
     // The item shows the copy's validity until the window closes.
     SetTreeItemValid(m_preset->valid);
     UpdateControls();
-    show_validity();
+    const bool named = show_validity(in);
     // The copy holds what OK would commit, so that Save and Generate can
     // tell what this window holds uncommitted.
     PrepareCommit();
+    return named;
 }
 
 void vantrelToneGenUI_ctrl::OnApply(wxCommandEvent&) { apply(); }
 
-void vantrelToneGenUI_ctrl::OnOK(wxCommandEvent&)
-{
-    // The spin controls hold every input within the preset's reach: nothing
-    // is replaced here.
-    apply();
-    FinishOK(false);
-}
+void vantrelToneGenUI_ctrl::OnOK(wxCommandEvent&) { FinishOK(apply()); }
 
 void vantrelToneGenUI_ctrl::PrepareCommit() { m_preset->saved_copy = m_preset->working_copy; }
 

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "editors/signal/vantrel_tone_gen_ui_iface.h"
+#include "widgets/entry_notice.h"
+
+#include <string>
+#include <vector>
 
 class vantrel_tone_config;
 
@@ -25,8 +29,23 @@ private:
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void PrepareCommit() override;
-    void apply();
-    void show_validity();
+    // Reads, bounds and calculates the copy and shows it; true when it named
+    // an entry it replaced.
+    bool apply();
+    // One number entry and the setting of the copy it shows.
+    struct number_field {
+        wxNumBounded* entry;
+        std::string name; // as the status line names it
+        double value;     // the copy's setting
+        int decimals;     // 0: whole milliseconds; -1: any number
+    };
+    // The eight number entries, oscillator 1 first, row by row.
+    std::vector<number_field> number_fields() const;
+    // The status line: each entry whose reading in `in` (in the order of
+    // number_fields; empty at opening) the copy now holds otherwise, named in
+    // the user's own text, and why the preset is invalid. True when it named
+    // an entry.
+    bool show_validity(const std::vector<typed_reading>& in);
 
     vantrel_tone_config* m_preset;
 

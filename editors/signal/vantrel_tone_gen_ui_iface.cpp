@@ -2,14 +2,16 @@
 
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+
+#include <algorithm>
 
 using namespace editor_parts;
 
@@ -19,11 +21,7 @@ const char* const vantrelToneGenUI_iface::readout_names[READOUT_COUNT] = {
 
 namespace {
 
-wxSpinCtrl* spin(wxWindow* parent, const char* initial, int min, int max)
-{
-    return new wxSpinCtrl(parent, wxID_ANY, initial, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, min, max,
-                          wxAtoi(initial));
-}
+wxNumBounded* entry(wxWindow* parent, const char* initial) { return new wxNumBounded(parent, wxID_ANY, initial); }
 
 wxComboBox* read_only_list(wxWindow* parent, const wxArrayString& entries, int selected)
 {
@@ -59,10 +57,10 @@ vantrelToneGenUI_iface::vantrelToneGenUI_iface(wxWindow* parent, wxWindowID id, 
     for (const char* name : {"ABRUPT", "ZERO CROSSING"})
         turn_offs.Add(name);
     for (int osc = 0; osc < 2; ++osc) {
-        amp_spin[osc] = spin(this, "-18", -30, 3);
-        freq_spin[osc] = spin(this, "350", 0, 3000);
-        time_on_spin[osc] = spin(this, "2000", 0, 8000);
-        time_off_spin[osc] = spin(this, "4000", 0, 8000);
+        amp_entry[osc] = entry(this, "-18");
+        freq_entry[osc] = entry(this, "350");
+        time_on_entry[osc] = entry(this, "2000");
+        time_off_entry[osc] = entry(this, "4000");
         routing_list[osc] = read_only_list(this, routings, 2);
         turn_off_list[osc] = read_only_list(this, turn_offs, 0);
     }
@@ -93,11 +91,12 @@ void vantrelToneGenUI_iface::set_properties()
         header->SetFont(bold_font(9));
     for (wxStaticText* label : {amp_label, freq_label, time_on_label, time_off_label, routing_label, turn_off_label})
         set_min_size(label, 120);
-    // Headers, spin controls and lists of both columns share one width.
-    same_width({osc1_header, osc2_header, amp_spin[0], amp_spin[1], freq_spin[0], freq_spin[1], time_on_spin[0],
-                time_on_spin[1], time_off_spin[0], time_off_spin[1], routing_list[0], routing_list[1],
-                turn_off_list[0], turn_off_list[1]},
-               110);
+    // Headers, entries and lists of both columns share one width, at least
+    // that of the times' former spin controls.
+    same_width({osc1_header, osc2_header, amp_entry[0], amp_entry[1], freq_entry[0], freq_entry[1],
+                time_on_entry[0], time_on_entry[1], time_off_entry[0], time_off_entry[1], routing_list[0],
+                routing_list[1], turn_off_list[0], turn_off_list[1]},
+               std::max(110, spin_width(this, 0, 8000)));
     note->SetForegroundColour(wxColour(255, 0, 0));
     note->SetFont(font(8));
     for (int i = 0; i < READOUT_COUNT; ++i) {
@@ -137,10 +136,10 @@ void vantrelToneGenUI_iface::do_layout()
         wxWindow* osc2;
     };
     const row table[] = {
-        {amp_label, amp_spin[0], amp_spin[1]},
-        {freq_label, freq_spin[0], freq_spin[1]},
-        {time_on_label, time_on_spin[0], time_on_spin[1]},
-        {time_off_label, time_off_spin[0], time_off_spin[1]},
+        {amp_label, amp_entry[0], amp_entry[1]},
+        {freq_label, freq_entry[0], freq_entry[1]},
+        {time_on_label, time_on_entry[0], time_on_entry[1]},
+        {time_off_label, time_off_entry[0], time_off_entry[1]},
         {routing_label, routing_list[0], routing_list[1]},
         {turn_off_label, turn_off_list[0], turn_off_list[1]},
     };

@@ -6,7 +6,7 @@
 class wxButton;
 class wxComboBox;
 class wxHexNum;
-class wxSpinCtrl;
+class wxNumBounded;
 class wxStaticLine;
 class wxStaticText;
 class wxStatusBar;
@@ -41,10 +41,10 @@ protected:
     wxStaticText* routing_label;
     wxStaticText* turn_off_label;
     // Index 0 oscillator 1, index 1 oscillator 2.
-    wxSpinCtrl* amp_spin[2];
-    wxSpinCtrl* freq_spin[2];
-    wxSpinCtrl* time_on_spin[2];
-    wxSpinCtrl* time_off_spin[2];
+    wxNumBounded* amp_entry[2];
+    wxNumBounded* freq_entry[2];
+    wxNumBounded* time_on_entry[2];
+    wxNumBounded* time_off_entry[2];
     wxComboBox* routing_list[2];
     wxComboBox* turn_off_list[2];
 

@@ -11,6 +11,7 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cmath>
 
 wxBEGIN_EVENT_TABLE(vantrel_tstin_cfgUI_ctrl, vantrel_tstin_cfgUI_iface)
@@ -48,6 +49,13 @@ int32_t list_value(wxComboBox* list, int32_t current)
     return index == wxNOT_FOUND ? current : index;
 }
 
+// Whether list_value takes an entry of the list rather than keeping the
+// setting.
+bool names_an_entry(wxComboBox* list)
+{
+    return list->GetSelection() != wxNOT_FOUND || list->FindString(list->GetValue(), false) != wxNOT_FOUND;
+}
+
 } // namespace
 
 vantrel_tstin_cfgUI_ctrl::vantrel_tstin_cfgUI_ctrl(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -57,10 +65,10 @@ vantrel_tstin_cfgUI_ctrl::vantrel_tstin_cfgUI_ctrl(wxWindow* parent, wxWindowID 
 {
     bind_fields();
     config->working_copy = config->saved_copy;
-    sample_size_field->SetMinInt(16);
-    sample_size_field->SetMaxInt(255);
-    sample_interval_field->SetMinInt(1);
-    sample_interval_field->SetMaxInt(10);
+    for (const field_binding& b : fields) {
+        b.field->SetMinInt(b.min);
+        b.field->SetMaxInt(b.max);
+    }
     config->calc_lcr_thresholds();
     entry_report report;
     UpdateControls(report);
@@ -76,9 +84,10 @@ void vantrel_tstin_cfgUI_ctrl::bind_fields()
         // The two thresholds come first: OnApply names them by their place.
         {lcroffhk_field, &s::lcroffhk, limit, label_text(lcroffhk_label)},
         {lcronhk_field, &s::lcronhk, limit, label_text(lcronhk_label)},
-        {sample_size_field, &s::ringing_sample_size, field_kind::bounded_whole, label_text(sample_size_label)},
+        {sample_size_field, &s::ringing_sample_size, field_kind::bounded_whole, label_text(sample_size_label), 16,
+         255},
         {sample_interval_field, &s::ringing_sample_interval, field_kind::bounded_whole,
-         label_text(sample_interval_label)},
+         label_text(sample_interval_label), 1, 10},
         {zero_dbm_field, &s::audio_zero_dbm_mvpk, field_kind::whole, label_text(zero_dbm_label)},
     };
     // A limit is named by its row and its column: "VBAT ON-HOOK MIN".
@@ -117,6 +126,14 @@ void vantrel_tstin_cfgUI_ctrl::bind_fields()
                 fields.push_back({t.table->field[r][c], t.pairs[r][c], limit, cell_name(*t.table, r, c)});
 }
 
+std::vector<typed_reading> vantrel_tstin_cfgUI_ctrl::read_fields() const
+{
+    std::vector<typed_reading> in;
+    for (const field_binding& b : fields)
+        in.push_back({b.field->TypedText(), b.field->GetDoubleValue()});
+    return in;
+}
+
 void vantrel_tstin_cfgUI_ctrl::UpdateConfig(entry_report& report)
 {
     tstin_settings& w = config->working_copy;
@@ -124,13 +141,19 @@ void vantrel_tstin_cfgUI_ctrl::UpdateConfig(entry_report& report)
         const double scale = b.kind == field_kind::limit ? 1000.0 : 1.0;
         const double entry = b.field->GetDoubleValue();
         int32_t stored = 0;
-        if (scaled_entry(entry, scale, stored)) {
-            w.*b.setting = stored;
-        } else {
-            report.add(entry_notice::kept(b.name, !std::isfinite(entry)));
-        }
+        if (scaled_entry(entry, scale, stored))
+            w.*b.setting = std::clamp(stored, b.min, b.max);
+        else if (b.kind == field_kind::bounded_whole && !std::isnan(entry))
+            w.*b.setting = entry > b.max ? b.max : b.min;
     }
     w.pcm_fmt = list_value(pcm_size_list, w.pcm_fmt);
+    if (!names_an_entry(pcm_size_list)) {
+        const bool listed = w.pcm_fmt >= 0 && w.pcm_fmt < static_cast<int32_t>(pcm_size_list->GetCount());
+        const std::string kept =
+            listed ? pcm_size_list->GetString(static_cast<unsigned>(w.pcm_fmt)).utf8_string() : "the setting";
+        report.add(entry_notice::not_listed(editor_parts::label_text(pcm_size_label),
+                                            pcm_size_list->GetValue().utf8_string(), kept + " kept"));
+    }
     w.dcfeed_abort = list_value(dcfeed_abort_list, w.dcfeed_abort);
     w.ringing_abort = list_value(ringing_abort_list, w.ringing_abort);
     w.audio_abort = list_value(audio_abort_list, w.audio_abort);
@@ -189,14 +212,17 @@ std::string vantrel_tstin_cfgUI_ctrl::crossed_notice(const tstin_limit_pair& pai
 
 entry_report vantrel_tstin_cfgUI_ctrl::apply()
 {
+    const std::vector<typed_reading> in = read_fields();
     entry_report report;
     UpdateConfig(report);
     // The model brings back a threshold whose RAM value no word can hold.
+    config->calc_lcr_thresholds();
+    // Each field against what the copy now holds, in the user's own text.
     const tstin_settings& w = config->working_copy;
-    const int32_t offhook = w.lcroffhk, onhook = w.lcronhk;
-    if (!config->calc_lcr_thresholds()) {
-        report.compare(fields[0].name, offhook / 1000.0, w.lcroffhk / 1000.0);
-        report.compare(fields[1].name, onhook / 1000.0, w.lcronhk / 1000.0);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const field_binding& b = fields[i];
+        const bool limit = b.kind == field_kind::limit;
+        report.compare_typed_cut(b.name, in[i], (w.*b.setting) / (limit ? 1000.0 : 1.0), limit ? 3 : 0);
     }
     UpdateControls(report);
     show_report(report);

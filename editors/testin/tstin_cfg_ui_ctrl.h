@@ -6,6 +6,7 @@
 #include "model/tstin_config.h"
 #include "widgets/entry_notice.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,11 +35,18 @@ private:
         int32_t tstin_settings::*setting;
         field_kind kind;
         std::string name; // as the status line names the field
+        // A bounded whole number's bounds.
+        int32_t min = INT32_MIN;
+        int32_t max = INT32_MAX;
     };
 
     void bind_fields();
-    // Reads every control; a field no setting can hold keeps its setting and
-    // is named in `report`.
+    // What every number field holds, typed or not, in the order of `fields`.
+    std::vector<typed_reading> read_fields() const;
+    // Reads every control. A bounded whole number is brought into its
+    // field's bounds; another field no setting can hold keeps its setting;
+    // typed text that names no entry of a list keeps the setting and is named
+    // in `report`.
     void UpdateConfig(entry_report& report);
     // Fills every control; a whole number shown at one of its bounds is
     // named in `report`.

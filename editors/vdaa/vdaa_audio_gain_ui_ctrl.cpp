@@ -128,20 +128,20 @@ void Vdaa_Audio_Gain_CfgUI::OnAoutGain(wxCommandEvent&)
 namespace {
 
 // What the list holds for its field: the selected entry, or the entry that
-// a typed text names. Typed text that names none leaves the field as it is,
-// and `report` says so.
+// a typed text names (by its text or its number). Typed text that names none
+// leaves the field as it is, and `report` says so.
 void read_typed(wxComboBox* list, const wxStaticText* label, uint8_t& field, entry_report& report)
 {
     if (list->GetSelection() != wxNOT_FOUND)
         return;
-    const wxString typed = list->GetValue();
-    const int named = list->FindString(typed);
+    const int named = named_entry(list);
     if (named != wxNOT_FOUND) {
         field = static_cast<uint8_t>(named);
         return;
     }
     const wxString kept = field < list->GetCount() ? list->GetString(field) : wxString("the previous step");
-    report.add(entry_notice::not_listed(label_text(label), typed.utf8_string(), kept.utf8_string() + " kept"));
+    report.add(entry_notice::not_listed(label_text(label), list->GetValue().Strip(wxString::both).utf8_string(),
+                                        kept.utf8_string() + " kept"));
 }
 
 } // namespace

@@ -90,25 +90,29 @@ bool Vdaa_Country_CfgUI::Apply()
     vdaa_country_settings& s = preset->working_copy;
     entry_report report;
     if (s.custom_enabled != 0) {
+        bool named[ROW_COUNT];
         std::string typed[ROW_COUNT];
         for (int i = 0; i < ROW_COUNT; ++i) {
-            s.*row_fields[i] = selection_byte(setting_list[i]);
-            if (setting_list[i]->GetSelection() == wxNOT_FOUND)
-                typed[i] = setting_list[i]->GetValue().utf8_string();
+            // A typed text that names no entry gives the field 255, which
+            // the range check replaces by the first entry.
+            const int index = named_entry(setting_list[i]);
+            named[i] = index != wxNOT_FOUND;
+            s.*row_fields[i] = named[i] ? static_cast<uint8_t>(index) : uint8_t{255};
+            typed[i] = setting_list[i]->GetValue().Strip(wxString::both).utf8_string();
         }
         preset->apply_off_hook_speed();
         preset->validate_custom();
-        // A typed text that names no entry was replaced by the first one.
         for (int i = 0; i < ROW_COUNT; ++i)
-            if (setting_list[i]->GetSelection() == wxNOT_FOUND)
+            if (!named[i])
                 report.add(entry_notice::not_listed(label_text(setting_label[i]), typed[i], "first entry used"));
     } else {
-        // Typed text selects no country: the country shown last stays.
-        const int index = country_list->GetSelection();
+        // Typed text that names no country: the country shown last stays.
+        const int index = named_entry(country_list);
         if (index >= 0)
             s.country_select = index;
         else
-            report.add(entry_notice::not_listed(label_text(country_label), country_list->GetValue().utf8_string(),
+            report.add(entry_notice::not_listed(label_text(country_label),
+                                                 country_list->GetValue().Strip(wxString::both).utf8_string(),
                                                  std::string(table_at(vdaa_country_names, s.country_select)) +
                                                      " kept"));
         preset->select_country(s.country_select);

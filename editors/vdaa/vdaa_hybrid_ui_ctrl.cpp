@@ -1,42 +1,26 @@
 #include "editors/vdaa/vdaa_hybrid_ui_ctrl.h"
 
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
+#include "model/num_entry.h"
 #include "model/vdaa_hybrid.h"
 #include "widgets/editor_parts.h"
 #include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/num_bounded.h"
 #include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <tuple>
 
 using namespace editor_parts;
 using namespace vdaa_editor;
-
-namespace {
-
-// A stored value outside the control's range shows as the nearest end.
-void show_in_range(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
-}
-
-// The model number that stands for the custom line.
-constexpr int custom_line_model = 10;
-
-// The control clamps to its range, which lies within 0..20000.
-uint16_t spin_word(const wxSpinCtrl* spin) { return static_cast<uint16_t>(spin->GetValue()); }
-uint8_t spin_byte(const wxSpinCtrl* spin) { return static_cast<uint8_t>(spin->GetValue()); }
-
-} // namespace
 
 wxBEGIN_EVENT_TABLE(Vdaa_Hybrid_CfgUI, Vdaa_Hybrid_CfgUI_iface)
     EVT_COMBOBOX(Vdaa_Hybrid_CfgUI_iface::ID_LINE_MODEL, Vdaa_Hybrid_CfgUI::OnLineModel)
@@ -54,52 +38,50 @@ Vdaa_Hybrid_CfgUI::Vdaa_Hybrid_CfgUI(wxWindow* parent, wxWindowID id, const wxSt
     RefreshControls();
     wxCommandEvent none;
     OnLineModel(none);
-    // A project file may hold values beyond the spin controls' ranges; the
-    // next CALCULATE takes what they show.
-    entry_report report;
-    for (const spin_input& input : SpinInputs())
-        if (!(input.spin == eia_spin && input.value == custom_line_model))
-            note_shown_spin(report, label_text(input.label), input.spin, input.value);
-    if (!report.empty())
-        status_notices::show(this, "", report.notices());
 }
 
-std::vector<Vdaa_Hybrid_CfgUI::spin_input> Vdaa_Hybrid_CfgUI::SpinInputs() const
+std::vector<Vdaa_Hybrid_CfgUI::line_input> Vdaa_Hybrid_CfgUI::LineInputs() const
 {
     const vdaa_hybrid_settings& s = preset->working_copy;
-    return {{acim_spin, acim_label, s.acim}, {r1_spin, r1_label, s.r1_line}, {r2_spin, r2_label, s.r2_line},
-            {c_spin, c_label, s.c_line},     {eia_spin, eia_label, s.eian},  {length_spin, length_label, s.length}};
+    return {{acim_entry, acim_label, s.acim}, {r1_entry, r1_label, s.r1_line}, {r2_entry, r2_label, s.r2_line},
+            {c_entry, c_label, s.c_line},     {eia_entry, eia_label, s.eian},  {length_entry, length_label, s.length}};
 }
+
+namespace {
+
+// A typed text as a notice quotes it: a number as typed, other text in quotes.
+std::string as_typed(const std::string& typed)
+{
+    return entry_is_number(typed) ? typed : "\"" + typed + "\"";
+}
+
+} // namespace
 
 void Vdaa_Hybrid_CfgUI::NoteUncalculated(entry_report& report) const
 {
-    const auto note = [&report](const wxWindow* label, const wxString& typed, const wxString& kept) {
-        report.add(label_text(label) + ": " + typed.utf8_string() + " is not used without CALCULATE, " +
-                   kept.utf8_string() + " kept");
+    const auto note = [&report](const wxWindow* label, const std::string& typed, const wxString& kept) {
+        report.add(label_text(label) + ": " + typed + " is not used without CALCULATE, " + kept.utf8_string() +
+                   " kept");
     };
-    for (const spin_input& input : SpinInputs()) {
-        const int shown = std::clamp(input.value, input.spin->GetMin(), input.spin->GetMax());
-        if (input.spin->GetValue() != shown)
-            note(input.label, wxString::Format("%d", input.spin->GetValue()), wxString::Format("%d", input.value));
+    for (const line_input& input : LineInputs()) {
+        const std::optional<std::string> typed = input.entry->TypedText();
+        if (typed && !(entry_is_number(*typed) && input.entry->GetDoubleValue() == input.value))
+            note(input.label, as_typed(*typed), wxString::Format("%d", input.value));
     }
     const vdaa_hybrid_settings& s = preset->working_copy;
     for (const auto& [list, label, value] : std::initializer_list<std::tuple<wxComboBox*, wxStaticText*, int>>{
              {units_list, length_label, s.units_sel}, {gauge_list, gauge_label, s.gauge_sel}}) {
         const int selected = list->GetSelection();
         if (selected != wxNOT_FOUND && selected != value && value < static_cast<int>(list->GetCount()))
-            note(label, list->GetString(selected), list->GetString(value));
+            note(label, list->GetString(selected).utf8_string(), list->GetString(value));
     }
 }
 
 void Vdaa_Hybrid_CfgUI::RefreshControls()
 {
+    for (const line_input& input : LineInputs())
+        input.entry->SetIntValue(input.value);
     const vdaa_hybrid_settings& s = preset->working_copy;
-    show_in_range(acim_spin, s.acim);
-    show_in_range(r1_spin, s.r1_line);
-    show_in_range(r2_spin, s.r2_line);
-    show_in_range(c_spin, s.c_line);
-    show_in_range(eia_spin, s.eian);
-    show_in_range(length_spin, s.length);
     select_entry(line_model_list, s.custom_sel);
     select_entry(units_list, s.units_sel);
     select_entry(gauge_list, s.gauge_sel);
@@ -113,39 +95,50 @@ void Vdaa_Hybrid_CfgUI::OnLineModel(wxCommandEvent&)
     preset->working_copy.custom_sel = custom ? 1 : 0;
     // A standard line carries its own far end and cable: only the custom
     // line's inputs change the coefficients. They are stored all the same.
-    for (wxWindow* input : std::initializer_list<wxWindow*>{r1_spin, r2_spin, c_spin, length_spin, units_list, gauge_list})
+    for (wxWindow* input :
+         std::initializer_list<wxWindow*>{r1_entry, r2_entry, c_entry, length_entry, units_list, gauge_list})
         input->Enable(custom);
-    eia_spin->Enable(!custom);
+    eia_entry->Enable(!custom);
 }
 
 void Vdaa_Hybrid_CfgUI::OnCalculate(wxCommandEvent&)
 {
     vdaa_hybrid_settings& s = preset->working_copy;
-    // A value beyond its spin control's range is replaced by what it shows.
-    const std::vector<spin_input> before = SpinInputs();
     preset->valid = 1;
-    s.acim = spin_byte(acim_spin);
-    s.r1_line = spin_word(r1_spin);
-    s.r2_line = spin_word(r2_spin);
-    s.c_line = spin_word(c_spin);
-    s.eian = spin_byte(eia_spin);
     s.custom_sel = line_model_list->GetSelection() > 0 ? 1 : 0;
-    if (s.custom_sel == 1)
-        s.eian = custom_line_model;
-    s.length = spin_word(length_spin);
+    vdaa_hybrid_entries read;
+    read.acim = acim_entry->GetDoubleValue();
+    read.r1_line = r1_entry->GetDoubleValue();
+    read.r2_line = r2_entry->GetDoubleValue();
+    read.c_line = c_entry->GetDoubleValue();
+    read.eian = eia_entry->GetDoubleValue();
+    read.length = length_entry->GetDoubleValue();
+    preset->take_entries(read);
     // Both lists are read-only and always hold a selection.
     s.units_sel = static_cast<uint8_t>(std::max(units_list->GetSelection(), 0));
     s.gauge_sel = static_cast<uint8_t>(std::max(gauge_list->GetSelection(), 0));
     SetStatusText("*** GENERATING HYBRID COEFFICIENTS ***");
     preset->calc_hybrid_coefs();
+
+    // Each entry as typed against what the preset took.
+    entry_report report;
+    const double readings[] = {read.acim, read.r1_line, read.r2_line, read.c_line, read.eian, read.length};
+    const std::vector<line_input> inputs = LineInputs();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const line_input& input = inputs[i];
+        const std::optional<std::string> typed = input.entry->TypedText();
+        if (input.entry == eia_entry && s.custom_sel == 1) {
+            // The custom line has a model number of its own.
+            if (typed)
+                report.add(label_text(input.label) + ": " + as_typed(*typed) +
+                           " is not used with the CUSTOM line model, set to " + entry_notice::number(input.value));
+            continue;
+        }
+        report.compare_typed_steps(label_text(input.label), typed, readings[i], input.value);
+    }
     // The calculation clears `valid` when it could not compute the taps.
-    entry_report replaced;
-    for (const spin_input& input : before)
-        if (!(input.spin == eia_spin && input.value == custom_line_model) &&
-            input.value != std::clamp(input.value, input.spin->GetMin(), input.spin->GetMax()))
-            replaced.compare(label_text(input.label), input.value, input.spin->GetValue());
     status_notices::show(this, preset->valid == 1 ? "DONE" : "COEFFICIENTS NOT COMPUTED: line model out of range",
-                         replaced.notices());
+                         report.notices());
     // The saved block is what the files take: in the copy it holds what was
     // applied, so Save and Generate can tell this window holds changes.
     preset->saved_copy = s;

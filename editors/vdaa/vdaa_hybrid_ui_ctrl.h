@@ -12,7 +12,7 @@
 class entry_report;
 class vdaa_hyb_config;
 class wxCommandEvent;
-class wxSpinCtrl;
+class wxNumBounded;
 class wxStaticText;
 
 class Vdaa_Hybrid_CfgUI : public Vdaa_Hybrid_CfgUI_iface {
@@ -24,14 +24,15 @@ public:
                       long style = wxDEFAULT_FRAME_STYLE);
 
 private:
-    struct spin_input {
-        wxSpinCtrl* spin;
+    struct line_input {
+        wxNumBounded* entry;
         wxStaticText* label;
         int value; // the working copy's
     };
     void RefreshControls();
-    // The spin controls, their labels and the working copy's values.
-    std::vector<spin_input> SpinInputs() const;
+    // The number entries, their labels and the working copy's values, in
+    // the order of vdaa_hybrid_entries.
+    std::vector<line_input> LineInputs() const;
     // The inputs changed since the last CALCULATE, each named in `report`.
     void NoteUncalculated(entry_report& report) const;
 

@@ -3,11 +3,11 @@
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
@@ -24,11 +24,17 @@ const char* const gauge_choices[] = {"22 AWG", "24 AWG", "26 AWG"};
 // The ohm sign itself: no "Symbol" typeface is needed to show it.
 const char* const ohm_sign = "\xCE\xA9";
 
-wxSpinCtrl* make_spin(wxWindow* parent, int min, int max)
+// A whole-number entry, right-aligned; the preset's ranges decide what it
+// takes, the entry itself limits nothing.
+wxNumBounded* make_entry(wxWindow* parent)
 {
-    return new wxSpinCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                          wxSP_ARROW_KEYS | wxALIGN_RIGHT, min, max, min);
+    auto* entry = new wxNumBounded(parent, wxID_ANY, "0");
+    entry->SetWindowStyleFlag(entry->GetWindowStyleFlag() | wxTE_RIGHT);
+    return entry;
 }
+
+// The width of the column of entries.
+constexpr int entry_width = 128;
 
 } // namespace
 
@@ -40,23 +46,23 @@ Vdaa_Hybrid_CfgUI_iface::Vdaa_Hybrid_CfgUI_iface(wxWindow* parent, wxWindowID id
     heading = make_label(this, "VOICE DAA HYBRID CONFIG", wxALIGN_LEFT);
     heading_line = new wxStaticLine(this, wxID_ANY);
     acim_label = make_label(this, "ACIM[3:0]");
-    acim_spin = make_spin(this, 0, 15);
+    acim_entry = make_entry(this);
     line_model_label = make_label(this, "LINE MODEL");
     line_model_list = make_list(this, ID_LINE_MODEL, true, entries(line_model_choices));
     r1_label = make_label(this, "R1");
-    r1_spin = make_spin(this, 0, 10000);
+    r1_entry = make_entry(this);
     r1_unit = make_label(this, ohm_sign, wxALIGN_LEFT);
     eia_label = make_label(this, "EIA MODEL");
-    eia_spin = make_spin(this, 0, 7);
+    eia_entry = make_entry(this);
     r2_label = make_label(this, "R2");
-    r2_spin = make_spin(this, 0, 10000);
+    r2_entry = make_entry(this);
     r2_unit = make_label(this, ohm_sign, wxALIGN_LEFT);
     length_label = make_label(this, "LENGTH");
-    length_spin = make_spin(this, 0, 20000);
+    length_entry = make_entry(this);
     // Read-only: a typed unit would select neither feet nor metres.
     units_list = make_list(this, wxID_ANY, true, entries(units_choices));
     c_label = make_label(this, "C");
-    c_spin = make_spin(this, 0, 5000);
+    c_entry = make_entry(this);
     c_unit = make_label(this, "nF", wxALIGN_LEFT);
     gauge_label = make_label(this, "WIRE GAUGE");
     gauge_list = make_list(this, wxID_ANY, true, entries(gauge_choices));
@@ -83,7 +89,7 @@ void Vdaa_Hybrid_CfgUI_iface::set_properties()
     for (wxWindow* w : std::initializer_list<wxWindow*>{line_model_label, eia_label, length_label, gauge_label})
         set_min_size(w, 80);
     // Entries of one width keep the columns straight.
-    same_width({acim_spin, r1_spin, eia_spin, r2_spin, length_spin, c_spin}, 80);
+    same_width({acim_entry, r1_entry, eia_entry, r2_entry, length_entry, c_entry}, entry_width);
     same_width({line_model_list, gauge_list}, 80);
     set_min_size(units_list, 40);
     for (wxStaticText* unit : {r1_unit, r2_unit, c_unit})
@@ -103,10 +109,10 @@ void Vdaa_Hybrid_CfgUI_iface::do_layout()
     auto* inputs = new wxFlexGridSizer(6, 0, 0);
     auto add = [inputs](wxWindow* w) { inputs->Add(w, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5); };
     auto gap = [inputs]() { inputs->AddSpacer(0); };
-    add(acim_label), add(acim_spin), gap(), add(line_model_label), add(line_model_list), gap();
-    add(r1_label), add(r1_spin), add(r1_unit), add(eia_label), add(eia_spin), gap();
-    add(r2_label), add(r2_spin), add(r2_unit), add(length_label), add(length_spin), add(units_list);
-    add(c_label), add(c_spin), add(c_unit), add(gauge_label), add(gauge_list), gap();
+    add(acim_label), add(acim_entry), gap(), add(line_model_label), add(line_model_list), gap();
+    add(r1_label), add(r1_entry), add(r1_unit), add(eia_label), add(eia_entry), gap();
+    add(r2_label), add(r2_entry), add(r2_unit), add(length_label), add(length_entry), add(units_list);
+    add(c_label), add(c_entry), add(c_unit), add(gauge_label), add(gauge_list), gap();
 
     auto* calculate_row = new wxBoxSizer(wxHORIZONTAL);
     calculate_row->AddSpacer(220);

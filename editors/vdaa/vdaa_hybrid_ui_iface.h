@@ -6,7 +6,7 @@
 class wxButton;
 class wxComboBox;
 class wxHexNum;
-class wxSpinCtrl;
+class wxNumBounded;
 class wxStaticLine;
 class wxStaticText;
 
@@ -25,22 +25,22 @@ protected:
     wxStaticText* heading;
     wxStaticLine* heading_line;
     wxStaticText* acim_label;
-    wxSpinCtrl* acim_spin;
+    wxNumBounded* acim_entry;
     wxStaticText* line_model_label;
     wxComboBox* line_model_list;
     wxStaticText* r1_label;
-    wxSpinCtrl* r1_spin;
+    wxNumBounded* r1_entry;
     wxStaticText* r1_unit;
     wxStaticText* eia_label;
-    wxSpinCtrl* eia_spin;
+    wxNumBounded* eia_entry;
     wxStaticText* r2_label;
-    wxSpinCtrl* r2_spin;
+    wxNumBounded* r2_entry;
     wxStaticText* r2_unit;
     wxStaticText* length_label;
-    wxSpinCtrl* length_spin;
+    wxNumBounded* length_entry;
     wxComboBox* units_list;
     wxStaticText* c_label;
-    wxSpinCtrl* c_spin;
+    wxNumBounded* c_entry;
     wxStaticText* c_unit;
     wxStaticText* gauge_label;
     wxComboBox* gauge_list;

@@ -1,5 +1,7 @@
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 
+#include "model/num_entry.h"
+#include "model/num_util.h"
 #include "widgets/hex_num.h"
 
 #include <wx/combobox.h>
@@ -37,6 +39,30 @@ wxArrayString entries(const char* const* table, std::size_t count)
 uint8_t selection_byte(const wxComboBox* list)
 {
     return static_cast<uint8_t>(static_cast<unsigned>(list->GetSelection()) & 0xFFu);
+}
+
+int named_entry(const wxComboBox* list)
+{
+    if (list->GetSelection() != wxNOT_FOUND)
+        return list->GetSelection();
+    wxString typed = list->GetValue();
+    typed.Trim(true).Trim(false);
+    const unsigned count = list->GetCount();
+    for (unsigned i = 0; i < count; ++i)
+        if (list->GetString(i).IsSameAs(typed, false))
+            return static_cast<int>(i);
+    const std::string text = typed.utf8_string();
+    if (!entry_is_number(text))
+        return wxNOT_FOUND;
+    const double value = entry_leading_real(text);
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string entry = list->GetString(i).utf8_string();
+        std::size_t used = 0;
+        const double leading = parse_real(entry.c_str(), &used);
+        if (used > 0 && leading == value)
+            return static_cast<int>(i);
+    }
+    return wxNOT_FOUND;
 }
 
 void set_readout_width(wxHexNum* readout, int width)

@@ -39,6 +39,13 @@ wxArrayString entries(const char* const (&table)[N])
 // gives 255, which the preset's range check refuses).
 uint8_t selection_byte(const wxComboBox* list);
 
+// The entry that the list's text names: the selected one; else, for a typed
+// text, the entry that reads the same (letter case and the blanks around it
+// aside), or, when the text is a number, the first entry that begins with
+// that number ("0.5" names "0.5dB", "800" names "800 ohms"). wxNOT_FOUND when
+// it names none.
+int named_entry(const wxComboBox* list);
+
 // A readout at least `width` wide and wide enough for a 32-bit decimal
 // register field ("-2147483648" is not expected: fields are 8 or 16 bits).
 void set_readout_width(wxHexNum* readout, int width);

@@ -3,26 +3,25 @@
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "model/vdaa_ring_validation.h"
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
+#include "widgets/num_bounded.h"
 #include "widgets/status_notices.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 
 using namespace editor_parts;
 using namespace vdaa_editor;
 
 namespace {
-
-void show_in_range(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(std::clamp(value, spin->GetMin(), spin->GetMax()));
-}
 
 // A status index the list does not offer (only a project file can hold one)
 // is stored as the first entry.
@@ -54,10 +53,10 @@ void Vdaa_Ring_Detect_CfgUI::RefreshControls()
 {
     const vdaa_ring_validation_settings& s = preset->working_copy;
     rngv_box->SetValue(s.rngv != 0);
-    show_in_range(fmin_spin, s.fMin);
-    show_in_range(fmax_spin, s.fMax);
-    show_in_range(ton_spin, s.tOn);
-    show_in_range(toff_spin, s.tOff);
+    fmin_entry->SetIntValue(s.fMin);
+    fmax_entry->SetIntValue(s.fMax);
+    ton_entry->SetIntValue(s.tOn);
+    toff_entry->SetIntValue(s.tOff);
     select_entry(rdly_list, s.rdly);
     select_entry(rpol_list, s.rpol);
     select_entry(rdi_list, s.rdi);
@@ -72,43 +71,44 @@ void Vdaa_Ring_Detect_CfgUI::RefreshControls()
 bool Vdaa_Ring_Detect_CfgUI::Apply()
 {
     vdaa_ring_validation_settings& s = preset->working_copy;
-    s.fMin = static_cast<uint8_t>(fmin_spin->GetValue());
-    s.fMax = static_cast<uint8_t>(fmax_spin->GetValue());
-    s.tOn = static_cast<uint16_t>(ton_spin->GetValue());
-    s.tOff = static_cast<uint16_t>(toff_spin->GetValue());
+    vdaa_ring_entries read;
+    read.fMin = fmin_entry->GetDoubleValue();
+    read.fMax = fmax_entry->GetDoubleValue();
+    read.tOn = ton_entry->GetDoubleValue();
+    read.tOff = toff_entry->GetDoubleValue();
+    preset->take_entries(read);
+    const uint8_t limited_max = s.fMax;
     // The other lists are read-only and always hold a selection.
     s.rdly = selection_byte(rdly_list);
     s.rpol = selection_byte(rpol_list);
     s.rdi = selection_byte(rdi_list);
     s.rt1_2 = selection_byte(rt_list);
     s.rfwe = status_index(rfwe_list);
-    const uint8_t entered_min = s.fMin;
-    const uint8_t entered_max = s.fMax;
+    const uint8_t chosen_status = s.rfwe;
     preset->derive_ring_validation();
+
+    // Each entry as typed against what the preset took.
+    entry_report report;
+    const std::optional<std::string> typed_max = fmax_entry->TypedText();
+    report.compare_typed_steps(label_text(fmin_label), fmin_entry->TypedText(), read.fMin, s.fMin);
+    if (s.fMax != limited_max && limited_max == std::trunc(read.fMax))
+        // A maximum within the range but below the minimum.
+        report.add(entry_notice::typed_below_minimum(label_text(fmax_label),
+                                                     typed_max ? *typed_max : entry_notice::number(read.fMax),
+                                                     s.fMin, s.fMax));
+    else
+        report.compare_typed_steps(label_text(fmax_label), typed_max, read.fMax, s.fMax);
+    report.compare_typed_steps(label_text(ton_label), ton_entry->TypedText(), read.tOn, s.tOn);
+    report.compare_typed_steps(label_text(toff_label), toff_entry->TypedText(), read.tOff, s.tOff);
+    if (s.rfwe != chosen_status)
+        report.add(label_text(rfwe_label) + ": no such entry, set to the first");
+
     // The saved block is what the files take: in the copy it holds what was
     // applied, so Save and Generate can tell this window holds changes.
     preset->saved_copy = s;
     RefreshControls();
-    if (preset->valid == 1)
-        status_notices::show(this, inputs_valid_text, {});
-    else
-        status_notices::show(this, "", {validity_text(entered_min, entered_max).utf8_string()});
-    return preset->valid != 1;
-}
-
-// What the derivation replaced, by the field's label. The spin controls keep
-// both frequencies within 13..68 Hz, so only a maximum below the minimum is
-// left to mend.
-wxString Vdaa_Ring_Detect_CfgUI::validity_text(uint8_t entered_min, uint8_t entered_max) const
-{
-    const vdaa_ring_validation_settings& s = preset->working_copy;
-    if (preset->valid == 1)
-        return inputs_valid_text;
-    if (s.fMin != entered_min)
-        return wxString::Format("%s: out of range, set to %d Hz", fmin_label->GetLabel(), s.fMin);
-    if (s.fMax != entered_max)
-        return wxString::Format("%s: below the minimum, set to %d Hz", fmax_label->GetLabel(), s.fMax);
-    return rfwe_label->GetLabel() + ": no such entry, set to the first";
+    status_notices::show(this, report.empty() ? inputs_valid_text : "", report.notices());
+    return !report.empty();
 }
 
 void Vdaa_Ring_Detect_CfgUI::OnApply(wxCommandEvent&) { Apply(); }

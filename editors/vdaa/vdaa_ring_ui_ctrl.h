@@ -7,8 +7,6 @@
 
 #include "editors/vdaa/vdaa_ring_ui_iface.h"
 
-#include <cstdint>
-
 class vdaa_ringval_config;
 class wxCommandEvent;
 
@@ -22,10 +20,10 @@ public:
 
 private:
     void RefreshControls();
-    // True when the derivation replaced an input (it then clears `valid`).
+    // Reads the entries as typed and derives the registers; the status line
+    // names each entry the preset took otherwise than typed. True when it
+    // named one.
     bool Apply();
-    // "Inputs Valid", or which input the last derivation replaced and by what.
-    wxString validity_text(uint8_t entered_min, uint8_t entered_max) const;
 
     void OnCheckBox(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);

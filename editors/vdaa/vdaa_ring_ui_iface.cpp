@@ -3,17 +3,15 @@
 #include "editors/vdaa/vdaa_preset_ui_parts.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
+#include "widgets/num_bounded.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
-
-#include <cstdlib>
 
 using namespace editor_parts;
 using namespace vdaa_editor;
@@ -29,11 +27,17 @@ const char* const register_names[] = {"RNGV", "RAS", "RMX", "RTO", "RCC", "RDLY"
                                       "RPOL", "RDI", "RT",  "RT2", "RFWE"};
 static_assert(sizeof register_names / sizeof register_names[0] == Vdaa_Ring_Detect_CfgUI_iface::OUT_COUNT);
 
-wxSpinCtrl* make_spin(wxWindow* parent, const char* initial, int min, int max)
+// A whole-number entry, right-aligned; the preset's ranges decide what it
+// takes, the entry itself limits nothing.
+wxNumBounded* make_entry(wxWindow* parent, const char* initial)
 {
-    return new wxSpinCtrl(parent, wxID_ANY, initial, wxDefaultPosition, wxDefaultSize,
-                          wxSP_ARROW_KEYS | wxALIGN_RIGHT, min, max, std::atoi(initial));
+    auto* entry = new wxNumBounded(parent, wxID_ANY, initial);
+    entry->SetWindowStyleFlag(entry->GetWindowStyleFlag() | wxTE_RIGHT);
+    return entry;
 }
+
+// The width of the column of entries.
+constexpr int entry_width = 120;
 
 } // namespace
 
@@ -48,16 +52,16 @@ Vdaa_Ring_Detect_CfgUI_iface::Vdaa_Ring_Detect_CfgUI_iface(wxWindow* parent, wxW
     rngv_label = make_label(this, "ENABLE RING VALIDATION");
     rngv_box = new wxCheckBox(this, wxID_ANY, wxString());
     fmin_label = make_label(this, "MINIMUM RING FREQUENCY");
-    fmin_spin = make_spin(this, "16", 13, 68);
+    fmin_entry = make_entry(this, "16");
     fmin_unit = make_label(this, "Hz", wxALIGN_LEFT);
     fmax_label = make_label(this, "MAXIMUM RING FREQUENCY");
-    fmax_spin = make_spin(this, "65", 13, 68);
+    fmax_entry = make_entry(this, "65");
     fmax_unit = make_label(this, "Hz", wxALIGN_LEFT);
     ton_label = make_label(this, "ON CADENCE (tON)");
-    ton_spin = make_spin(this, "2000", 0, 8000);
+    ton_entry = make_entry(this, "2000");
     ton_unit = make_label(this, "ms", wxALIGN_LEFT);
     toff_label = make_label(this, "OFF CADENCE (tOFF)");
-    toff_spin = make_spin(this, "4000", 0, 8000);
+    toff_entry = make_entry(this, "4000");
     toff_unit = make_label(this, "ms", wxALIGN_LEFT);
     rdly_label = make_label(this, "RING VALIDATION TO /RGDT ASSERT");
     rdly_list = make_list(this, wxID_ANY, true, entries(rdly_box_choices));
@@ -98,7 +102,7 @@ void Vdaa_Ring_Detect_CfgUI_iface::set_properties()
     for (wxStaticText* label : {rngv_label, fmin_label, fmax_label, ton_label, toff_label, rdly_label, rpol_label,
                                 rdi_label, rt_label, rfwe_label})
         set_min_size(label, 200);
-    same_width({fmin_spin, fmax_spin, ton_spin, toff_spin}, 70);
+    same_width({fmin_entry, fmax_entry, ton_entry, toff_entry}, entry_width);
     set_min_size(rdly_list, 70);
     // The status list is refilled with the validated entries: fit those too.
     rfwe_list->Set(entries(rfwe_validated_choices));
@@ -138,10 +142,10 @@ void Vdaa_Ring_Detect_CfgUI_iface::do_layout()
     };
     heading_cell(validation_heading);
     row(rngv_label, rngv_box, nullptr, OUT_RNGV);
-    row(fmin_label, fmin_spin, fmin_unit, OUT_RAS);
-    row(fmax_label, fmax_spin, fmax_unit, OUT_RMX);
-    row(ton_label, ton_spin, ton_unit, OUT_RTO);
-    row(toff_label, toff_spin, toff_unit, OUT_RCC);
+    row(fmin_label, fmin_entry, fmin_unit, OUT_RAS);
+    row(fmax_label, fmax_entry, fmax_unit, OUT_RMX);
+    row(ton_label, ton_entry, ton_unit, OUT_RTO);
+    row(toff_label, toff_entry, toff_unit, OUT_RCC);
     row(rdly_label, rdly_list, rdly_unit, OUT_RDLY);
     grid->Add(group_line, wxGBPosition(r++, 0), wxGBSpan(1, 4), wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     heading_cell(detection_heading);

@@ -29,6 +29,7 @@
 #include <wx/weakref.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,7 +47,21 @@ struct lifecycle_case {
     opener open;
     const char* section; // the tree's top item for tree_item
     const char* preset;  // "" for a general item
+    // The edit, where the first entry's cannot change what the files hold;
+    // false when it found nothing to edit.
+    std::function<bool(wxWindow*)> edit = nullptr;
 };
+
+// Types `value` into the entry after `label`, as a user would.
+std::function<bool(wxWindow*)> typing(const char* label, const char* value)
+{
+    return [label, value](wxWindow* w) {
+        auto* entry = control_after<wxTextCtrl>(w, label);
+        if (entry)
+            entry->ChangeValue(value);
+        return entry != nullptr;
+    };
+}
 
 const std::vector<lifecycle_case>& cases()
 {
@@ -67,7 +82,9 @@ const std::vector<lifecycle_case>& cases()
         {"FSK", 1, opener::tree_item, "FSK", "DEFAULT_FSK"},
         {"tone", 2, opener::tree_item, "Tone", "DEFAULT_TONE"},
         {"PCM", 0, opener::tree_item, "PCM", "DEFAULT_PCM"},
-        {"pulse metering", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING"},
+        // 1000 mVrms, the amplitude's maximum, comes first: one more is brought back.
+        {"pulse metering", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+         typing("CADENCE ACTIVE TIME", "2500")},
         {"voice-DAA country", 1, opener::tree_item, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY"},
         {"voice-DAA audio gain", 1, opener::tree_item, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN"},
         {"voice-DAA ring validation", 1, opener::tree_item, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL"},
@@ -354,7 +371,7 @@ TEST_P(editor_lifecycle, the_files_hold_only_what_ok_committed)
     TreeConfigDecorator* editor = open_editor();
     ASSERT_NE(editor, nullptr);
     const wxWeakRef<wxWindow> window = editor;
-    ASSERT_TRUE(edit_one_entry(editor)) << "no entry to edit";
+    ASSERT_TRUE(c.edit ? c.edit(editor) : edit_one_entry(editor)) << "no entry to edit";
     bool committed = false;
     if (how != ending::cancel) {
         click(editor, wxID_APPLY);
@@ -469,6 +486,83 @@ TEST_F(uncommitted_box, names_the_windows_and_the_log_tells_the_choice)
     EXPECT_FALSE(fs::exists(file));
     const std::string log = frame->GetLog()->GetValue().utf8_string();
     EXPECT_NE(log.find("Stopped before saving: \"FSK Configuration\" (FSK DEFAULT_FSK)"), std::string::npos) << log;
+}
+
+} // namespace
+
+namespace {
+
+// Two windows on one preset: the one the user changes commits; the other,
+// untouched, neither is named as holding changes nor takes the commit back.
+TEST_F(uncommitted_box, an_untouched_window_commits_nothing_over_another_windows_commit)
+{
+    start(0);
+    const wxTreeItemId fsk_item = preset_item("FSK", "DEFAULT_FSK");
+    activate(fsk_item);
+    TreeConfigDecorator* first = open_windows<TreeConfigDecorator>().back();
+    activate(fsk_item);
+    TreeConfigDecorator* second = open_windows<TreeConfigDecorator>().back();
+    ASSERT_NE(first, second);
+    wxTextCtrl* space = control_after<wxTextCtrl>(second, "FSK SPACE FREQENCY");
+    ASSERT_NE(space, nullptr);
+    space->ChangeValue("2100");
+    click(second, wxID_OK);
+    run_idle();
+    EXPECT_FALSE(first->HoldsUncommittedChanges());
+
+    const std::string file = (fs::path(dir) / "both.xml").string();
+    dialogs.paths = {file};
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_NE(read_text(file).find("space_freq=\"2100\""), std::string::npos);
+    click(first, wxID_OK);
+    run_idle();
+    EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
+    dialogs.paths = {file};
+    send_command(frame, ID_SAVE_CONFIG);
+    EXPECT_NE(read_text(file).find("space_freq=\"2100\""), std::string::npos);
+}
+
+// A load replaces what every window of the project edits: a window holding
+// changes is named first, and the user loads anyway or stops; a load closes
+// the windows of the objects it replaced, the general windows too.
+TEST_F(uncommitted_box, a_load_names_the_changes_it_would_drop_and_closes_the_windows)
+{
+    start(1);
+    const std::string file = (fs::path(dir) / "project.xml").string();
+    dialogs.paths = {file};
+    send_command(frame, ID_SAVE_CONFIG);
+    activate(preset_item("FSK", "DEFAULT_FSK"));
+    TreeConfigDecorator* fsk = open_windows<TreeConfigDecorator>().back();
+    activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
+    ASSERT_EQ(open_windows<TreeConfigDecorator>().size(), 2u);
+    wxTextCtrl* space = control_after<wxTextCtrl>(fsk, "FSK SPACE FREQENCY");
+    ASSERT_NE(space, nullptr);
+    space->ChangeValue("2222");
+    click(fsk, wxID_APPLY);
+
+    dialogs.messages.clear();
+    dialogs.question_answer = wxID_NO;
+    dialogs.paths = {file};
+    send_command(frame, ID_LOAD_CONFIG);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Uncommitted changes");
+    EXPECT_NE(dialogs.messages[0].text.find("\"FSK Configuration\" (FSK DEFAULT_FSK)"), std::string::npos)
+        << dialogs.messages[0].text;
+    EXPECT_NE(dialogs.messages[0].text.find("would be lost"), std::string::npos) << dialogs.messages[0].text;
+    EXPECT_EQ(open_windows<TreeConfigDecorator>().size(), 2u);
+    EXPECT_TRUE(fsk->HoldsUncommittedChanges());
+
+    dialogs.messages.clear();
+    dialogs.question_answer = wxID_YES;
+    dialogs.paths = {file};
+    send_command(frame, ID_LOAD_CONFIG);
+    run_idle();
+    EXPECT_TRUE(open_windows<TreeConfigDecorator>().empty());
+    const std::string log = frame->GetLog()->GetValue().utf8_string();
+    EXPECT_NE(log.find("Loading drops the changes that OK had not committed in \"FSK Configuration\""),
+              std::string::npos)
+        << log;
 }
 
 } // namespace

@@ -21,12 +21,14 @@
 #include "model/num_entry.h"
 #include "model/pulse_metering.h"
 #include "model/ringing.h"
+#include "model/tone.h"
 #include "model/tstin_config.h"
 #include "model/vantrel_config.h"
 #include "model/vdaa_audio_gain.h"
 #include "model/vdaa_country.h"
 #include "model/vdaa_hybrid.h"
 #include "model/vdaa_ring_validation.h"
+#include "widgets/status_notices.h"
 #include "widgets/tree_config_decorator.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +36,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
-#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -53,6 +54,7 @@ enum class shown_in {
     status_line,
     message_box, // the last message box
     warnings,    // a line of the ringing window's warnings box
+    notices,     // in the status line, or a line of the NOTICES box where it does not fit
 };
 
 // The edited object's value that an OK case checks, as the window holds it
@@ -137,14 +139,6 @@ stored_value common_of(F secondgen_common::*field)
     };
 }
 
-std::function<double(wxWindow*)> spin_after(const std::string& label)
-{
-    return [label](wxWindow* w) {
-        wxSpinCtrl* spin = control_after<wxSpinCtrl>(w, label);
-        return spin ? spin->GetValue() : NAN;
-    };
-}
-
 std::function<double(wxWindow*)> selection_after(const std::string& label)
 {
     return [label](wxWindow* w) {
@@ -171,6 +165,14 @@ void type(wxWindow* w, const std::string& label, const char* value, int skip = 0
         entry->ChangeValue(value);
 }
 
+// The tone window's number entries follow its last row label, "OSC TURN
+// OFF", oscillator 1 first, each oscillator's row by row.
+constexpr int tone_amplitude = 0;
+constexpr int tone_frequency = 1;
+constexpr int tone_time_on = 2;
+constexpr int tone_time_off = 3;
+constexpr int tone_oscillator_2 = 4;
+
 const std::string vbatr_notice = "VBATR will be clamped to maximum allowed value\n\n";
 
 const notice_case cases[] = {
@@ -180,7 +182,7 @@ const notice_case cases[] = {
          control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("nan");
      },
      wxID_APPLY,
-     shown_in::message_box, vbatr_notice + "MAX VBAT DURING RINGING: no number, set to 136"},
+     shown_in::message_box, vbatr_notice + "MAX VBAT DURING RINGING: \"nan\" is no number, set to 136"},
     {"Lv6430 VBATH above the HVIC's 110 V", 0, "", "",
      [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("150"); },
      wxID_APPLY,
@@ -284,21 +286,65 @@ const notice_case cases[] = {
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_APPLY, shown_in::status_line,
      "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5"},
     {"pulse amplitude above 1000 mVrms", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
-     [](wxWindow* w, file_dialog_answerer&) {
-         if (auto* spin = control_after<wxSpinCtrl>(w, "METERING AMPLITUDE"))
-             spin->SetValue(2000);
-     },
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "2000"); },
      wxID_APPLY, shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 2000 is out of range, set to 1000"},
+
+    // Every typed entry is judged as typed, in the user's own text: letters,
+    // a fraction in a whole-number entry, a number beyond the old spin
+    // control's range that the model keeps, one beyond the model's range.
+    {"FSK space frequency letters", 1, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK SPACE FREQENCY", "x"); }, wxID_APPLY,
+     // 1 Hz forms no FSK words, which the second notice says.
+     shown_in::notices, "FSK SPACE FREQENCY: \"x\" is no number, set to 1"},
+    {"FSK depth letters", 2, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK FIFO BUFFER DEPTH", "abc"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid: FSK FIFO BUFFER DEPTH: \"abc\" is no number, set to 1"},
+    {"FSK depth fraction", 0, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK FIFO BUFFER DEPTH", "2.5"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid: FSK FIFO BUFFER DEPTH: 2.5 is no whole number, set to 2"},
+    {"tone amplitude beyond the old spin is judged by the model", 1, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "99", tone_amplitude); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Invalid: oscillator 1 level 99 dBm is outside -30 to 3 dBm"},
+    {"tone time off beyond the old spin is kept", 2, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "8100", tone_time_off); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid"},
+    {"tone time on fraction", 1, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "12.5", tone_time_on + tone_oscillator_2); },
+     wxID_APPLY, shown_in::status_line, "Inputs Valid: OSCILLATOR 2 TIME ON (ms): 12.5 is no whole number, set to 12"},
+    {"pulse inactive time beyond the old spin is kept", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CADENCE INACTIVE TIME", "5000"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid"},
+    {"pulse amplitude fraction", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "12.5"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid: METERING AMPLITUDE: 12.5 is no whole number, set to 12"},
+    {"Test-In threshold finer than a thousandth", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "Alt LCROFFHK (mA)", "8.0005"); }, wxID_APPLY,
+     shown_in::status_line, "Alt LCROFFHK (mA): 8.0005 has more than 3 decimals, set to 8"},
+    {"Test-In sample interval letters", 2, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE INTERVAL (ms)", "abc"); }, wxID_APPLY,
+     shown_in::status_line, "SAMPLE INTERVAL (ms): \"abc\" is no number, set to 1"},
+    {"Test-In sample size beyond 32 bits goes to its end", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE SIZE", "3e9"); }, wxID_APPLY,
+     shown_in::status_line, "SAMPLE SIZE: 3e9 is out of range, set to 255"},
+    {"Test-In reference fraction", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "0dBm REF (mVpk)", "12.5"); }, wxID_APPLY,
+     shown_in::status_line, "0dBm REF (mVpk): 12.5 is no whole number, set to 12"},
+    {"Test-In word size typed", 2, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* list = control_after<wxComboBox>(w, "PCM WORD SIZE"))
+             list->SetValue("32-Bit");
+     },
+     wxID_APPLY, shown_in::status_line, "PCM WORD SIZE: \"32-Bit\" is not in the list, 8-Bit kept"},
 
     // Test-In and country: the field is named.
     {"Test-In limit no setting can hold", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "3e6"); }, wxID_APPLY, shown_in::status_line,
-     "VBAT ON-HOOK MIN: out of range, previous value kept"},
+     "VBAT ON-HOOK MIN: 3e6 is out of range, set to 43"},
     {"Test-In battery maximum no number", 2, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) {
          type(w, "BATTERY", "nan", 1); // the battery table's VBAT MAX
      },
-     wxID_APPLY, shown_in::status_line, "VBAT MAX: no number, previous value kept"},
+     wxID_APPLY, shown_in::status_line, "VBAT MAX: \"nan\" is no number, set to 60"},
     {"country setting typed", 1, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY",
      [](wxWindow* w, file_dialog_answerer&) {
          tick(control_after<wxCheckBox>(w, "CUSTOMIZE COUNTRY CONFIGS"), true);
@@ -336,6 +382,66 @@ const notice_case cases[] = {
      [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("150"); },
      wxID_OK, shown_in::status_line, "Inputs Invalid: MAX VBAT ONHOOK: 150 is out of range, set to 138",
      entry_before("MAX VBAT ONHOOK"), common_of<lv6462x_config>(&secondgen_common::vbath_requested), 138},
+    // General parameters, typed as the user typed it: letters, a number the
+    // calculation replaces, and the Lv6451x engineering entries, which a
+    // project reads only with its engineering overrides on.
+    {"OK: Lv6451x VBATR letters", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("abc");
+     },
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAX VBAT DURING RINGING: \"abc\" is no number, set to 0",
+     entry_before("MAX VBAT DURING RINGING"), common_of<lv6451x_config>(&secondgen_common::vbatr_requested), 0},
+    {"OK: Lv6451x power time constant far above 150000 ms", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM TIME CONSTANT (ms)", "1e9"); }, wxID_OK,
+     shown_in::status_line, "Inputs Invalid: POWER ALARM TIME CONSTANT (ms): 1e9 is out of range, set to 1500",
+     entry_after("POWER ALARM TIME CONSTANT (ms)"), common_of<lv6451x_config>(&secondgen_common::thermal_tau),
+     1500},
+    {"OK: Lv6451x I_OITHRESH letters", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "I_OITHRESH", "abc"); }, wxID_OK, shown_in::status_line,
+     "Inputs Valid: I_OITHRESH: \"abc\" is not used while the engineering overrides are off",
+     entry_after("I_OITHRESH"), copies_of<lv6451x_config>(&lv6451x_settings::i_oithresh), 1100},
+    {"OK: Lv6451x I_OITHRESH_HI beyond 2500 mA", 1, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "I_OITHRESH_HI", "99999"); }, wxID_OK, shown_in::status_line,
+     "Inputs Valid: I_OITHRESH_HI: 99999 is not used while the engineering overrides are off",
+     entry_after("I_OITHRESH_HI"), copies_of<lv6451x_config>(&lv6451x_settings::i_oithresh_hi), 1700},
+    {"OK: Lv6430 VBATH letters", 0, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("x60"); },
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAX VBAT ONHOOK: \"x60\" is no number, set to 0",
+     entry_before("MAX VBAT ONHOOK"), copies_of<lv6430_config>(&lv6430_settings::vbath_requested), 0},
+    {"OK: Lv6430 VBATR far above the maximum", 0, "", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("1e3");
+     },
+     // A new Lv6430/1 project asks for 140 V, which its default HVIC lowers
+     // to 110 V when the window opens.
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAX VBAT DURING RINGING: 1e3 is out of range, set to 110",
+     entry_before("MAX VBAT DURING RINGING"), copies_of<lv6430_config>(&lv6430_settings::vbatr_requested), 110},
+    {"OK: Lv6462x power time constant letters", 2, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM TIME CONSTANT (ms)", "1500ms"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: POWER ALARM TIME CONSTANT (ms): \"1500ms\" is no number, set to 1500",
+     entry_after("POWER ALARM TIME CONSTANT (ms)"), common_of<lv6462x_config>(&secondgen_common::thermal_tau),
+     1500},
+    {"OK: Lv6462x GPIO2 polarity typed", 2, "", "",
+     [](wxWindow* w, file_dialog_answerer&) {
+         // GPIO2's POLARITY list, the eighth after GPIO1's POLARITY label.
+         if (auto* list = control_after<wxComboBox>(w, "POLARITY", 7))
+             list->SetValue("xyz");
+     },
+     wxID_OK, shown_in::status_line, "Inputs Valid: GPIO2 POLARITY: \"xyz\" is not in the list, NEG ACTIVE used",
+     [](wxWindow* w) {
+         wxComboBox* list = control_after<wxComboBox>(w, "POLARITY", 7);
+         return list ? list->GetSelection() : NAN;
+     },
+     // GPIO2's polarity is bit 2 of GPIO_CFG2.
+     [](xml_config* o, bool committed) {
+         const lv6462x_config& c = as<lv6462x_config>(o);
+         return static_cast<double>(((committed ? c.saved_copy : c.working_copy).common.gpioCfg2 >> 2) & 1);
+     },
+     1},
+    {"OK: Lv6462x power threshold far above 20000 mW", 2, "", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM THRESHOLD (mw)", "99999999"); }, wxID_OK,
+     shown_in::status_line, "Inputs Invalid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",
+     entry_after("POWER ALARM THRESHOLD (mw)"), common_of<lv6462x_config>(&secondgen_common::pwr_thresh), 2100},
     {"OK: loop cut to 5490 m", 1, "Ringing", "DEFAULT_RINGING",
      [](wxWindow* w, file_dialog_answerer&) {
          tick(control_after<wxCheckBox>(w, "LOOP LENGTH", 1), true);
@@ -360,20 +466,67 @@ const notice_case cases[] = {
      "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5", entry_after("FSK AMPLITUDE"),
      field_of(&vantrel_fsk_config::amp), 1.5},
     {"OK: pulse amplitude above 1000 mVrms", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
-     [](wxWindow* w, file_dialog_answerer&) {
-         if (auto* spin = control_after<wxSpinCtrl>(w, "METERING AMPLITUDE"))
-             spin->SetValue(2000);
-     },
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "2000"); },
      wxID_OK, shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 2000 is out of range, set to 1000",
-     spin_after("METERING AMPLITUDE"),
+     entry_after("METERING AMPLITUDE"),
      copies_of<vantrel_pulse_config>(&pulse_settings::amp_mv),
      1000},
+    {"OK: pulse amplitude beyond the old spin and the model", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "99999"); }, wxID_OK,
+     shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 99999 is out of range, set to 1000",
+     entry_after("METERING AMPLITUDE"), copies_of<vantrel_pulse_config>(&pulse_settings::amp_mv), 1000},
+    {"OK: pulse active time letters", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CADENCE ACTIVE TIME", "abc"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: CADENCE ACTIVE TIME: \"abc\" is no number, set to 0",
+     entry_after("CADENCE ACTIVE TIME"), copies_of<vantrel_pulse_config>(&pulse_settings::active_time), 0},
+    {"OK: pulse inactive time beyond the model", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CADENCE INACTIVE TIME", "70000"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: CADENCE INACTIVE TIME: 70000 is out of range, set to 65535",
+     entry_after("CADENCE INACTIVE TIME"), copies_of<vantrel_pulse_config>(&pulse_settings::inactive_time),
+     65535},
+    {"OK: FSK amplitude letters", 2, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "x"); }, wxID_OK, shown_in::status_line,
+     "Inputs Valid: FSK AMPLITUDE: \"x\" is no number, set to 0", entry_after("FSK AMPLITUDE"),
+     field_of(&vantrel_fsk_config::amp), 0},
+    {"OK: FSK depth beyond 8", 1, "FSK", "DEFAULT_FSK",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK FIFO BUFFER DEPTH", "9"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: FSK FIFO BUFFER DEPTH: 9 is out of range, set to 8",
+     entry_after("FSK FIFO BUFFER DEPTH"),
+     // The preset holds the FIFO depth less one.
+     [](xml_config* o, bool) { return as<vantrel_fsk_config>(o).depth + 1.0; }, 8},
+    {"OK: tone frequency beyond the old spin and the model", 1, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "99999", tone_frequency); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: OSCILLATOR 1 FREQUENCY (Hz): 99999 is out of range, set to 3000",
+     entry_after("OSC TURN OFF", tone_frequency), copies_of<vantrel_tone_config>(&tone_settings::freq_1), 3000},
+    {"OK: tone amplitude letters", 2, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "abc", tone_amplitude + tone_oscillator_2); },
+     wxID_OK, shown_in::status_line, "Inputs Valid: OSCILLATOR 2 AMPLITUDE (dBm): \"abc\" is no number, set to 0",
+     entry_after("OSC TURN OFF", tone_amplitude + tone_oscillator_2),
+     copies_of<vantrel_tone_config>(&tone_settings::amp_2), 0},
+    {"OK: tone time on letters", 0, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "zz", tone_time_on); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: OSCILLATOR 1 TIME ON (ms): \"zz\" is no number, set to 0",
+     entry_after("OSC TURN OFF", tone_time_on), copies_of<vantrel_tone_config>(&tone_settings::ta_1), 0},
+    {"OK: tone time off beyond the model", 1, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OSC TURN OFF", "9000", tone_time_off + tone_oscillator_2); },
+     wxID_OK, shown_in::status_line, "Inputs Valid: OSCILLATOR 2 TIME OFF (ms): 9000 is out of range, set to 8191",
+     entry_after("OSC TURN OFF", tone_time_off + tone_oscillator_2),
+     copies_of<vantrel_tone_config>(&tone_settings::ti_2), 8191},
     {"OK: Test-In limit no setting can hold", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "3e6"); }, wxID_OK, shown_in::status_line,
      // The on-hook minimum keeps its default, 43 V.
-     "VBAT ON-HOOK MIN: out of range, previous value kept", entry_after("VBAT"),
+     "VBAT ON-HOOK MIN: 3e6 is out of range, set to 43", entry_after("VBAT"),
      copies_of<tstin_config>(&tstin_settings::vbat_on_min, 1000),
      43},
+    {"OK: Test-In limit letters", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "VRING", "abc", 1); }, wxID_OK,
+     // 0 V lies below the on-hook minimum of 45 V, which a second notice says.
+     shown_in::notices, "VRING ON-HOOK MAX: \"abc\" is no number, set to 0", entry_after("VRING", 1),
+     copies_of<tstin_config>(&tstin_settings::vring_on_max, 1000), 0},
+    {"OK: Test-In sample size beyond its field", 2, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE SIZE", "300"); }, wxID_OK, shown_in::status_line,
+     "SAMPLE SIZE: 300 is out of range, set to 255", entry_after("SAMPLE SIZE"),
+     copies_of<tstin_config>(&tstin_settings::ringing_sample_size), 255},
     {"OK: country setting typed", 1, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY",
      [](wxWindow* w, file_dialog_answerer&) {
          tick(control_after<wxCheckBox>(w, "CUSTOMIZE COUNTRY CONFIGS"), true);
@@ -395,25 +548,94 @@ const notice_case cases[] = {
      64},
     {"OK: ring detection maximum below the minimum", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
      [](wxWindow* w, file_dialog_answerer&) {
-         if (auto* spin = control_after<wxSpinCtrl>(w, "MINIMUM RING FREQUENCY"))
-             spin->SetValue(40);
-         if (auto* spin = control_after<wxSpinCtrl>(w, "MAXIMUM RING FREQUENCY"))
-             spin->SetValue(30);
+         type(w, "MINIMUM RING FREQUENCY", "40");
+         type(w, "MAXIMUM RING FREQUENCY", "30");
      },
      // The default maximum, 65 Hz, lies above the minimum kept.
-     wxID_OK, shown_in::status_line, "MAXIMUM RING FREQUENCY: below the minimum, set to 65 Hz",
-     spin_after("MAXIMUM RING FREQUENCY"),
-     copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
+     wxID_OK, shown_in::status_line, "MAXIMUM RING FREQUENCY: 30 is below the minimum of 40, set to 65",
+     entry_after("MAXIMUM RING FREQUENCY"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
      65},
     {"OK: hybrid input not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
-     [](wxWindow* w, file_dialog_answerer&) {
-         if (auto* spin = control_after<wxSpinCtrl>(w, "R1"))
-             spin->SetValue(1000);
-     },
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "R1", "1000"); },
      // R1 is 600 ohms in a new preset.
-     wxID_OK, shown_in::status_line, "R1: 1000 is not used without CALCULATE, 600 kept", spin_after("R1"),
-     copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::r1_line),
-     600},
+     wxID_OK, shown_in::status_line, "R1: 1000 is not used without CALCULATE, 600 kept", entry_after("R1"),
+     copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::r1_line), 600},
+
+    // Voice-DAA and impedance entries judged as typed: letters, a number the
+    // window's controls could not take before, a number beyond the preset's
+    // range. The hybrid calculates only on CALCULATE; its OK names what was
+    // typed since.
+    {"hybrid R1 no number", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1); // CUSTOM
+         type(w, "R1", "abc");
+     },
+     wxID_APPLY, shown_in::status_line, "DONE: R1: \"abc\" is no number, set to 0"},
+    {"hybrid C above 5000 nF kept", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1);
+         type(w, "C", "8000");
+     },
+     wxID_APPLY, shown_in::status_line, "DONE"},
+    {"hybrid length above 20000", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1);
+         type(w, "LENGTH", "99999");
+     },
+     wxID_APPLY, shown_in::status_line, "DONE: LENGTH: 99999 is out of range, set to 20000"},
+    {"hybrid EIA model beyond the standard lines", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "EIA MODEL", "12"); }, wxID_APPLY, shown_in::status_line,
+     "DONE: EIA MODEL: 12 is out of range, set to 9"},
+    {"OK: hybrid ACIM letters not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "ACIM[3:0]", "x"); }, wxID_OK, shown_in::status_line,
+     "ACIM[3:0]: \"x\" is not used without CALCULATE, 0 kept", entry_after("ACIM[3:0]"),
+     copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::acim), 0},
+    {"OK: hybrid length above 20000 not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1);
+         type(w, "LENGTH", "99999");
+     },
+     wxID_OK, shown_in::status_line, "LENGTH: 99999 is not used without CALCULATE, 500 kept",
+     entry_after("LENGTH"), copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::length), 500},
+    {"OK: ring cadence no number", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "ON CADENCE (tON)", "abc"); }, wxID_OK,
+     shown_in::status_line, "ON CADENCE (tON): \"abc\" is no number, set to 0", entry_after("ON CADENCE (tON)"),
+     copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::tOn), 0},
+    {"OK: ring frequency above 68 Hz", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "MAXIMUM RING FREQUENCY", "99"); }, wxID_OK,
+     shown_in::status_line, "MAXIMUM RING FREQUENCY: 99 is out of range, set to 68",
+     entry_after("MAXIMUM RING FREQUENCY"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
+     68},
+    {"OK: ring cadence fraction", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "OFF CADENCE (tOFF)", "256.5"); }, wxID_OK,
+     shown_in::status_line, "OFF CADENCE (tOFF): 256.5 is no whole number, set to 256",
+     entry_after("OFF CADENCE (tOFF)"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::tOff), 256},
+    {"OK: fine gain letters", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* list = control_after<wxComboBox>(w, "FINE GAIN"))
+             list->SetValue("abc");
+     },
+     wxID_OK, shown_in::status_line, "FINE GAIN: \"abc\" is not in the list, 0.0dB kept",
+     selection_after("FINE GAIN"), copies_of<vdaa_audio_gain_config>(&vdaa_audio_gain_settings::fineGainSelect), 0},
+    {"OK: fine gain above 1.5 dB", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN",
+     [](wxWindow* w, file_dialog_answerer&) {
+         if (auto* list = control_after<wxComboBox>(w, "FINE GAIN"))
+             list->SetValue("2");
+     },
+     wxID_OK, shown_in::status_line, "FINE GAIN: \"2\" is not in the list, 0.0dB kept",
+     selection_after("FINE GAIN"), copies_of<vdaa_audio_gain_config>(&vdaa_audio_gain_settings::fineGainSelect), 0},
+    {"OK: impedance gain no number", 1, "Impedance", "DEFAULT_IMPEDANCE",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")->ChangeValue("abc");
+     },
+     wxID_OK, shown_in::status_line, "Desired TX Path Gain (LINE to PCM): \"abc\" is no number, set to 0",
+     entry_before("Desired TX Path Gain (LINE to PCM)*"), copies_of<vantrel_coeff>(&coef_block::txgain_db, 10), 0},
+    {"OK: impedance gain fraction in whole dB", 1, "Impedance", "DEFAULT_IMPEDANCE",
+     [](wxWindow* w, file_dialog_answerer&) {
+         control_before<wxTextCtrl>(w, "Desired RX Path Gain (PCM to LINE)*")->ChangeValue("-2.7");
+     },
+     wxID_OK, shown_in::status_line, "Desired RX Path Gain (PCM to LINE): -2.7 is no whole number, set to -2",
+     entry_before("Desired RX Path Gain (PCM to LINE)*"), copies_of<vantrel_coeff>(&coef_block::rxgain_db, 10), -2},
     {"OK: generic name below an empty row", 1, "Names", "",
      [](wxWindow* w, file_dialog_answerer&) {
          if (auto* grid = first_of<wxGrid>(w)) {
@@ -439,7 +661,7 @@ const notice_case cases[] = {
      [](wxWindow* w, file_dialog_answerer&) {
          control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")->ChangeValue("10");
      },
-     wxID_OK, shown_in::status_line, "TX Path Gain 10 dB set to 6 dB (the range is -30 to 6 dB)",
+     wxID_OK, shown_in::status_line, "Desired TX Path Gain (LINE to PCM): 10 is out of range, set to 6",
      [](wxWindow* w) {
          return entry_leading_real(text(control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")));
      },
@@ -530,6 +752,14 @@ TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, c.expected);
         break;
+    case shown_in::notices: {
+        if (status(w).find(c.expected) != std::string::npos)
+            break;
+        wxTextCtrl* box = status_notices::notice_box(w);
+        ASSERT_NE(box, nullptr) << status(w);
+        EXPECT_NE((text(box) + "\n").find(c.expected + "\n"), std::string::npos) << text(box);
+        break;
+    }
     case shown_in::warnings: {
         wxTextCtrl* box = control_after<wxTextCtrl>(w, "WARNINGS:");
         ASSERT_NE(box, nullptr);

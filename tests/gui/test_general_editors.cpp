@@ -17,6 +17,7 @@
 #include "widgets/tree_config_decorator.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ struct general_editor_probe {
     static wxComboBox* hvic(Lv6430GeneralParametersUI_ctrl* e) { return e->hvic_list; }
     static wxComboBox* fxo(Lv6451xGeneralParametersUI_ctrl* e) { return e->fxo_list; }
     static wxButton* info(Lv6451xGeneralParametersUI_ctrl* e) { return e->gate_info_button; }
+    static wxCheckBox* manual_dcdc(Lv6451xGeneralParametersUI_ctrl* e) { return e->manual_dcdc_box; }
 };
 using probe = general_editor_probe;
 
@@ -384,6 +386,115 @@ TEST_F(general_editor_test, an_ok_that_replaces_vbatr_holds_and_the_next_ok_comm
     }
 }
 
+// ---- the engineering page ---------------------------------------------------------
+
+// What the status line and the NOTICES box show, one notice a line.
+std::string shown_notices(wxFrame* window)
+{
+    std::string shown = status(window);
+    if (wxTextCtrl* box = status_notices::notice_box(window))
+        if (box->IsShown())
+            shown += "\n" + text(box);
+    return shown;
+}
+
+// The ENG entries are plain entries that keep what the user typed. With the
+// engineering overrides on (no window turns them on; a project object may
+// have them) and Manual DC-DC Parameter Modification ticked, they are read
+// as whole numbers and judged as typed: what became of each typed one is
+// named, OK holds with each entry showing what the settings took, and the
+// next OK commits that. The settings' own rules decide: a value beyond the
+// former spin control's range is taken. Unticked, a typed entry is named as
+// not used and shows its value again.
+TEST_F(general_editor_test, lv6451x_engineering_entries_are_read_as_typed_whole_numbers)
+{
+    start(1);
+    auto* general = dynamic_cast<lv6451x_config*>(tree->general_config());
+    ASSERT_NE(general, nullptr);
+    general->saved_copy.eng_override = 1;
+    activate_general();
+    auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    Lv6451xGeneralParametersUI_ctrl* e = windows[0];
+    const wxWeakRef<wxWindow> window = e;
+
+    using field = int32_t lv6451x_settings::*;
+    const struct {
+        const char* label;
+        const char* typed; // null: untouched
+        const char* notice; // "" for none
+        const char* shown;  // after the first OK
+        field setting;      // null: the entry is only shown
+        int32_t stored;
+    } rows[] = {
+        {"I_OITHRESH", "abc", "I_OITHRESH: \"abc\" is no number, set to 0", "0", &lv6451x_settings::i_oithresh, 0},
+        {"tOFF(max)", "99999", "", "99999", &lv6451x_settings::toff_max, 99999},
+        {"I_OITHRESH_LO", "2.5", "I_OITHRESH_LO: 2.5 is no whole number, set to 2", "2",
+         &lv6451x_settings::i_oithresh_lo, 2},
+        {"tON(max)", "20", "tON(max): 20 is not used in the generated configuration", "16", nullptr, 0},
+        {"I_OITHRESH_HI", "1e10", "I_OITHRESH_HI: 1e10 is out of range, set to 2147483647", "2147483647",
+         &lv6451x_settings::i_oithresh_hi, INT32_MAX},
+        {"V_OVTHRESH", "-5", "", "-5", &lv6451x_settings::v_ovthresh, -5},
+        {"V_UVTHRESH", "1e3", "", "1000", &lv6451x_settings::v_uvthresh, 1000},
+        // Untouched: what the page shows.
+        {"V_UVHYST", nullptr, "", "800", &lv6451x_settings::v_uvhyst, 800},
+    };
+    tick(probe::manual_dcdc(e), true);
+    for (const auto& r : rows)
+        if (r.typed)
+            control_after<wxTextCtrl>(e, r.label)->ChangeValue(r.typed);
+    click(e, wxID_OK);
+    run_idle();
+    ASSERT_TRUE(window) << "an OK that named entries closed the window";
+    const std::string shown = shown_notices(e);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        if (*r.notice)
+            EXPECT_NE(shown.find(r.notice), std::string::npos) << shown;
+        else
+            EXPECT_EQ(shown.find(std::string(r.label) + ":"), std::string::npos) << shown;
+        EXPECT_EQ(text(control_after<wxTextCtrl>(e, r.label)), r.shown);
+        if (r.setting) {
+            EXPECT_EQ(e->GetConfig()->working_copy.*r.setting, r.stored);
+            EXPECT_EQ(general->saved_copy.*r.setting, lv6451x_settings().*r.setting) << "committed before OK";
+        }
+    }
+
+    click(e, wxID_OK);
+    run_idle();
+    ASSERT_FALSE(window) << "the second OK left the window open";
+    for (const auto& r : rows) {
+        if (r.setting) {
+            EXPECT_EQ(general->saved_copy.*r.setting, r.stored) << r.label;
+        }
+    }
+    std::string c_text;
+    general->gen_c_body(c_text);
+    EXPECT_NE(c_text.find("/* I_OITHRESH_LO (2mA) */"), std::string::npos) << c_text;
+
+    // Unticked, the box leaves the settings as they are.
+    activate_general();
+    windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
+    ASSERT_EQ(windows.size(), 1u);
+    e = windows[0];
+    wxTextCtrl* entry = control_after<wxTextCtrl>(e, "I_OITHRESH");
+    ASSERT_EQ(text(entry), "1100");
+    entry->ChangeValue("5");
+    click(e, wxID_OK);
+    run_idle();
+    ASSERT_EQ(open_windows<Lv6451xGeneralParametersUI_ctrl>().size(), 1u);
+    EXPECT_EQ(status(e), "Inputs Valid: I_OITHRESH: 5 is not used without Manual DC-DC Parameter Modification");
+    EXPECT_EQ(text(entry), "1100");
+    EXPECT_EQ(e->GetConfig()->working_copy.i_oithresh, 0);
+    click(e, wxID_OK);
+    run_idle();
+    EXPECT_TRUE(open_windows<Lv6451xGeneralParametersUI_ctrl>().empty());
+    EXPECT_EQ(general->saved_copy.i_oithresh, 0);
+    // The box reaches no file: an OK that changes nothing the files hold
+    // commits nothing, and the committed box stays as the first OK left it.
+    EXPECT_EQ(general->saved_copy.manual_dcdc, 1);
+}
+
 // ---- interrupts -------------------------------------------------------------------
 
 struct irq_case {
@@ -580,6 +691,46 @@ TEST_F(general_editor_test, gpio_lists_map_to_their_pin_bits)
     ASSERT_NE(e30, nullptr);
     check_gpio_bits<Lv6430GeneralParametersUI_ctrl>(
         e30, 3, [](Lv6430GeneralParametersUI_ctrl* e) -> const uint8_t* { return e->GetConfig()->working_copy.gpio_out; });
+}
+
+// GTK keeps no selection in an editable list once the user types into it,
+// not even for the text of an entry: the window reads the entry the text
+// names (in any case). Typed text that names neither entry is taken as the
+// second, as the settings have it, and named; OK holds.
+TEST_F(general_editor_test, typed_text_in_an_editable_gpio_list_is_read_by_the_entry_it_names)
+{
+    for (int device : {0, 1, 2}) {
+        SCOPED_TRACE("device " + std::to_string(device));
+        start(device);
+        activate_general();
+        auto windows = open_windows<TreeConfigDecorator>();
+        ASSERT_EQ(windows.size(), 1u);
+        TreeConfigDecorator* e = windows[0];
+        const wxWeakRef<wxWindow> window = e;
+        // After GPIO1's POLARITY label: its own list, OUTPUT DRIVE, then
+        // GPIO2's seven lists in their rows' order.
+        auto gpio2 = [e](int row) { return control_after<wxComboBox>(e, "POLARITY", 2 + row); };
+        gpio2(4)->SetValue("automatic"); // CONTROL: the first entry
+        gpio2(5)->SetValue("NEG ACTIVE"); // POLARITY: the second
+        gpio2(6)->SetValue("drain");      // OUTPUT DRIVE: neither
+        ASSERT_EQ(gpio2(4)->GetSelection(), wxNOT_FOUND) << "the toolkit kept a selection";
+        click(e, wxID_OK);
+        run_idle();
+        ASSERT_TRUE(window) << "an OK that named a list closed the window";
+        EXPECT_EQ(status(e), "Inputs Valid: GPIO2 OUTPUT DRIVE: \"drain\" is not in the list, OPEN DRAIN used");
+        EXPECT_EQ(gpio2(4)->GetValue(), "AUTOMATIC");
+        EXPECT_EQ(gpio2(5)->GetSelection(), 1);
+        EXPECT_EQ(gpio2(6)->GetSelection(), 1);
+        // GPIO2 is bit 2 of POLARITY and OUTPUT DRIVE, bit 6 of CONTROL.
+        EXPECT_EQ(text(control_after<wxTextCtrl>(e, "GPIO_CFG2")), "0x4");
+        EXPECT_EQ(text(control_after<wxTextCtrl>(e, "GPIO_CFG3")), "0x4");
+        click(e, wxID_OK);
+        run_idle();
+        EXPECT_FALSE(window) << "the second OK left the window open";
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 TEST_F(general_editor_test, coarse_sensors_make_both_first_pins_analog_and_lock_the_lists)

@@ -198,43 +198,55 @@ TEST_F(impedance_editor_test, opens_from_the_tree_with_the_defaults_of_each_devi
 
 // ---- gains ------------------------------------------------------------------------
 
-// A gain typed outside -30..6 dB is stored as the window shows it, and the
-// status line says which entry was brought in and to what.
-TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_stores_them_as_shown)
+// A gain is read as typed and stored as the preset takes it (whole dB or
+// tenths, within -30..6 dB); the status line names the entry, the text typed
+// and what became of it whenever that is not what was typed.
+TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_names_what_it_did_not_take_as_typed)
 {
     vantrel_coeffUI_ctrl* e = open_editor(1);
     ASSERT_NE(e, nullptr);
+    const std::string tx = "Desired TX Path Gain (LINE to PCM): ";
     const struct {
         int hi_res;
         const char* typed;
         int stored;
         const char* shown;
-        const char* to; // the limit, when the entry was brought in
+        const char* notice; // after the label; none when taken as typed
     } cases[] = {
-        {0, "10", 60, "6", "6"},         {0, "6", 60, "6", nullptr},    {0, "2.7", 20, "2", nullptr},
-        {0, "abc", 0, "0", nullptr},     {0, "-45", -300, "-30", "-30"}, {1, "1.15", 11, "1.1", nullptr},
-        {1, "-12.34", -123, "-12.3", nullptr}, {1, "7.25", 60, "6.0", "6.0"},
-        {0, "99999", 60, "6", "6"},      {0, "-99999", -300, "-30", "-30"},
+        {0, "10", 60, "6", "10 is out of range, set to 6"},
+        {0, "6", 60, "6", nullptr},
+        {0, "2.7", 20, "2", "2.7 is no whole number, set to 2"},
+        {0, "abc", 0, "0", "\"abc\" is no number, set to 0"},
+        {0, "-3dB", -30, "-3", "\"-3dB\" is no number, set to -3"},
+        {0, "-45", -300, "-30", "-45 is out of range, set to -30"},
+        {1, "1.15", 11, "1.1", "1.15 is finer than steps of 0.1, set to 1.1"},
+        {1, "-12.34", -123, "-12.3", "-12.34 is finer than steps of 0.1, set to -12.3"},
+        {1, "-12.3", -123, "-12.3", nullptr},
+        {1, "7.25", 60, "6.0", "7.25 is out of range, set to 6"},
+        {0, "99999", 60, "6", "99999 is out of range, set to 6"},
+        {0, "-99999", -300, "-30", "-99999 is out of range, set to -30"},
+        {1, "1e1", 60, "6.0", "1e1 is out of range, set to 6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         copy->working_copy.hi_res = static_cast<uint8_t>(c.hi_res);
         ed::tx(e)->ChangeValue(c.typed);
-        ed::rx(e)->ChangeValue(c.typed);
         copy->valid = 0;
         click(e, wxID_APPLY);
         EXPECT_EQ(copy->working_copy.txgain_db, c.stored);
-        EXPECT_EQ(copy->working_copy.rxgain_db, c.stored);
         EXPECT_EQ(text(ed::tx(e)), c.shown);
-        EXPECT_EQ(text(ed::rx(e)), c.shown);
         EXPECT_EQ(copy->valid, 0); // Apply calculates nothing
         EXPECT_EQ(preset->working_copy.txgain_db, 0) << "the tree's preset is as it was until OK";
-        const std::string typed = c.typed;
         EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
-                  c.to ? "TX Path Gain " + typed + " dB set to " + c.to + " dB, RX Path Gain " + typed +
-                             " dB set to " + c.to + " dB (the range is -30 to 6 dB)"
-                       : std::string("Inputs Invalid")); // as the preset is
+                  c.notice ? tx + c.notice : std::string("Inputs Invalid")); // as the preset is
     }
+    // The receive gain is read alike.
+    copy->working_copy.hi_res = 0;
+    ed::rx(e)->ChangeValue("7");
+    click(e, wxID_APPLY);
+    EXPECT_EQ(copy->working_copy.rxgain_db, 60);
+    EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
+              "Desired RX Path Gain (PCM to LINE): 7 is out of range, set to 6");
 }
 
 // OK with a gain to bring in stores it as shown and stays open with the
@@ -251,7 +263,8 @@ TEST_F(impedance_editor_test, ok_with_a_gain_out_of_range_shows_the_notice_befor
     EXPECT_EQ(copy->working_copy.txgain_db, 60);
     EXPECT_EQ(preset->working_copy.txgain_db, 0);
     EXPECT_EQ(preset->saved_copy.txgain_db, 0);
-    EXPECT_EQ(e->GetStatusBar()->GetStatusText(0), "TX Path Gain 10 dB set to 6 dB (the range is -30 to 6 dB)");
+    EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
+              "Desired TX Path Gain (LINE to PCM): 10 is out of range, set to 6");
     click(e, wxID_OK);
     run_idle();
     EXPECT_FALSE(window);

@@ -597,7 +597,7 @@ TEST_F(project_commands, names_of_the_generated_files_stop_generation)
         "and generate again.";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, text);
-    EXPECT_EQ(dialogs.messages[0].caption, "Config Tool error");
+    EXPECT_EQ(dialogs.messages[0].caption, "Source Code Not Generated");
     EXPECT_EQ(log(), "09:05:00:  Failed.  " + text + "\r\n");
     EXPECT_EQ(listing(dir), "");
 }

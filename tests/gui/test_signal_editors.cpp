@@ -18,6 +18,7 @@
 #include "model/tone.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
-#include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 
 #include <cstdlib>
@@ -37,7 +37,7 @@
 // Reaches the controls of the windows.
 struct signal_editor_probe {
     // FSK
-    static wxSpinCtrl* depth(fskToolUI_iface* e) { return e->depth_spin; }
+    static wxNumBounded* depth(fskToolUI_iface* e) { return e->depth_entry; }
     static wxNumBounded* space(fskToolUI_iface* e) { return e->space_entry; }
     static wxNumBounded* mark(fskToolUI_iface* e) { return e->mark_entry; }
     static wxNumBounded* amp(fskToolUI_iface* e) { return e->amp_entry; }
@@ -62,10 +62,10 @@ struct signal_editor_probe {
     }
 
     // Tone
-    static wxSpinCtrl* amp(vantrelToneGenUI_iface* e, int osc) { return e->amp_spin[osc]; }
-    static wxSpinCtrl* freq(vantrelToneGenUI_iface* e, int osc) { return e->freq_spin[osc]; }
-    static wxSpinCtrl* time_on(vantrelToneGenUI_iface* e, int osc) { return e->time_on_spin[osc]; }
-    static wxSpinCtrl* time_off(vantrelToneGenUI_iface* e, int osc) { return e->time_off_spin[osc]; }
+    static wxNumBounded* amp(vantrelToneGenUI_iface* e, int osc) { return e->amp_entry[osc]; }
+    static wxNumBounded* freq(vantrelToneGenUI_iface* e, int osc) { return e->freq_entry[osc]; }
+    static wxNumBounded* time_on(vantrelToneGenUI_iface* e, int osc) { return e->time_on_entry[osc]; }
+    static wxNumBounded* time_off(vantrelToneGenUI_iface* e, int osc) { return e->time_off_entry[osc]; }
     static wxComboBox* routing(vantrelToneGenUI_iface* e, int osc) { return e->routing_list[osc]; }
     static wxComboBox* turn_off(vantrelToneGenUI_iface* e, int osc) { return e->turn_off_list[osc]; }
     static wxHexNum* readout(vantrelToneGenUI_iface* e, const char* name)
@@ -78,9 +78,9 @@ struct signal_editor_probe {
     static std::string status(vantrelToneGenUI_iface* e) { return e->status_line->GetStatusText(0).utf8_string(); }
 
     // Pulse metering
-    static wxSpinCtrl* amp(vantrelPulseUI_iface* e) { return e->amp_spin; }
-    static wxSpinCtrl* active(vantrelPulseUI_iface* e) { return e->active_spin; }
-    static wxSpinCtrl* inactive(vantrelPulseUI_iface* e) { return e->inactive_spin; }
+    static wxNumBounded* amp(vantrelPulseUI_iface* e) { return e->amp_entry; }
+    static wxNumBounded* active(vantrelPulseUI_iface* e) { return e->active_entry; }
+    static wxNumBounded* inactive(vantrelPulseUI_iface* e) { return e->inactive_entry; }
     static wxComboBox* freq(vantrelPulseUI_iface* e) { return e->freq_list; }
     static wxComboBox* ramp(vantrelPulseUI_iface* e) { return e->ramp_list; }
     static wxComboBox* cal(vantrelPulseUI_iface* e) { return e->cal_list; }
@@ -98,6 +98,14 @@ struct signal_editor_probe {
 using probe = signal_editor_probe;
 
 namespace {
+
+// Types `value` into the entry as a user would, in its shortest form.
+void enter(wxNumBounded* entry, double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    entry->ChangeValue(buffer);
+}
 
 std::string hex(uint32_t value)
 {
@@ -170,7 +178,7 @@ TEST_F(signal_editor_test, fsk_opens_on_every_line_interface_device_with_the_def
         EXPECT_EQ(text(probe::space(e)), "2200.000");
         EXPECT_EQ(text(probe::mark(e)), "1200.000");
         EXPECT_EQ(text(probe::amp(e)), "0.220");
-        EXPECT_EQ(probe::depth(e)->GetValue(), 1);
+        EXPECT_EQ(text(probe::depth(e)), "1");
         EXPECT_FALSE(probe::start_stop(e)->GetValue());
         EXPECT_FALSE(probe::baud(e)->IsEnabled());
         EXPECT_EQ(probe::baud(e)->GetValue(), "1200");
@@ -261,7 +269,7 @@ TEST_F(signal_editor_test, fsk_depth_and_start_stop_bits_reach_their_registers)
 {
     auto* e = open<fskToolUI_ctrl>(0, "FSK", "DEFAULT_FSK");
     ASSERT_NE(e, nullptr);
-    probe::depth(e)->SetValue(8);
+    enter(probe::depth(e), 8);
     probe::start_stop(e)->SetValue(true);
     click(e, wxID_APPLY);
     EXPECT_EQ(e->GetPreset()->depth, 7);
@@ -496,14 +504,14 @@ TEST_F(signal_editor_test, tone_opens_on_every_device_with_the_defaults_and_thei
         EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
         EXPECT_EQ(probe::status(e), "Inputs Valid");
         for (int osc : {0, 1}) {
-            EXPECT_EQ(probe::amp(e, osc)->GetValue(), -18);
-            EXPECT_EQ(probe::time_on(e, osc)->GetValue(), 2000);
-            EXPECT_EQ(probe::time_off(e, osc)->GetValue(), 4000);
+            EXPECT_EQ(text(probe::amp(e, osc)), "-18.000");
+            EXPECT_EQ(text(probe::time_on(e, osc)), "2000");
+            EXPECT_EQ(text(probe::time_off(e, osc)), "4000");
             EXPECT_EQ(probe::routing(e, osc)->GetValue(), "RX PATH (to line)");
             EXPECT_EQ(probe::turn_off(e, osc)->GetValue(), "ZERO CROSSING");
         }
-        EXPECT_EQ(probe::freq(e, 0)->GetValue(), 350);
-        EXPECT_EQ(probe::freq(e, 1)->GetValue(), 440);
+        EXPECT_EQ(text(probe::freq(e, 0)), "350.000");
+        EXPECT_EQ(text(probe::freq(e, 1)), "440.000");
         const std::pair<const char*, const char*> fixed[] = {
             {"OSC1PHAS", "0x0"}, {"OSC2PHAS", "0x0"}, {"O1TALO", "0x80"}, {"O2TALO", "0x80"},
             {"O1TAHI", "0x3E"},  {"O2TAHI", "0x3E"},  {"O1TILO", "0x0"},  {"O2TILO", "0x0"},
@@ -535,7 +543,7 @@ TEST_F(signal_editor_test, tone_apply_colours_the_item_and_says_why_a_routed_sil
     ASSERT_NE(e, nullptr);
     for (const route_case& c : cases) {
         SCOPED_TRACE("routing " + std::to_string(c.routing));
-        probe::freq(e, 0)->SetValue(0);
+        enter(probe::freq(e, 0), 0);
         probe::routing(e, 0)->SetSelection(c.routing);
         tree->SetItemTextColour(item, *wxBLUE);
         click(e, wxID_APPLY);
@@ -548,13 +556,13 @@ TEST_F(signal_editor_test, tone_apply_colours_the_item_and_says_why_a_routed_sil
             EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 1 is routed but its frequency is 0 Hz");
     }
     // Routed at 20 Hz: the amplitude word is 0, a silent tone.
-    probe::freq(e, 0)->SetValue(20);
+    enter(probe::freq(e, 0), 20);
     click(e, wxID_APPLY);
     EXPECT_EQ(text(probe::readout(e, "OSC1AMP")), "0x0");
     EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 1 at 20 Hz gives amplitude word 0, a silent tone");
     EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
     // Back to a frequency: valid again.
-    probe::freq(e, 0)->SetValue(350);
+    enter(probe::freq(e, 0), 350);
     click(e, wxID_APPLY);
     EXPECT_EQ(probe::status(e), "Inputs Valid");
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
@@ -584,7 +592,7 @@ TEST_F(signal_editor_test, tone_pictures)
         GTEST_SKIP() << "set SIGNAL_EDITOR_SHOTS to a folder to save the pictures";
     auto* e = open<vantrelToneGenUI_ctrl>(1, "Tone", "DEFAULT_TONE");
     ASSERT_NE(e, nullptr);
-    probe::freq(e, 0)->SetValue(20);
+    enter(probe::freq(e, 0), 20);
     click(e, wxID_APPLY);
     save_shot(e, std::string(folder) + "/tone_silent.png", shot_setup::top_left_and_shown);
 }
@@ -593,9 +601,9 @@ TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_a
 {
     auto* e = open<vantrelToneGenUI_ctrl>(2, "Tone", "DEFAULT_TONE");
     ASSERT_NE(e, nullptr);
-    probe::time_on(e, 0)->SetValue(8000);
-    probe::time_off(e, 0)->SetValue(1);
-    probe::time_on(e, 1)->SetValue(0);
+    enter(probe::time_on(e, 0), 8000);
+    enter(probe::time_off(e, 0), 1);
+    enter(probe::time_on(e, 1), 0);
     for (int osc : {0, 1}) {
         probe::routing(e, osc)->SetSelection(3);
         probe::turn_off(e, osc)->SetSelection(1);
@@ -616,18 +624,19 @@ TEST_F(signal_editor_test, tone_timer_bytes_and_mode_follow_the_times_routings_a
     EXPECT_EQ(text(probe::readout(e, "OMODE")), "0x0");
 
     // 3000 Hz gives a negative frequency coefficient, shown zero-extended.
-    probe::freq(e, 0)->SetValue(3000);
-    probe::amp(e, 0)->SetValue(3);
+    enter(probe::freq(e, 0), 3000);
+    enter(probe::amp(e, 0), 3);
     click(e, wxID_APPLY);
     const unsigned long word = std::stoul(text(probe::readout(e, "OSC1FREQ")), nullptr, 16);
     EXPECT_EQ(word & 0xE0001FFFul, 0ul);
     EXPECT_NE(word & 0x10000000ul, 0ul);
 }
 
-// Values the whole-number spins cannot show (a fraction, beyond their range)
-// show at the nearest value; untouched, they keep the preset's value, which
-// the calculation then judges.
-TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_and_are_kept_untouched)
+// Values of the preset show as they are (a fraction, beyond what a file
+// keeps). Untouched, an OK keeps a fraction and a level, which the
+// calculation judges, and brings a frequency and a time into what a file
+// keeps: that OK names them and holds; the next commits.
+TEST_F(signal_editor_test, tone_values_of_the_preset_show_as_they_are_and_an_ok_names_each_it_brings_into_range)
 {
     start(1);
     item = preset_item("Tone", "DEFAULT_TONE");
@@ -637,7 +646,6 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     preset->saved_copy.freq_2 = 3500.0;
     preset->saved_copy.ta_2 = 9000;
     preset->saved_copy.amp_2 = -45.0;
-    // As a load of such a file leaves the preset.
     preset->working_copy = preset->saved_copy;
     preset->calc_ram_values();
     ASSERT_EQ(preset->valid, 0);
@@ -646,13 +654,13 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     auto* e = windows[0];
-    EXPECT_EQ(probe::amp(e, 0)->GetValue(), -18);
-    EXPECT_EQ(probe::freq(e, 1)->GetValue(), 3000);
-    EXPECT_EQ(probe::time_on(e, 1)->GetValue(), 8000);
-    EXPECT_EQ(probe::amp(e, 1)->GetValue(), -30);
-    // Cancel after Apply keeps the preset and colours the item by it: its
-    // 9000 ms cadence does not fit the timer.
-    probe::freq(e, 0)->SetValue(0);
+    EXPECT_EQ(text(probe::amp(e, 0)), "-18.600");
+    EXPECT_EQ(text(probe::freq(e, 1)), "3500.000");
+    EXPECT_EQ(text(probe::time_on(e, 1)), "9000");
+    EXPECT_EQ(text(probe::amp(e, 1)), "-45.000");
+    EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 2 level -45 dBm is outside -30 to 3 dBm");
+    // Cancel after Apply keeps the preset and colours the item by it.
+    enter(probe::freq(e, 0), 0);
     click(e, wxID_APPLY);
     click(e, wxID_CANCEL);
     EXPECT_TRUE(open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete).empty());
@@ -661,16 +669,30 @@ TEST_F(signal_editor_test, tone_values_beyond_the_controls_show_at_their_ends_an
     EXPECT_EQ(preset->working_copy.amp_1, -18.6);
     EXPECT_EQ(preset->working_copy.freq_1, 350.0);
     EXPECT_EQ(preset->saved_copy.freq_1, 350.0);
+    EXPECT_EQ(preset->saved_copy.ta_2, 9000);
     run_idle();
 
     activate(item);
     windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
-    click(windows[0], wxID_OK);
-    EXPECT_EQ(preset->saved_copy.amp_1, -18.6);
+    e = windows[0];
+    click(e, wxID_OK);
+    run_idle();
+    ASSERT_EQ(open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete).size(), 1u);
+    wxTextCtrl* box = status_notices::notice_box(e);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(text(box), "OSCILLATOR 2 FREQUENCY (Hz): 3500 is out of range, set to 3000\n"
+                         "OSCILLATOR 2 TIME ON (ms): 9000 is out of range, set to 8191\n"
+                         "oscillator 2 level -45 dBm is outside -30 to 3 dBm");
+    EXPECT_EQ(text(probe::freq(e, 1)), "3000.000");
+    EXPECT_EQ(text(probe::time_on(e, 1)), "8191");
     EXPECT_EQ(preset->saved_copy.freq_2, 3500.0);
-    EXPECT_EQ(preset->saved_copy.ta_2, 9000);
-    EXPECT_EQ(preset->valid, 0); // the 9000 ms cadence and the -45 dBm level
+    click(e, wxID_OK);
+    EXPECT_EQ(preset->saved_copy.amp_1, -18.6);
+    EXPECT_EQ(preset->saved_copy.freq_2, 3000.0);
+    EXPECT_EQ(preset->saved_copy.ta_2, 8191);
+    EXPECT_EQ(preset->saved_copy.amp_2, -45.0);
+    EXPECT_EQ(preset->valid, 0); // the -45 dBm level of a routed oscillator
 }
 
 TEST_F(signal_editor_test, tone_cancel_and_the_close_box_colour_the_item_by_the_committed_settings)
@@ -703,8 +725,8 @@ TEST_F(signal_editor_test, tone_cancel_and_the_close_box_colour_the_item_by_the_
             activate(item);
             auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
             ASSERT_EQ(windows.size(), 1u);
-            probe::freq(windows[0], 0)->SetValue(c.applied_freq);
-            probe::time_on(windows[0], 0)->SetValue(2000); // fits the timer
+            enter(probe::freq(windows[0], 0), c.applied_freq);
+            enter(probe::time_on(windows[0], 0), 2000); // fits the timer
             click(windows[0], wxID_APPLY);
             // Apply shows the copy's validity.
             EXPECT_EQ(tree->GetItemTextColour(item), c.committed_valid ? *wxRED : *wxBLACK);
@@ -730,7 +752,7 @@ TEST_F(signal_editor_test, tone_apply_reaches_neither_the_preset_nor_its_c_until
     auto* e = open<vantrelToneGenUI_ctrl>(0, "Tone", "DEFAULT_TONE");
     ASSERT_NE(e, nullptr);
     auto* preset = object_of<vantrel_tone_config>(item);
-    probe::freq(e, 1)->SetValue(480);
+    enter(probe::freq(e, 1), 480);
     click(e, wxID_APPLY);
     EXPECT_EQ(e->GetPreset()->working_copy.freq_2, 480.0);
     EXPECT_TRUE(e->HoldsUncommittedChanges());
@@ -746,8 +768,8 @@ TEST_F(signal_editor_test, tone_apply_reaches_neither_the_preset_nor_its_c_until
     activate(item);
     auto windows = open_windows<vantrelToneGenUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(probe::freq(windows[0], 1)->GetValue(), 440);
-    probe::freq(windows[0], 1)->SetValue(480);
+    EXPECT_EQ(text(probe::freq(windows[0], 1)), "440.000");
+    enter(probe::freq(windows[0], 1), 480);
     click(windows[0], wxID_OK);
     EXPECT_EQ(preset->saved_copy.freq_2, 480.0);
     preset->gen_c_body(body);
@@ -768,15 +790,15 @@ TEST_F(signal_editor_test, pulse_metering_opens_on_the_second_generation_devices
         EXPECT_EQ(e->GetParent(), tree);
         EXPECT_EQ(e->GetTitle(), "Pulse Metering Configuration");
         EXPECT_TRUE(e->HasFlag(wxFRAME_FLOAT_ON_PARENT));
-        EXPECT_EQ(probe::amp(e)->GetValue(), 1000);
+        EXPECT_EQ(text(probe::amp(e)), "1000");
         EXPECT_EQ(probe::freq(e)->GetValue(), "12");
         EXPECT_EQ(entries(probe::ramp(e)), (texts{"24", "12", "6", "3"}));
         EXPECT_EQ(probe::ramp(e)->GetValue(), "24");
         EXPECT_EQ(probe::cal(e)->GetValue(), "First Enable");
         EXPECT_EQ(probe::power(e)->GetValue(), "Normal");
         EXPECT_EQ(probe::cadence(e)->GetValue(), "Disabled");
-        EXPECT_EQ(probe::active(e)->GetValue(), 2000);
-        EXPECT_EQ(probe::inactive(e)->GetValue(), 2000);
+        EXPECT_EQ(text(probe::active(e)), "2000");
+        EXPECT_EQ(text(probe::inactive(e)), "2000");
         // 1 V rms at 12 kHz; 2000 ms is 16000 ticks, shifted by 13.
         EXPECT_EQ(text(probe::thresh(e)), "0x7A2B6A");
         EXPECT_EQ(text(probe::pm_active(e)), "0x7D00000");
@@ -838,16 +860,16 @@ TEST_F(signal_editor_test, pulse_metering_apply_shows_the_bounded_amplitude_and_
     ASSERT_NE(e, nullptr);
     for (const amp_case& c : cases) {
         SCOPED_TRACE("amplitude " + std::to_string(c.typed));
-        probe::amp(e)->SetValue(c.typed);
+        enter(probe::amp(e), c.typed);
         tree->SetItemTextColour(item, *wxBLUE);
         click(e, wxID_APPLY);
-        EXPECT_EQ(probe::amp(e)->GetValue(), c.shown);
+        EXPECT_EQ(text(probe::amp(e)), std::to_string(c.shown));
         EXPECT_EQ(text(probe::thresh(e)), c.thresh);
         EXPECT_EQ(e->GetPreset()->valid, c.valid ? 1 : 0);
         EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
     }
-    probe::active(e)->SetValue(2500);
-    probe::inactive(e)->SetValue(1);
+    enter(probe::active(e), 2500);
+    enter(probe::inactive(e), 1);
     click(e, wxID_APPLY);
     EXPECT_EQ(text(probe::pm_active(e)), "0x9C40000");
     EXPECT_EQ(text(probe::pm_inactive(e)), "0x10000");
@@ -858,7 +880,7 @@ TEST_F(signal_editor_test, pulse_metering_ok_commits_and_cancel_or_the_close_box
     auto* e = open<vantrelPulseUI_ctrl>(1, "Pulse_Metering", "DEFAULT_PULSE_METERING");
     ASSERT_NE(e, nullptr);
     auto* preset = object_of<vantrel_pulse_config>(item);
-    probe::amp(e)->SetValue(500);
+    enter(probe::amp(e), 500);
     click(e, wxID_APPLY);
     EXPECT_EQ(e->GetPreset()->working_copy.amp_mv, 500);
     EXPECT_EQ(preset->working_copy.amp_mv, 1000);
@@ -874,8 +896,8 @@ TEST_F(signal_editor_test, pulse_metering_ok_commits_and_cancel_or_the_close_box
     activate(item);
     auto windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(probe::amp(windows[0])->GetValue(), 1000);
-    probe::amp(windows[0])->SetValue(700);
+    EXPECT_EQ(text(probe::amp(windows[0])), "1000");
+    enter(probe::amp(windows[0]), 700);
     choose(probe::cal(windows[0]), 1);
     click(windows[0], wxID_APPLY);
     click(windows[0], wxID_CANCEL);
@@ -889,7 +911,7 @@ TEST_F(signal_editor_test, pulse_metering_ok_commits_and_cancel_or_the_close_box
     windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(probe::cal(windows[0])->GetValue(), "First Enable");
-    probe::amp(windows[0])->SetValue(700);
+    enter(probe::amp(windows[0]), 700);
     choose(probe::power(windows[0]), 1);
     click(windows[0], wxID_OK);
     EXPECT_EQ(preset->saved_copy.amp_mv, 700);
@@ -915,7 +937,7 @@ TEST_F(signal_editor_test, pulse_metering_each_applied_setting_is_held_uncommitt
          [](const pulse_settings& s) { return s.cal; }, 1},
         {"power save", [](vantrelPulseUI_ctrl* e) { choose(probe::power(e), 1); },
          [](const pulse_settings& s) { return s.power; }, 1},
-        {"amplitude", [](vantrelPulseUI_ctrl* e) { probe::amp(e)->SetValue(900); },
+        {"amplitude", [](vantrelPulseUI_ctrl* e) { enter(probe::amp(e), 900); },
          [](const pulse_settings& s) { return s.amp_mv; }, 900},
     };
     for (const setting_case& c : cases) {
@@ -937,24 +959,34 @@ TEST_F(signal_editor_test, pulse_metering_each_applied_setting_is_held_uncommitt
     }
 }
 
-TEST_F(signal_editor_test, pulse_metering_file_values_beyond_the_controls_are_kept_untouched)
+// A time the old spin control could not show (above 2500 ms) shows as it is
+// and, untouched, is kept; one no timer word holds is brought to 65535 ms
+// by the first Apply and named.
+TEST_F(signal_editor_test, pulse_metering_preset_values_show_as_they_are_and_apply_names_a_time_it_brings_into_range)
 {
     start(2);
     item = preset_item("Pulse_Metering", "DEFAULT_PULSE_METERING");
     auto* preset = object_of<vantrel_pulse_config>(item);
     ASSERT_NE(preset, nullptr);
     preset->saved_copy.active_time = 65536;
+    preset->saved_copy.inactive_time = 5000;
     preset->saved_copy.ramp = 3;
     preset->saved_copy.freq = 1;
     activate(item);
     auto windows = open_windows<vantrelPulseUI_ctrl>(closed_windows::pending_delete);
     ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(probe::active(windows[0])->GetValue(), 2500);
+    EXPECT_EQ(text(probe::active(windows[0])), "65536");
+    EXPECT_EQ(text(probe::inactive(windows[0])), "5000");
     EXPECT_EQ(probe::ramp(windows[0])->GetValue(), "4");
+    // Judged by the calculation, which changes nothing.
+    EXPECT_EQ(windows[0]->GetPreset()->valid, 0);
     click(windows[0], wxID_APPLY);
     const vantrel_pulse_config* copy = windows[0]->GetPreset();
-    EXPECT_EQ(copy->working_copy.active_time, 65536); // judged by the calculation
-    EXPECT_EQ(copy->valid, 0);
+    EXPECT_EQ(copy->working_copy.active_time, 65535);
+    EXPECT_EQ(text(probe::active(windows[0])), "65535");
+    EXPECT_EQ(copy->working_copy.inactive_time, 5000);
+    EXPECT_EQ(status(windows[0]), "Inputs Valid: CADENCE ACTIVE TIME: 65536 is out of range, set to 65535");
+    EXPECT_EQ(copy->valid, 1);
     EXPECT_EQ(copy->working_copy.ramp, 3);
 }
 

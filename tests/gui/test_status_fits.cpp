@@ -41,7 +41,9 @@ namespace {
 struct fit_case {
     const char* what;
     int device;
-    const char* category; // "Test-In" or "Names" for the menu commands
+    // "Test-In" or "Names" for the menu commands, "General" for the general
+    // parameters.
+    const char* category;
     const char* preset;
     // Changes the preset before the window opens (as a project file may).
     std::function<void(xml_config*)> before = nullptr;
@@ -121,7 +123,7 @@ const fit_case cases[] = {
      }},
     {"audio gain every list typed", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN", nullptr,
      [](wxWindow* w, file_dialog_answerer&) { every_list(w, "a gain no list of this window holds"); }},
-    {"hybrid values beyond every control", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+    {"hybrid values beyond every range", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
      [](xml_config* o) {
          auto* hybrid = dynamic_cast<vdaa_hyb_config*>(o);
          ASSERT_NE(hybrid, nullptr);
@@ -129,13 +131,21 @@ const fit_case cases[] = {
              s->acim = 200;
              s->r1_line = s->r2_line = s->c_line = s->length = 65535;
          }
-     },
-     nullptr, 0},
+     }},
+    {"hybrid every entry typed beyond its range", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) {
+         choose(control_after<wxComboBox>(w, "LINE MODEL"), 1); // CUSTOM: all but the EIA model
+         every_entry(w, "-99999.5");
+     }},
     {"ring detection maximum below the minimum", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL", nullptr,
      [](wxWindow* w, file_dialog_answerer&) {
-         control_after<wxSpinCtrl>(w, "MINIMUM RING FREQUENCY")->SetValue(40);
-         control_after<wxSpinCtrl>(w, "MAXIMUM RING FREQUENCY")->SetValue(30);
+         control_after<wxTextCtrl>(w, "MINIMUM RING FREQUENCY")->ChangeValue("40");
+         control_after<wxTextCtrl>(w, "MAXIMUM RING FREQUENCY")->ChangeValue("30");
      }},
+    {"ring detection every entry typed beyond its range", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
+     nullptr, [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "99999999"); }},
+    {"impedance both gains no number", 1, "Impedance", "DEFAULT_IMPEDANCE", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "a gain of minus three dB"); }},
     {"generic names refused and dropped", 1, "Names", "", nullptr,
      [](wxWindow* w, file_dialog_answerer&) {
          for (wxWindow* child : descendants(w))
@@ -147,6 +157,13 @@ const fit_case cases[] = {
              }
      },
      wxID_OK},
+    // Every entry typed: the Lv6451x window adds its engineering entries.
+    {"Lv6430 general every entry far out of range", 0, "General", "", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "-99999999"); }, wxID_OK},
+    {"Lv6451x general every entry no number", 1, "General", "", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "not a number"); }, wxID_OK},
+    {"Lv6462x general every entry far out of range", 2, "General", "", nullptr,
+     [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "1e300"); }, wxID_OK},
     {"impedance script with a long name", 1, "Impedance", "DEFAULT_IMPEDANCE", nullptr,
      [](wxWindow*, file_dialog_answerer& dialogs) {
          fs::create_directories(fs::path(long_script).parent_path());
@@ -188,6 +205,8 @@ protected:
             send_command(frame, ID_TEST_IN_CONFIGURATION);
         else if (category == "Names")
             send_command(frame, ID_GENERIC_PRESET_NAMES);
+        else if (category == "General")
+            activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
         else
             activate(preset_item(category, c.preset));
         auto windows = open_windows<TreeConfigDecorator>();
@@ -296,6 +315,36 @@ TEST_F(notice_box_test, comes_and_goes_with_the_notices)
     EXPECT_EQ(status(w), "Inputs Valid");
     EXPECT_FALSE(box->IsShown());
     EXPECT_EQ(w->GetSize().y, opened);
+}
+
+// A window as high as a laptop screen has its box beside its controls: it
+// keeps its height, widens within the work area while the notices show, and
+// goes back to its width with them.
+TEST_F(notice_box_test, beside_the_controls_the_window_keeps_its_height)
+{
+    start(1);
+    activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
+    ASSERT_FALSE(open_windows<TreeConfigDecorator>().empty());
+    TreeConfigDecorator* w = open_windows<TreeConfigDecorator>().back();
+    settle();
+    const wxSize opened = w->GetSize();
+    every_entry(w, "abc");
+    click(w, wxID_OK);
+    settle();
+    wxTextCtrl* box = status_notices::notice_box(w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsShown());
+    EXPECT_EQ(status(w), "Inputs Valid: 13 notices: see NOTICES");
+    EXPECT_EQ(w->GetSize().y, opened.y);
+    EXPECT_GT(w->GetSize().x, opened.x);
+    EXPECT_GT(box->GetSize().y, w->GetClientSize().y / 2);
+    EXPECT_TRUE(wxDisplay(w).GetClientArea().Contains(w->GetRect()));
+    // The entries now show what the copy holds: nothing more to say.
+    click(w, wxID_APPLY);
+    settle();
+    EXPECT_EQ(status(w), "Inputs Valid");
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ(w->GetSize(), opened);
 }
 
 } // namespace

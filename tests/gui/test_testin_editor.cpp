@@ -8,6 +8,7 @@
 #include "editors/testin/tstin_cfg_ui_ctrl.h"
 #include "model/tstin_config.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <wx/combobox.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,7 +129,10 @@ TEST_F(testin_editor_test, opening_shows_the_default_limits)
         EXPECT_EQ(text(c.field), c.shown);
 }
 
-TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_shows_it_as_stored)
+// Each entry is stored in its unit; one that is no number, or that the
+// setting holds otherwise (a cut to thousandths or to a whole number, a
+// bounded field's end), is named in the user's own text with what it became.
+TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_names_each_it_changed)
 {
     start(2);
     vantrel_tstin_cfgUI_ctrl* w = open();
@@ -139,36 +144,55 @@ TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_shows_it_as_s
         const int32_t* setting;
         int32_t stored;
         const char* shown;
+        const char* notice; // "" for none
     } cases[] = {
-        {probe::lcroffhk(w), "8.0005", &s.lcroffhk, 8000, "8.000"},
-        {probe::dcfeed(w, 0, 0), "-1.2345", &s.vtip_on_min, -1234, "-1.234"},
-        {probe::dcfeed(w, 0, 1), "12abc", &s.vtip_on_max, 12000, "12.000"},
-        {probe::dcfeed(w, 7, 3), "", &s.ilong_off_max, 0, "0.000"},
-        {probe::dcfeed(w, 6, 2), "abc", &s.iloop_off_min, 0, "0.000"},
+        {probe::lcroffhk(w), "8.0005", &s.lcroffhk, 8000, "8.000",
+         "Alt LCROFFHK (mA): 8.0005 has more than 3 decimals, set to 8"},
+        {probe::dcfeed(w, 0, 0), "-1.2345", &s.vtip_on_min, -1234, "-1.234",
+         "VTIP ON-HOOK MIN: -1.2345 has more than 3 decimals, set to -1.234"},
+        {probe::dcfeed(w, 0, 1), "12abc", &s.vtip_on_max, 12000, "12.000",
+         "VTIP ON-HOOK MAX: \"12abc\" is no number, set to 12"},
+        {probe::dcfeed(w, 7, 3), "", &s.ilong_off_max, 0, "0.000", "ILONG OFF-HOOK MAX: \"\" is no number, set to 0"},
+        {probe::dcfeed(w, 6, 2), "abc", &s.iloop_off_min, 0, "0.000",
+         "ILOOP OFF-HOOK MIN: \"abc\" is no number, set to 0"},
         // 1.001 * 1000 is 1000.9999999999999 in binary; the user typed 1001 mV.
-        {probe::dcfeed(w, 1, 2), "1.001", &s.vring_off_min, 1001, "1.001"},
-        {probe::ringing(w, 1, 0), "-0.007", &s.ringing_vdc_min, -7, "-0.007"},
-        {probe::battery(w, 1), "57,5", &s.battery_vbat_max, 57000, "57.000"},
-        {probe::audio(w, 1, 0), "-3.25", &s.audio_rx_gain_min, -3250, "-3.250"},
-        {probe::zero_dbm(w), "12.5", &s.audio_zero_dbm_mvpk, 12, "12.000"},
-        {probe::sample_size(w), "300", &s.ringing_sample_size, 300, "255"},
-        {probe::sample_interval(w), "0", &s.ringing_sample_interval, 0, "1"},
+        {probe::dcfeed(w, 1, 2), "1.001", &s.vring_off_min, 1001, "1.001", ""},
+        {probe::ringing(w, 1, 0), "-0.007", &s.ringing_vdc_min, -7, "-0.007", ""},
+        {probe::battery(w, 1), "57,5", &s.battery_vbat_max, 57000, "57.000",
+         "VBAT MAX: \"57,5\" is no number, set to 57"},
+        {probe::audio(w, 1, 0), "-3.25", &s.audio_rx_gain_min, -3250, "-3.250", ""},
+        {probe::zero_dbm(w), "12.5", &s.audio_zero_dbm_mvpk, 12, "12.000",
+         "0dBm REF (mVpk): 12.5 is no whole number, set to 12"},
+        {probe::sample_size(w), "300", &s.ringing_sample_size, 255, "255",
+         "SAMPLE SIZE: 300 is out of range, set to 255"},
+        {probe::sample_interval(w), "0", &s.ringing_sample_interval, 1, "1",
+         "SAMPLE INTERVAL (ms): 0 is out of range, set to 1"},
     };
-    for (const auto& c : cases)
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
         c.field->ChangeValue(c.entry);
+        if (*c.notice)
+            expected.push_back(c.notice);
+    }
     click(w, wxID_APPLY);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(*c.setting, c.stored);
         EXPECT_EQ(text(c.field), c.shown);
     }
-    // The bounded fields show another value than the one stored: said.
-    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK; "
-                         "SAMPLE INTERVAL (ms): 0 is out of range, set to 1 at the next Apply or OK");
-    // A second Apply stores what the bounded fields show.
+    wxTextCtrl* box = status_notices::notice_box(w);
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> named;
+    for (const wxString& line : wxSplit(box->GetValue(), '\n', '\0'))
+        named.push_back(line.utf8_string());
+    std::sort(named.begin(), named.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(status(w), std::to_string(expected.size()) + " notices: see NOTICES");
+    // The fields now read back what the copy holds.
     click(w, wxID_APPLY);
     EXPECT_EQ(s.ringing_sample_size, 255);
-    EXPECT_EQ(s.ringing_sample_interval, 1);
+    EXPECT_EQ(s.lcroffhk, 8000);
     EXPECT_EQ(status(w), "Inputs Valid");
 }
 
@@ -197,7 +221,7 @@ TEST_F(testin_editor_test, apply_derives_the_threshold_texts_and_reads_lists_and
     EXPECT_EQ(limits().working_copy.pcm_fmt, 0);
 }
 
-TEST_F(testin_editor_test, typed_word_size_text_stores_only_a_listed_entry)
+TEST_F(testin_editor_test, typed_word_size_text_stores_only_a_listed_entry_and_names_any_other)
 {
     start(1);
     vantrel_tstin_cfgUI_ctrl* w = open();
@@ -207,14 +231,28 @@ TEST_F(testin_editor_test, typed_word_size_text_stores_only_a_listed_entry)
         const char* typed;
         int32_t stored;
         const char* shown;
-    } cases[] = {{"16-bit", 1, "16-Bit"}, {"32-Bit", 1, "16-Bit"}, {"8-BIT", 0, "8-Bit"}, {"", 0, "8-Bit"}};
+        const char* notice; // text that names no entry keeps the setting, said
+    } cases[] = {{"16-bit", 1, "16-Bit", "Inputs Valid"},
+                 {"32-Bit", 1, "16-Bit", "PCM WORD SIZE: \"32-Bit\" is not in the list, 16-Bit kept"},
+                 {"8-BIT", 0, "8-Bit", "Inputs Valid"},
+                 {"", 0, "8-Bit", "PCM WORD SIZE: \"\" is not in the list, 8-Bit kept"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         list->SetValue(c.typed);
         click(w, wxID_APPLY);
         EXPECT_EQ(w->GetConfig()->working_copy.pcm_fmt, c.stored);
         EXPECT_EQ(list->GetValue(), c.shown);
+        EXPECT_EQ(status(w), c.notice);
     }
+    // OK on such a text holds; the next commits the entry kept.
+    list->SetValue("32-Bit");
+    click(w, wxID_OK);
+    run_idle();
+    ASSERT_EQ(open_windows<vantrel_tstin_cfgUI_ctrl>().size(), 1u);
+    click(w, wxID_OK);
+    run_idle();
+    EXPECT_TRUE(open_windows<vantrel_tstin_cfgUI_ctrl>().empty());
+    EXPECT_EQ(limits().saved_copy.pcm_fmt, 0);
 }
 
 TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says_so)
@@ -232,11 +270,11 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
         const char* message;
     } cases[] = {
         {probe::dcfeed(w, 2, 0), "3e6", &copy.vloop_on_min, 43000, "43.000",
-         "VLOOP ON-HOOK MIN: out of range, previous value kept"},
+         "VLOOP ON-HOOK MIN: 3e6 is out of range, set to 43"},
         {probe::zero_dbm(w), "-1e10", &copy.audio_zero_dbm_mvpk, 1095, "1095.000",
-         "0dBm REF (mVpk): out of range, previous value kept"},
+         "0dBm REF (mVpk): -1e10 is out of range, set to 1095"},
         {probe::audio(w, 0, 1), "nan", &copy.audio_tx_gain_max, 1000, "1.000",
-         "TX PATH GAIN MAX: no number, previous value kept"},
+         "TX PATH GAIN MAX: \"nan\" is no number, set to 1"},
         // 4000 mA fits the setting but not the RAM word of the threshold.
         {probe::lcroffhk(w), "4000", &copy.lcroffhk, 8000, "8.000",
          "Alt LCROFFHK (mA): 4000 is out of range, set to 8"},
@@ -272,18 +310,19 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     vantrel_tstin_cfgUI_ctrl* w = open();
     ASSERT_NE(w, nullptr);
     probe::dcfeed(w, 0, 0)->ChangeValue("9");    // a minimum above its maximum
-    probe::sample_size(w)->ChangeValue("300"); // shown as 255
+    probe::sample_size(w)->ChangeValue("300"); // stored as 255
     click(w, wxID_APPLY);
     EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);
-    // OK with 300 typed again shows the field's end and says so; the next
-    // OK commits what the field shows.
+    // OK with 300 typed again stores the field's end and says so; the next
+    // OK commits it.
     probe::sample_size(w)->ChangeValue("300");
     click(w, wxID_OK);
     run_idle();
     ASSERT_EQ(open_windows<vantrel_tstin_cfgUI_ctrl>().size(), 1u);
     EXPECT_EQ(text(probe::sample_size(w)), "255");
+    EXPECT_EQ(w->GetConfig()->working_copy.ringing_sample_size, 255);
     const std::string crossed = "VTIP ON-HOOK: MIN 9 is above MAX 5, no reading can pass";
-    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK; " + crossed);
+    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255; " + crossed);
     EXPECT_EQ(limits().saved_copy.vtip_on_min, 1000);
     click(w, wxID_OK);
     run_idle();

@@ -2,9 +2,9 @@
 // changed. For every editor: a preset loaded from a project file with values
 // that the window's entries cannot show exactly (more decimals than "%.3f",
 // more than a float holds, a fraction in a whole-number spin, beyond a spin
-// control's range), opened, OK, saved: the file is byte for byte the one
-// saved before. A value shown at an end of its control's range is named in
-// the status line at opening.
+// control's range or beyond the spin control a window had), opened, OK,
+// saved: the file is byte for byte the one saved before. A value shown at an
+// end of its control's range is named in the status line at opening.
 #include "gui_support.h"
 
 #include "app/command_ids.h"
@@ -107,16 +107,14 @@ const std::vector<untouched_case>& cases()
          {{"fMin", "17"}, {"tOn", "1234"}}},
         {"voice-DAA PCM", 1, opener::tree_item, "Vdaa_PCM", "DEFAULT_VDAA_PCM", {}},
         {"voice-DAA hybrid", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID", {{"r1_line", "123"}}},
-        // Values the files may hold beyond the spin controls' ranges. The
-        // ringing window's entries show any value.
-        {"ringing CPE below 200 ohms", 1, opener::tree_item, "Ringing", "DEFAULT_RINGING", {{"r_cpe_max", "100"}},
-         "Inputs Valid"},
-        {"tone time beyond its spin", 2, opener::tree_item, "Tone", "DEFAULT_TONE", {{"ti_2", "8100"}},
-         "OSCILLATOR 2 TIME OFF (ms): 8100 from the preset is shown as 8000"},
-        {"pulse time beyond its spin", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING",
-         {{"active_time", "5000"}}, "CADENCE ACTIVE TIME: 5000 from the preset is shown as 2500"},
-        {"hybrid capacitor beyond its spin", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
-         {{"c_line", "8000"}}, "C: 8000 from the preset is shown as 5000"},
+        // Beyond the spin controls these windows had; their entries show them.
+        {"ringing CPE below its old spin", 1, opener::tree_item, "Ringing", "DEFAULT_RINGING",
+         {{"r_cpe_max", "100"}}},
+        {"tone time beyond its old spin", 2, opener::tree_item, "Tone", "DEFAULT_TONE", {{"ti_2", "8100"}}},
+        {"pulse time beyond its old spin", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING",
+         {{"active_time", "5000"}}},
+        {"hybrid capacitor above 5000 nF", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
+         {{"c_line", "8000"}}},
     };
     return all;
 }

@@ -23,7 +23,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobox.h>
-#include <wx/spinctrl.h>
 
 #include <algorithm>
 #include <functional>
@@ -57,23 +56,23 @@ struct vdaa_editor_probe {
     }
 
     using hybrid = Vdaa_Hybrid_CfgUI;
-    static wxSpinCtrl* acim(hybrid* w) { return w->acim_spin; }
+    static wxNumBounded* acim(hybrid* w) { return w->acim_entry; }
     static wxComboBox* line_model(hybrid* w) { return w->line_model_list; }
-    static wxSpinCtrl* r1(hybrid* w) { return w->r1_spin; }
-    static wxSpinCtrl* eia(hybrid* w) { return w->eia_spin; }
-    static wxSpinCtrl* r2(hybrid* w) { return w->r2_spin; }
-    static wxSpinCtrl* length(hybrid* w) { return w->length_spin; }
+    static wxNumBounded* r1(hybrid* w) { return w->r1_entry; }
+    static wxNumBounded* eia(hybrid* w) { return w->eia_entry; }
+    static wxNumBounded* r2(hybrid* w) { return w->r2_entry; }
+    static wxNumBounded* length(hybrid* w) { return w->length_entry; }
     static wxComboBox* units(hybrid* w) { return w->units_list; }
-    static wxSpinCtrl* c(hybrid* w) { return w->c_spin; }
+    static wxNumBounded* c(hybrid* w) { return w->c_entry; }
     static wxComboBox* gauge(hybrid* w) { return w->gauge_list; }
     static wxHexNum* hyb(hybrid* w, int i) { return w->hyb_readout[i]; }
 
     using ring = Vdaa_Ring_Detect_CfgUI;
     static wxCheckBox* rngv(ring* w) { return w->rngv_box; }
-    static wxSpinCtrl* fmin(ring* w) { return w->fmin_spin; }
-    static wxSpinCtrl* fmax(ring* w) { return w->fmax_spin; }
-    static wxSpinCtrl* ton(ring* w) { return w->ton_spin; }
-    static wxSpinCtrl* toff(ring* w) { return w->toff_spin; }
+    static wxNumBounded* fmin(ring* w) { return w->fmin_entry; }
+    static wxNumBounded* fmax(ring* w) { return w->fmax_entry; }
+    static wxNumBounded* ton(ring* w) { return w->ton_entry; }
+    static wxNumBounded* toff(ring* w) { return w->toff_entry; }
     static wxComboBox* rdly(ring* w) { return w->rdly_list; }
     static wxComboBox* rpol(ring* w) { return w->rpol_list; }
     static wxComboBox* rdi(ring* w) { return w->rdi_list; }
@@ -102,6 +101,10 @@ void choose(wxRadioBox* box, int index)
 }
 
 std::string text(wxComboBox* list) { return list->GetValue().utf8_string(); }
+
+// Types `value` into the entry, as the user would.
+void enter(wxNumBounded* entry, const std::string& value) { entry->ChangeValue(value); }
+void enter(wxNumBounded* entry, int value) { enter(entry, std::to_string(value)); }
 
 // One preset of each voice-DAA category on the Lv6451x device.
 struct vdaa_preset_item {
@@ -368,6 +371,46 @@ TEST_F(vdaa_preset_editor_test, custom_setting_typed_instead_of_chosen_is_replac
     EXPECT_EQ(colour_of(country_item), *wxBLACK);
 }
 
+// A typed text names an entry by its text, whatever its letter case and the
+// blanks around it, or by the number the entry begins with.
+TEST_F(vdaa_preset_editor_test, country_text_typed_that_names_an_entry_selects_it)
+{
+    using C = Vdaa_Country_CfgUI;
+    auto* config = object_of<vdaa_country_config>(country_item);
+    auto* w = open<C>(country_item);
+    ASSERT_NE(w, nullptr);
+    probe::country_list(w)->SetValue(" japan ");
+    click(w, wxID_APPLY);
+    EXPECT_EQ(copy_in<vdaa_country_config>(w)->working_copy.country_select, 31);
+    EXPECT_EQ(text(probe::country_list(w)), "JAPAN");
+    EXPECT_EQ(status(w), "Inputs Valid");
+
+    tick(probe::customize(w), true);
+    struct typed_setting {
+        int row;
+        const char* typed;
+        uint8_t vdaa_country_settings::*field;
+        int stored;
+        const char* shown;
+    };
+    const typed_setting typed[] = {
+        {C::ROW_DCR, "800", &vdaa_country_settings::dcr, 1, "800 ohms"},
+        {C::ROW_DCV, "3.5", &vdaa_country_settings::dcv, 3, "3.50 V"},
+        {C::ROW_MINI, "14 MA", &vdaa_country_settings::mini, 2, "14 mA"},
+        {C::ROW_HBE, "disabled", &vdaa_country_settings::hbe, 0, "Disabled"},
+        {C::ROW_OHS, "26 ms", &vdaa_country_settings::ohs_sq_box_val, 2, "26 ms"},
+    };
+    for (const typed_setting& t : typed)
+        probe::setting(w, t.row)->SetValue(t.typed);
+    click(w, wxID_OK);
+    run_idle();
+    EXPECT_TRUE(open_windows<C>().empty()) << status(w);
+    for (const typed_setting& t : typed)
+        EXPECT_EQ(config->saved_copy.*t.field, t.stored) << t.typed;
+    EXPECT_EQ(config->saved_copy.ohs, 1);
+    EXPECT_EQ(config->valid, 1);
+}
+
 TEST_F(vdaa_preset_editor_test, use_default_from_custom_mode_selects_usa_and_keeps_hybrid_enable)
 {
     using C = Vdaa_Country_CfgUI;
@@ -565,6 +608,34 @@ TEST_F(vdaa_preset_editor_test, typed_gain_text_changes_nothing_and_cancel_keeps
     EXPECT_EQ(text(probe::total(w)), "0.000");
 }
 
+TEST_F(vdaa_preset_editor_test, a_gain_typed_that_names_an_entry_by_its_text_or_number_is_taken)
+{
+    auto* config = object_of<vdaa_audio_gain_config>(gain_item);
+    auto* w = open<Vdaa_Audio_Gain_CfgUI>(gain_item);
+    ASSERT_NE(w, nullptr);
+    struct typed_gain {
+        const char* fine;
+        const char* aout;
+        int fine_step;
+        int aout_step;
+    };
+    // AOUT step i is 20 log10(i / 64) dB, shown with two decimals; 0 mutes.
+    const typed_gain cases[] = {{"0.5", "-36.12", 5, 1}, {" 1.5DB ", "mute", 15, 0}, {"1", "12", 10, 255},
+                                {"0.0dB", "0", 0, 64}};
+    for (const typed_gain& c : cases) {
+        SCOPED_TRACE(c.fine);
+        probe::fine(w)->SetValue(c.fine);
+        probe::aout(w)->SetValue(c.aout);
+        click(w, wxID_APPLY);
+        EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->working_copy.fineGainSelect, c.fine_step);
+        EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->working_copy.aoutGainSelect, c.aout_step);
+        EXPECT_EQ(status(w), "Inputs Valid");
+    }
+    probe::fine(w)->SetValue("0.7");
+    close_with(w, wxID_OK);
+    EXPECT_EQ(config->saved_copy.fineGainSelect, 7);
+}
+
 // ---- hybrid -----------------------------------------------------------------------
 
 // Records the arguments of the hybrid calculation and answers with set taps.
@@ -623,13 +694,13 @@ protected:
 
 TEST_F(vdaa_hybrid_editor_test, new_preset_shows_the_default_eia_line)
 {
-    EXPECT_EQ(probe::acim(w)->GetValue(), 0);
+    EXPECT_EQ(text(probe::acim(w)), "0");
     EXPECT_EQ(text(probe::line_model(w)), "EIA");
-    EXPECT_EQ(probe::r1(w)->GetValue(), 600);
-    EXPECT_EQ(probe::r2(w)->GetValue(), 0);
-    EXPECT_EQ(probe::c(w)->GetValue(), 0);
-    EXPECT_EQ(probe::eia(w)->GetValue(), 0);
-    EXPECT_EQ(probe::length(w)->GetValue(), 500);
+    EXPECT_EQ(text(probe::r1(w)), "600");
+    EXPECT_EQ(text(probe::r2(w)), "0");
+    EXPECT_EQ(text(probe::c(w)), "0");
+    EXPECT_EQ(text(probe::eia(w)), "0");
+    EXPECT_EQ(text(probe::length(w)), "500");
     EXPECT_EQ(text(probe::units(w)), "ft");
     EXPECT_EQ(text(probe::gauge(w)), "24 AWG");
     EXPECT_EQ(coefficients(), std::vector<std::string>(8, "0"));
@@ -679,13 +750,15 @@ TEST_F(vdaa_hybrid_editor_test, calculate_hands_the_line_model_to_the_calculator
         choose(probe::line_model(w), "CUSTOM"); // enables the length, unit and gauge
         choose(probe::units(w), c.units);
         choose(probe::gauge(w), c.gauge);
-        probe::length(w)->SetValue(c.length);
+        enter(probe::length(w), c.length);
         choose(probe::line_model(w), c.model);
-        probe::acim(w)->SetValue(3);
-        probe::r1(w)->SetValue(820);
-        probe::r2(w)->SetValue(120);
-        probe::c(w)->SetValue(115);
-        probe::eia(w)->SetValue(5);
+        enter(probe::acim(w), 3);
+        enter(probe::r1(w), 820);
+        enter(probe::r2(w), 120);
+        enter(probe::c(w), 115);
+        // The EIA model number is typed while a standard line is chosen.
+        if (std::string(c.model) == "EIA")
+            enter(probe::eia(w), 5);
         paint(hybrid_item, *wxRED);
         const int calls = recorded.calls;
         click(w, wxID_APPLY);
@@ -709,46 +782,83 @@ TEST_F(vdaa_hybrid_editor_test, calculate_hands_the_line_model_to_the_calculator
     EXPECT_EQ(config->saved_copy.r1_line, 820);
 }
 
-TEST_F(vdaa_hybrid_editor_test, typed_entries_are_read_within_their_ranges)
+// Each entry is read as typed and the preset's range decides: 0..15 for
+// ACIM, 0..10000 ohms and nF, 0..20000 for the length, 0..9 standard lines.
+TEST_F(vdaa_hybrid_editor_test, typed_entries_are_taken_by_the_presets_ranges_and_named_when_replaced)
 {
-    choose(probe::line_model(w), "CUSTOM");
-    probe::length(w)->SetValue("25000");
-    probe::r1(w)->SetValue("abc");
-    click(w, wxID_APPLY);
-    EXPECT_EQ(copy()->working_copy.length, 20000);
-    EXPECT_EQ(copy()->working_copy.r1_line, 0);
-    EXPECT_EQ(probe::length(w)->GetValue(), 20000);
-
-    // Back to EIA: the stored custom model number shows as the top of the
-    // EIA range, and that is what the next calculation stores.
-    choose(probe::line_model(w), "EIA");
-    EXPECT_EQ(probe::eia(w)->GetValue(), 7);
-    click(w, wxID_APPLY);
-    EXPECT_EQ(copy()->working_copy.eian, 7);
+    enum field { ACIM, R1, R2, C, EIA, LENGTH };
+    struct typed_case {
+        field entry;
+        const char* typed;
+        int stored;
+        std::string status;
+    };
+    const typed_case cases[] = {
+        {LENGTH, "25000", 20000, "DONE: LENGTH: 25000 is out of range, set to 20000"},
+        {LENGTH, "12abc", 12, "DONE: LENGTH: \"12abc\" is no number, set to 12"},
+        {R1, "abc", 0, "DONE: R1: \"abc\" is no number, set to 0"},
+        {R1, "10000", 10000, "DONE"},
+        {R2, "120.7", 120, "DONE: R2: 120.7 is no whole number, set to 120"},
+        {R2, "-1", 0, "DONE: R2: -1 is out of range, set to 0"},
+        {C, "8000", 8000, "DONE"},
+        {C, "10001", 10000, "DONE: C: 10001 is out of range, set to 10000"},
+        {ACIM, "16", 15, "DONE: ACIM[3:0]: 16 is out of range, set to 15"},
+        {ACIM, "", 0, "DONE: ACIM[3:0]: \"\" is no number, set to 0"},
+        {EIA, "9", 9, "DONE"},
+        {EIA, "10", 9, "DONE: EIA MODEL: 10 is out of range, set to 9"},
+        {EIA, "1e9", 9, "DONE: EIA MODEL: 1e9 is out of range, set to 9"},
+    };
+    for (const typed_case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // The EIA model number is an input of the standard lines only.
+        choose(probe::line_model(w), c.entry == EIA ? "EIA" : "CUSTOM");
+        wxNumBounded* entries[] = {probe::acim(w), probe::r1(w), probe::r2(w),
+                                   probe::c(w),    probe::eia(w), probe::length(w)};
+        enter(entries[c.entry], c.typed);
+        click(w, wxID_APPLY);
+        const vdaa_hybrid_settings& s = copy()->working_copy;
+        const int stored[] = {s.acim, s.r1_line, s.r2_line, s.c_line, s.eian, s.length};
+        EXPECT_EQ(stored[c.entry], c.stored);
+        EXPECT_EQ(text(entries[c.entry]), std::to_string(c.stored));
+        EXPECT_EQ(status(w), c.status);
+    }
 }
 
-TEST_F(vdaa_hybrid_editor_test, a_stored_value_beyond_its_spin_is_named_at_opening_and_when_calculated)
+// The custom line has model number 10, which no standard line has: back on
+// EIA the window shows it and names what the next calculation makes of it.
+TEST_F(vdaa_hybrid_editor_test, the_custom_model_number_is_shown_and_named_when_a_standard_line_replaces_it)
 {
-    // A project file may hold C up to 10000 nF; the spin control stops at 5000.
+    enter(probe::eia(w), 3);
+    choose(probe::line_model(w), "CUSTOM");
+    click(w, wxID_APPLY);
+    EXPECT_EQ(copy()->working_copy.eian, 10);
+    EXPECT_EQ(text(probe::eia(w)), "10");
+    EXPECT_EQ(status(w), "DONE: EIA MODEL: 3 is not used with the CUSTOM line model, set to 10");
+    choose(probe::line_model(w), "EIA");
+    click(w, wxID_APPLY);
+    EXPECT_EQ(copy()->working_copy.eian, 9);
+    EXPECT_EQ(status(w), "DONE: EIA MODEL: 10 is out of range, set to 9");
+}
+
+TEST_F(vdaa_hybrid_editor_test, a_stored_capacitor_beyond_5000_nf_is_shown_and_kept)
+{
+    // A project file may hold C up to 10000 nF.
     close_with(w, wxID_CANCEL);
     config->saved_copy.c_line = 8000;
     w = open<Vdaa_Hybrid_CfgUI>(hybrid_item);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(probe::c(w)->GetValue(), 5000);
-    EXPECT_EQ(status(w), "C: 8000 from the preset is shown as 5000");
-    // Untouched, OK keeps the stored value.
+    EXPECT_EQ(text(probe::c(w)), "8000");
+    EXPECT_EQ(status(w), "Inputs Valid");
+    click(w, wxID_APPLY);
+    EXPECT_EQ(copy()->working_copy.c_line, 8000);
+    EXPECT_EQ(status(w), "DONE");
     close_with(w, wxID_OK);
     EXPECT_EQ(config->saved_copy.c_line, 8000);
-    w = open<Vdaa_Hybrid_CfgUI>(hybrid_item);
-    ASSERT_NE(w, nullptr);
-    click(w, wxID_APPLY);
-    EXPECT_EQ(copy()->working_copy.c_line, 5000);
-    EXPECT_EQ(status(w), "DONE: C: 8000 is out of range, set to 5000");
 }
 
 TEST_F(vdaa_hybrid_editor_test, ok_without_calculate_commits_only_what_the_line_model_list_stored)
 {
-    probe::r1(w)->SetValue(1000);
+    enter(probe::r1(w), 1000);
     choose(probe::line_model(w), "CUSTOM");
     paint(hybrid_item, *wxRED);
     // The R1 not calculated would be dropped: the window shows the stored
@@ -756,7 +866,7 @@ TEST_F(vdaa_hybrid_editor_test, ok_without_calculate_commits_only_what_the_line_
     click(w, wxID_OK);
     run_idle();
     ASSERT_EQ(open_windows<Vdaa_Hybrid_CfgUI>().size(), 1u);
-    EXPECT_EQ(probe::r1(w)->GetValue(), 600);
+    EXPECT_EQ(text(probe::r1(w)), "600");
     EXPECT_EQ(status(w), "R1: 1000 is not used without CALCULATE, 600 kept");
     EXPECT_EQ(colour_of(hybrid_item), *wxRED);
     close_with(w, wxID_OK);
@@ -769,7 +879,7 @@ TEST_F(vdaa_hybrid_editor_test, ok_without_calculate_commits_only_what_the_line_
 
 TEST_F(vdaa_hybrid_editor_test, cancel_after_calculate_leaves_the_saved_line_and_coefficients)
 {
-    probe::r1(w)->SetValue(1000);
+    enter(probe::r1(w), 1000);
     click(w, wxID_APPLY);
     close_with(w, wxID_CANCEL);
     EXPECT_EQ(config->saved_copy.r1_line, 600);
@@ -779,7 +889,7 @@ TEST_F(vdaa_hybrid_editor_test, cancel_after_calculate_leaves_the_saved_line_and
     EXPECT_EQ(colour_of(hybrid_item), *wxBLACK);
     w = open<Vdaa_Hybrid_CfgUI>(hybrid_item);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(probe::r1(w)->GetValue(), 600);
+    EXPECT_EQ(text(probe::r1(w)), "600");
     EXPECT_EQ(text(probe::hyb(w, 0)), "0");
 }
 
@@ -804,10 +914,10 @@ TEST_F(vdaa_preset_editor_test, ring_new_preset_shows_the_defaults_and_apply_der
 {
     auto* w = open<R>(ring_item);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(probe::fmin(w)->GetValue(), 16);
-    EXPECT_EQ(probe::fmax(w)->GetValue(), 65);
-    EXPECT_EQ(probe::ton(w)->GetValue(), 2000);
-    EXPECT_EQ(probe::toff(w)->GetValue(), 4000);
+    EXPECT_EQ(text(probe::fmin(w)), "16");
+    EXPECT_EQ(text(probe::fmax(w)), "65");
+    EXPECT_EQ(text(probe::ton(w)), "2000");
+    EXPECT_EQ(text(probe::toff(w)), "4000");
     EXPECT_EQ(text(probe::rdly(w)), "512");
     EXPECT_FALSE(probe::rngv(w)->GetValue());
     EXPECT_EQ(text(probe::rpol(w)), "Active LOW");
@@ -846,8 +956,8 @@ TEST_F(vdaa_preset_editor_test, ring_inputs_give_their_register_fields)
     ASSERT_NE(w, nullptr);
     for (const ring_case& c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.value));
-        wxSpinCtrl* spins[] = {probe::fmin(w), probe::toff(w), probe::ton(w)};
-        spins[c.field]->SetValue(c.value);
+        wxNumBounded* entries[] = {probe::fmin(w), probe::toff(w), probe::ton(w)};
+        enter(entries[c.field], c.value);
         click(w, wxID_APPLY);
         EXPECT_EQ(text(probe::readout(w, c.readout)), c.shown);
     }
@@ -883,33 +993,72 @@ TEST_F(vdaa_preset_editor_test, ring_maximum_below_minimum_keeps_the_minimum_and
     const range_case cases[] = {{68, 13, 68, "5", "0"}, {40, 30, 65, "7", "2"}};
     for (const range_case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fmin) + ".." + std::to_string(c.fmax));
-        probe::fmin(w)->SetValue(c.fmin);
-        probe::fmax(w)->SetValue(c.fmax);
+        enter(probe::fmin(w), c.fmin);
+        enter(probe::fmax(w), c.fmax);
         click(w, wxID_APPLY);
         EXPECT_EQ(copy_in<vdaa_ringval_config>(w)->valid, 0);
-        EXPECT_EQ(probe::fmin(w)->GetValue(), c.fmin);
-        EXPECT_EQ(probe::fmax(w)->GetValue(), c.kept_max);
+        EXPECT_EQ(text(probe::fmin(w)), std::to_string(c.fmin));
+        EXPECT_EQ(text(probe::fmax(w)), std::to_string(c.kept_max));
         EXPECT_EQ(text(probe::readout(w, R::OUT_RAS)), c.ras);
         EXPECT_EQ(text(probe::readout(w, R::OUT_RMX)), c.rmx);
-        EXPECT_EQ(status(w), "MAXIMUM RING FREQUENCY: below the minimum, set to " + std::to_string(c.kept_max) +
-                                 " Hz");
+        EXPECT_EQ(status(w), "MAXIMUM RING FREQUENCY: " + std::to_string(c.fmax) + " is below the minimum of " +
+                                 std::to_string(c.fmin) + ", set to " + std::to_string(c.kept_max));
     }
     // A usable range again.
     click(w, wxID_APPLY);
     EXPECT_EQ(status(w), "Inputs Valid");
     // OK on a crossed range shows the mended range and the notice and stays
     // open; the next OK commits it, a valid range.
-    probe::fmin(w)->SetValue(40);
-    probe::fmax(w)->SetValue(30);
+    enter(probe::fmin(w), 40);
+    enter(probe::fmax(w), 30);
     click(w, wxID_OK);
     run_idle();
     ASSERT_EQ(open_windows<R>().size(), 1u);
-    EXPECT_EQ(probe::fmax(w)->GetValue(), 65);
-    EXPECT_EQ(status(w), "MAXIMUM RING FREQUENCY: below the minimum, set to 65 Hz");
+    EXPECT_EQ(text(probe::fmax(w)), "65");
+    EXPECT_EQ(status(w), "MAXIMUM RING FREQUENCY: 30 is below the minimum of 40, set to 65");
     close_with(w, wxID_OK);
     EXPECT_EQ(config->saved_copy.fMin, 40);
     EXPECT_EQ(config->saved_copy.fMax, 65);
     EXPECT_EQ(colour_of(ring_item), *wxBLACK);
+}
+
+// Each entry is read as typed and the preset's range decides: 13..68 Hz,
+// 0..8000 ms, whole numbers.
+TEST_F(vdaa_preset_editor_test, ring_entries_are_taken_by_the_presets_ranges_and_named_when_replaced)
+{
+    enum field { FMIN, FMAX, TON, TOFF };
+    struct typed_case {
+        field entry;
+        const char* typed;
+        int stored;
+        std::string status;
+    };
+    const typed_case cases[] = {
+        {FMIN, "abc", 13, "MINIMUM RING FREQUENCY: \"abc\" is no number, set to 13"},
+        {FMIN, "12", 13, "MINIMUM RING FREQUENCY: 12 is out of range, set to 13"},
+        {FMIN, "20.5", 20, "MINIMUM RING FREQUENCY: 20.5 is no whole number, set to 20"},
+        {FMAX, "99999", 68, "MAXIMUM RING FREQUENCY: 99999 is out of range, set to 68"},
+        {FMAX, "68", 68, "Inputs Valid"},
+        {FMAX, "15.5", 65, "MAXIMUM RING FREQUENCY: 15.5 is below the minimum of 20, set to 65"},
+        {TON, "8001", 8000, "ON CADENCE (tON): 8001 is out of range, set to 8000"},
+        {TON, "150.9", 150, "ON CADENCE (tON): 150.9 is no whole number, set to 150"},
+        {TOFF, "-5", 0, "OFF CADENCE (tOFF): -5 is out of range, set to 0"},
+        {TOFF, "1e3", 1000, "Inputs Valid"},
+        {TOFF, "4 s", 4, "OFF CADENCE (tOFF): \"4 s\" is no number, set to 4"},
+    };
+    auto* w = open<R>(ring_item);
+    ASSERT_NE(w, nullptr);
+    for (const typed_case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        wxNumBounded* entries[] = {probe::fmin(w), probe::fmax(w), probe::ton(w), probe::toff(w)};
+        enter(entries[c.entry], c.typed);
+        click(w, wxID_APPLY);
+        const vdaa_ring_validation_settings& s = copy_in<vdaa_ringval_config>(w)->working_copy;
+        const int stored[] = {s.fMin, s.fMax, s.tOn, s.tOff};
+        EXPECT_EQ(stored[c.entry], c.stored);
+        EXPECT_EQ(text(entries[c.entry]), std::to_string(c.stored));
+        EXPECT_EQ(status(w), c.status);
+    }
 }
 
 TEST_F(vdaa_preset_editor_test, ring_validation_box_switches_the_status_entries_and_keeps_the_choice)
@@ -952,7 +1101,7 @@ TEST_F(vdaa_preset_editor_test, ring_ok_stores_and_cancel_changes_nothing)
     auto* config = object_of<vdaa_ringval_config>(ring_item);
     auto* w = open<R>(ring_item);
     ASSERT_NE(w, nullptr);
-    probe::toff(w)->SetValue(256);
+    enter(probe::toff(w), 256);
     click(w, wxID_APPLY);
     close_with(w, wxID_CANCEL);
     EXPECT_EQ(config->saved_copy.tOff, 4000);
@@ -962,8 +1111,8 @@ TEST_F(vdaa_preset_editor_test, ring_ok_stores_and_cancel_changes_nothing)
     paint(ring_item, *wxRED);
     w = open<R>(ring_item);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(probe::toff(w)->GetValue(), 4000);
-    probe::toff(w)->SetValue(256);
+    EXPECT_EQ(text(probe::toff(w)), "4000");
+    enter(probe::toff(w), 256);
     close_with(w, wxID_OK);
     EXPECT_EQ(config->saved_copy.tOff, 256);
     EXPECT_EQ(config->saved_copy.rto, 2);

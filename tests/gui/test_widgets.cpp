@@ -156,6 +156,111 @@ TEST_F(widget_test, a_typed_entry_is_named_in_the_users_own_text)
     }
 }
 
+// An entry of whole numbers, or of tenths, names a typed number that became
+// its step toward zero as between steps, and everything else as compare_typed.
+TEST_F(widget_test, a_typed_number_between_steps_is_named_as_such)
+{
+    struct row {
+        const char* typed; // null: the entry still shows what it was given
+        double read, stored;
+        int steps_per_unit;
+        const char* notice; // "" for none
+    };
+    const row rows[] = {
+        {"2.7", 2.7, 2, 1, "LABEL: 2.7 is no whole number, set to 2"},
+        {"-2.7", -2.7, -2, 1, "LABEL: -2.7 is no whole number, set to -2"},
+        {"68.5", 68.5, 68, 1, "LABEL: 68.5 is no whole number, set to 68"},
+        {"12.5", 12.5, 13, 1, "LABEL: 12.5 is out of range, set to 13"},
+        {"99999.5", 99999.5, 20000, 1, "LABEL: 99999.5 is out of range, set to 20000"},
+        {"1.15", 1.15, 1.1, 10, "LABEL: 1.15 is finer than steps of 0.1, set to 1.1"},
+        {"0.3", 0.3, 0.3, 10, ""},
+        {"7.25", 7.25, 6, 10, "LABEL: 7.25 is out of range, set to 6"},
+        {"2.5abc", 2.5, 2, 1, "LABEL: \"2.5abc\" is no number, set to 2"},
+        {"2", 2, 2, 1, ""},
+        {nullptr, 2.5, 2.5, 1, ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.typed ? r.typed : "(untouched)");
+        auto* entry = new wxNumBounded(host, wxID_ANY);
+        entry->SetIntValue(0);
+        if (r.typed)
+            entry->ChangeValue(wxString::FromUTF8(r.typed));
+        entry_report report;
+        const bool noted =
+            report.compare_typed_steps("LABEL", entry->TypedText(), r.read, r.stored, r.steps_per_unit);
+        EXPECT_EQ(noted, *r.notice != '\0');
+        EXPECT_EQ(report.joined(), r.notice);
+    }
+    EXPECT_EQ(entry_notice::typed_below_minimum("LABEL", "30", 40, 65),
+              "LABEL: 30 is below the minimum of 40, set to 65");
+}
+
+// A whole-number setting names a typed fraction as such; what the user typed
+// into an entry the window does not read is named with the reason.
+TEST_F(widget_test, a_typed_fraction_and_an_unused_entry_are_named_as_such)
+{
+    struct row {
+        const char* typed;
+        double read, stored;
+        const char* notice; // "" for none
+    };
+    const row rows[] = {
+        {"2.5", 2.5, 2, "LABEL: 2.5 is no whole number, set to 2"},
+        {"-7.9", -7.9, -7, "LABEL: -7.9 is no whole number, set to -7"},
+        // A rule of the setting replaced it: the range, not the fraction.
+        {"2.5", 2.5, 7, "LABEL: 2.5 is out of range, set to 7"},
+        {"1e10", 1e10, 2147483647, "LABEL: 1e10 is out of range, set to 2147483647"},
+        {"12.5abc", 12.5, 12, "LABEL: \"12.5abc\" is no number, set to 12"},
+        {"99999999999abc", 99999999999, 2147483647, "LABEL: \"99999999999abc\" is no number, set to 2147483647"},
+        {"40", 40, 40, ""},
+        {"4e1", 40, 40, ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        entry_report report;
+        EXPECT_EQ(report.compare_typed_whole("LABEL", std::string(r.typed), r.read, r.stored), *r.notice != '\0');
+        EXPECT_EQ(report.joined(), r.notice);
+    }
+    EXPECT_EQ(entry_notice::whole(-2147483648.0), "-2147483648");
+    EXPECT_EQ(entry_notice::whole(1e300), "1e+300");
+    EXPECT_EQ(entry_notice::typed_not_used("LABEL", "20", "while it is off"), "LABEL: 20 is not used while it is off");
+    EXPECT_EQ(entry_notice::typed_not_used("LABEL", "2O", "while it is off"),
+              "LABEL: \"2O\" is not used while it is off");
+}
+
+// A number the setting holds with fewer decimals is named as cut, not as out
+// of range; anything else as compare_typed names it.
+TEST_F(widget_test, a_typed_number_cut_to_the_settings_decimals_is_named_as_cut)
+{
+    struct row {
+        const char* typed; // null: untouched
+        double read, stored;
+        int decimals;
+        const char* notice; // "" for none
+    };
+    const row rows[] = {
+        {"12.5", 12.5, 12, 0, "LABEL: 12.5 is no whole number, set to 12"},
+        {"-2.5", -2.5, -2, 0, "LABEL: -2.5 is no whole number, set to -2"},
+        {"8.0005", 8.0005, 8, 3, "LABEL: 8.0005 has more than 3 decimals, set to 8"},
+        {"-1.2345", -1.2345, -1.234, 3, "LABEL: -1.2345 has more than 3 decimals, set to -1.234"},
+        {"1.001", 1.001, 1.001, 3, ""},
+        {"1e3", 1000, 1000, 0, ""},
+        // Cut and then held to a bound: the bound is what the user meets.
+        {"9000.5", 9000.5, 8191, 0, "LABEL: 9000.5 is out of range, set to 8191"},
+        {"-2.5", -2.5, 0, 0, "LABEL: -2.5 is out of range, set to 0"},
+        {"12.5abc", 12.5, 12, 0, "LABEL: \"12.5abc\" is no number, set to 12"},
+        {nullptr, 12, 12, 0, ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.typed ? r.typed : "(untouched)");
+        entry_report report;
+        const std::optional<std::string> typed = r.typed ? std::optional<std::string>(r.typed) : std::nullopt;
+        const bool noted = report.compare_typed_cut("LABEL", {typed, r.read}, r.stored, r.decimals);
+        EXPECT_EQ(noted, *r.notice != '\0');
+        EXPECT_EQ(report.joined(), r.notice);
+    }
+}
+
 // The long value list: filled whole, it holds the entries in their order;
 // the program's own changes send nothing, a user's pick by mouse or keys
 // sends the combo box event with the entry.

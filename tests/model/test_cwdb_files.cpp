@@ -129,9 +129,43 @@ TEST(cwdb_files, each_kind_of_file_is_refused_or_read_for_what_it_is)
     EXPECT_FALSE(fs::exists(folder / "missing.db"));
 }
 
+// A folder that another user can reach but not write: as root, one of its own
+// under /tmp, since the test work folder may lie below a folder only root can
+// enter (/root on a fresh machine); otherwise the work folder.
+fs::path reachable_folder(const std::string& name)
+{
+    if (geteuid() != 0)
+        return fresh_folder(name);
+    // Made once a run, and removed with what it holds when the run ends.
+    static const struct temporary_base {
+        fs::path path;
+        temporary_base()
+        {
+            char pattern[] = "/tmp/vantrel-cwdb-XXXXXX";
+            const char* made = mkdtemp(pattern);
+            path = made ? fs::path(made) : work;
+        }
+        ~temporary_base()
+        {
+            std::error_code ignored;
+            if (path != work)
+                fs::remove_all(path, ignored);
+        }
+    } temporary;
+    const fs::path& base = temporary.path;
+    fs::permissions(base, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    const fs::path folder = base / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    return folder;
+}
+
 TEST(cwdb_files, a_wal_database_in_a_folder_the_user_cannot_write)
 {
-    const fs::path clean = fresh_folder("wal_clean");
+    const fs::path clean = reachable_folder("wal_clean");
     make_wal((clean / "cwdb.db").string(), false);
     ASSERT_FALSE(fs::exists(clean / "cwdb.db-wal"));
     // With nothing left in its log the file is the whole database: read as it is.
@@ -140,7 +174,7 @@ TEST(cwdb_files, a_wal_database_in_a_folder_the_user_cannot_write)
 
     // Changes in the log need the shared-memory file the folder does not
     // let it make: named, not taken for an unopenable file.
-    const fs::path pending = fresh_folder("wal_pending");
+    const fs::path pending = reachable_folder("wal_pending");
     make_wal((pending / "cwdb.db").string(), true);
     EXPECT_EQ(as_reader_of(pending, [&] { return opened_status((pending / "cwdb.db").string()); }),
               -cwdb_wal_unreadable);

@@ -9,6 +9,9 @@
 
 #include <tinyxml.h>
 
+#include <climits>
+#include <cstdint>
+
 namespace {
 
 using fsk_test = device_settings_test;
@@ -111,6 +114,24 @@ TEST_F(fsk_test, inputs_are_brought_into_range)
         EXPECT_EQ(fsk.amp, c.amp_after);
         EXPECT_EQ(fsk.depth, c.depth_after);
         EXPECT_EQ(fsk.valid, c.valid);
+    }
+}
+
+// A user gives the FIFO depth itself, 1 to 8; the preset holds it less one.
+TEST_F(fsk_test, a_fifo_depth_a_user_gives_is_brought_to_1_to_8)
+{
+    const struct {
+        int32_t fifo;
+        uint8_t depth;
+        bool kept;
+    } cases[] = {{1, 0, true},  {8, 7, true},  {3, 2, true},          {0, 0, false},
+                 {9, 7, false}, {-5, 0, false}, {INT32_MAX, 7, false}, {INT32_MIN, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fifo);
+        vantrel_fsk_config fsk;
+        fsk.depth = 4;
+        EXPECT_EQ(fsk.set_fifo_depth(c.fifo), c.kept);
+        EXPECT_EQ(fsk.depth, c.depth);
     }
 }
 

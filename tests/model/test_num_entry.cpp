@@ -72,4 +72,30 @@ TEST(num_entry, leading_readers_take_the_leading_number)
     EXPECT_EQ(entry_leading_integer("-2147483648"), INT32_MIN);
 }
 
+TEST(num_entry, a_whole_number_field_takes_the_reading_cut_toward_zero_within_its_range)
+{
+    struct row {
+        double read, taken;
+    };
+    const row rows[] = {{5, 5},       {5.9, 5},   {-0.5, 0},     {13.2, 13},          {20000, 20000},
+                        {20000.7, 20000}, {1e300, 20000}, {-3, 0}, {HUGE_VAL, 20000}, {-HUGE_VAL, 0},
+                        {NAN, 0}};
+    for (const row& r : rows)
+        EXPECT_EQ(entry_whole_within(r.read, 0, 20000), r.taken) << r.read;
+    EXPECT_EQ(entry_whole_within(12.9, 13, 68), 13);
+    EXPECT_EQ(entry_whole_within(68.9, 13, 68), 68);
+}
+
+TEST(num_entry, a_whole_number_is_the_reading_truncated_into_32_bits)
+{
+    const struct {
+        double read;
+        int32_t whole;
+    } cases[] = {{1000, 1000},       {12.9, 12},          {-2.5, -2},         {-0.5, 0},
+                 {1e11, INT32_MAX},  {-1e11, INT32_MIN},  {2147483647.5, INT32_MAX},
+                 {-2147483648.0, INT32_MIN}, {INFINITY, INT32_MAX}, {-INFINITY, INT32_MIN}, {NAN, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(entry_whole(c.read), c.whole) << c.read;
+}
+
 } // namespace

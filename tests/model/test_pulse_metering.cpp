@@ -11,6 +11,8 @@
 
 #include <tinyxml.h>
 
+#include <climits>
+
 namespace {
 
 using pulse_test = device_settings_test;
@@ -126,6 +128,27 @@ TEST_F(pulse_test, cadence_time_must_keep_its_timer_word)
         pm.calc_ram_values();
         EXPECT_EQ(static_cast<uint32_t>(pm.working_copy.PM_inactive), c.word);
         EXPECT_EQ(pm.valid, c.valid);
+    }
+}
+
+// An editor brings a time it read into the range; the calculation alone
+// would keep it and judge it.
+TEST_F(pulse_test, an_editor_brings_cadence_times_into_0_to_65535)
+{
+    const struct {
+        int32_t ms, after;
+        bool kept;
+    } cases[] = {{0, 0, true},          {65535, 65535, true},         {2000, 2000, true},
+                 {65536, 65535, false}, {INT32_MAX, 65535, false},   {-1, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ms);
+        for (bool active : {true, false}) {
+            vantrel_pulse_config pm;
+            (active ? pm.working_copy.active_time : pm.working_copy.inactive_time) = c.ms;
+            EXPECT_EQ(pm.bound_cadence_times(), c.kept);
+            EXPECT_EQ(active ? pm.working_copy.active_time : pm.working_copy.inactive_time, c.after);
+            EXPECT_EQ(active ? pm.working_copy.inactive_time : pm.working_copy.active_time, 2000);
+        }
     }
 }
 

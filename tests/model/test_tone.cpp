@@ -10,6 +10,8 @@
 
 #include <tinyxml.h>
 
+#include <cmath>
+
 namespace {
 
 using tone_test = device_settings_test;
@@ -174,6 +176,50 @@ TEST_F(tone_test, cadence_must_fit_the_16_bit_tick_count)
         EXPECT_EQ(tone.working_copy.tone_regs_out.O2TILO, c.lo);
         EXPECT_EQ(tone.working_copy.tone_regs_out.O2TIHI, c.hi);
         EXPECT_EQ(tone.valid, c.valid);
+    }
+}
+
+// What an editor reads is brought into the ranges a file keeps; a finite
+// level stays for the calculation to judge.
+TEST_F(tone_test, inputs_an_editor_reads_are_brought_into_the_ranges_a_file_keeps)
+{
+    struct bound_case {
+        const char* what;
+        double freq, dbm;
+        int32_t ms;
+        double freq_after, dbm_after;
+        int32_t ms_after;
+        bool kept;
+    };
+    const bound_case cases[] = {
+        {"in range", 3000, 3, 8191, 3000, 3, 8191, true},
+        {"lowest", 0, -30, 0, 0, -30, 0, true},
+        {"frequency above", 99999, -18, 2000, 3000, -18, 2000, false},
+        {"frequency below", -1, -18, 2000, 0, -18, 2000, false},
+        {"frequency NaN", NAN, -18, 2000, 0, -18, 2000, false},
+        {"time above", 350, -18, 8192, 350, -18, 8191, false},
+        {"time below", 350, -18, -1, 350, -18, 0, false},
+        {"finite level beyond", 350, 99, 2000, 350, 99, 2000, true},
+        {"level +inf", 350, INFINITY, 2000, 350, 3, 2000, false},
+        {"level -inf", 350, -INFINITY, 2000, 350, -30, 2000, false},
+        {"level NaN", 350, NAN, 2000, 350, -30, 2000, false},
+    };
+    for (const bound_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int osc : {1, 2}) {
+            vantrel_tone_config tone;
+            tone_settings& s = tone.working_copy;
+            (osc == 1 ? s.freq_1 : s.freq_2) = c.freq;
+            (osc == 1 ? s.amp_1 : s.amp_2) = c.dbm;
+            (osc == 1 ? s.ta_1 : s.ti_2) = c.ms;
+            EXPECT_EQ(tone.bound_inputs(), c.kept);
+            EXPECT_EQ(osc == 1 ? s.freq_1 : s.freq_2, c.freq_after);
+            EXPECT_EQ(osc == 1 ? s.amp_1 : s.amp_2, c.dbm_after);
+            EXPECT_EQ(osc == 1 ? s.ta_1 : s.ti_2, c.ms_after);
+            // The other oscillator's defaults stay.
+            EXPECT_EQ(osc == 1 ? s.freq_2 : s.freq_1, osc == 1 ? 440.0 : 350.0);
+            EXPECT_EQ(osc == 1 ? s.ti_1 : s.ta_2, osc == 1 ? 4000 : 2000);
+        }
     }
 }
 

@@ -322,4 +322,38 @@ TEST(vdaa_hybrid_real_layer, matched_and_mismatched_custom_lines)
     EXPECT_EQ(h.saved_copy.hyb[0], 256 - 43);
 }
 
+// What the window's entries read is taken whole and within each range; the
+// line model number follows the line model choice.
+TEST_F(vdaa_hybrid_test, entries_are_taken_whole_within_their_ranges)
+{
+    struct row {
+        vdaa_hybrid_entries read;
+        uint8_t custom_sel;
+        int acim, r1, r2, c, eian, length;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const row rows[] = {
+        {{3, 820, 120, 115, 5, 500}, 0, 3, 820, 120, 115, 5, 500},
+        {{15.9, 10000.5, 0.5, 9999.9, 9.9, 19999.9}, 0, 15, 10000, 0, 9999, 9, 19999},
+        {{16, 10001, 65536, 1e9, 10, 20001}, 0, 15, 10000, 10000, 10000, 9, 20000},
+        {{-1, -0.5, nan, -1e9, -3, nan}, 0, 0, 0, 0, 0, 0, 0},
+        // The custom line's model number, whatever the entry read.
+        {{0, 600, 0, 0, 3, 500}, 1, 0, 600, 0, 0, 10, 500},
+    };
+    for (const row& r : rows) {
+        vdaa_hyb_config h;
+        h.working_copy.custom_sel = r.custom_sel;
+        h.take_entries(r.read);
+        const vdaa_hybrid_settings& s = h.working_copy;
+        EXPECT_EQ(s.acim, r.acim);
+        EXPECT_EQ(s.r1_line, r.r1);
+        EXPECT_EQ(s.r2_line, r.r2);
+        EXPECT_EQ(s.c_line, r.c);
+        EXPECT_EQ(s.eian, r.eian);
+        EXPECT_EQ(s.length, r.length);
+        EXPECT_EQ(h.valid, 1);
+        EXPECT_TRUE(calls.empty()) << "taking the entries calculates nothing";
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "xml_element_util.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <string>
 
@@ -244,6 +245,33 @@ TEST(vdaa_ring_validation, save_load_round_trip)
     EXPECT_EQ(ta, body({"RDLY_768MS", "RT__19_35VRMS_23_65VRMS", 9, "RTO_256MS", "RCC_640MS",
                         "RNGV_ENABLED", 18, "RFWE_RNGV_RING_ENV", "RDI_BEG_BURST",
                         "RGDT_ACTIVE_LOW"}));
+}
+
+// What the window's entries read is taken whole and within 13..68 Hz and
+// 0..8000 ms; a maximum below the minimum is left to the derivation.
+TEST(vdaa_ring_validation, entries_are_taken_whole_within_their_ranges)
+{
+    struct row {
+        vdaa_ring_entries read;
+        int fmin, fmax, ton, toff;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const row rows[] = {
+        {{16, 65, 2000, 4000}, 16, 65, 2000, 4000},
+        {{20.9, 67.5, 150.9, 0.4}, 20, 67, 150, 0},
+        {{12, 99999, 8001, -5}, 13, 68, 8000, 0},
+        {{nan, -1e9, nan, 1e300}, 13, 13, 0, 8000},
+        {{40, 30, 0, 0}, 40, 30, 0, 0},
+    };
+    for (const row& r : rows) {
+        vdaa_ringval_config p;
+        p.take_entries(r.read);
+        const vdaa_ring_validation_settings& s = p.working_copy;
+        EXPECT_EQ(s.fMin, r.fmin);
+        EXPECT_EQ(s.fMax, r.fmax);
+        EXPECT_EQ(s.tOn, r.ton);
+        EXPECT_EQ(s.tOff, r.toff);
+    }
 }
 
 } // namespace
