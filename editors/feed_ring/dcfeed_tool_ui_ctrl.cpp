@@ -2,7 +2,6 @@
 
 #include "editors/feed_ring/my_plot_curve.h"
 #include "editors/feed_ring/plot_window.h"
-#include "model/num_entry.h"
 #include "model/num_util.h"
 #include "widgets/editor_parts.h"
 #include "widgets/hex_num.h"
@@ -12,6 +11,8 @@
 #include <wx/stattext.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -54,10 +55,9 @@ dcfeedToolUI::dcfeedToolUI(wxWindow* parent, wxWindowID id, const wxString& titl
     preset->prepare();
     for (int i = 0; i < DCF_INPUT_COUNT; ++i)
         input_entry[i]->SetDoubleValue(preset->*input_field(i));
-    for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
-        SyncEntryAndSlider(input_entry[i], preset->*input_field(i), nullptr, 0);
-    // A stored value outside its bounds is replaced here: the status line says so.
-    hold_loop_entries();
+    // A stored value outside its bounds is replaced here: the status line
+    // says so. The entries are untouched, so each is compared by its value.
+    read_inputs();
     check();
 }
 
@@ -74,47 +74,31 @@ double dcfeedToolUI::feed_value(int input) const
     return std::isfinite(value) ? value : 0.0;
 }
 
-void dcfeedToolUI::note(int input, std::string notice)
-{
-    notes.add(std::move(notice));
-    named.push_back(input_label[input]);
-}
-
 void dcfeedToolUI::read_inputs()
 {
     notes = entry_report();
     named.clear();
-    std::string typed[dcfeed_feed_inputs];
-    for (int i = 0; i < dcfeed_feed_inputs; ++i) {
-        preset->*input_field(i) = feed_value(i);
-        typed[i] = input_entry[i]->GetValue().utf8_string();
+    // What the user typed, before the window's rules rewrite any entry.
+    std::optional<std::string> typed[DCF_INPUT_COUNT];
+    double read[DCF_INPUT_COUNT];
+    for (int i = 0; i < DCF_INPUT_COUNT; ++i) {
+        typed[i] = input_entry[i]->TypedText();
+        read[i] = input_entry[i]->GetDoubleValue();
     }
+    for (int i = 0; i < dcfeed_feed_inputs; ++i)
+        preset->*input_field(i) = feed_value(i);
+    // The overhead and common-mode entries now show the stored value; the
+    // other feed entries keep their text.
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
         SyncEntryAndSlider(input_entry[i], preset->*input_field(i), nullptr, 0);
-    // The overhead and common-mode entries now show the stored value; the
-    // other feed entries keep their text, and the notice says it was not used.
-    for (int i = 0; i < dcfeed_feed_inputs; ++i) {
-        if (entry_is_number(typed[i]))
-            continue;
-        const std::string label = label_text(input_label[i]);
-        const double stored = preset->*input_field(i);
-        note(i, entry_is_number(input_entry[i]->GetValue().utf8_string())
-                    ? entry_notice::replaced(label, NAN, stored)
-                    : entry_notice::text_not_used(label, typed[i], stored));
-    }
-    hold_loop_entries();
-}
-
-void dcfeedToolUI::hold_loop_entries()
-{
-    for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i) {
-        const double read = input_entry[i]->GetDoubleValue();
-        const bool number = entry_is_number(input_entry[i]->GetValue().utf8_string());
-        if (input_entry[i]->CheckRange())
-            continue;
-        // CheckRange shows the bound, or 0.000 for a text that is no number.
-        note(i, entry_notice::replaced(label_text(input_label[i]), number ? read : NAN,
-                                       input_entry[i]->GetDoubleValue()));
+    // The loop-closure entries show the bound, or 0.000 for a text that is
+    // no number.
+    for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i)
+        input_entry[i]->CheckRange();
+    for (int i = 0; i < DCF_INPUT_COUNT; ++i) {
+        const double stored = i < dcfeed_feed_inputs ? feed_value(i) : input_entry[i]->GetDoubleValue();
+        if (notes.compare_typed(label_text(input_label[i]), typed[i], read[i], stored))
+            named.push_back(input_label[i]);
     }
 }
 

@@ -31,10 +31,9 @@ private:
     // The entries into the preset: feed values as typed (leading number, 0
     // when there is none), the overhead and common-mode entries showing the
     // stored value again when they hold no number, the loop-closure entries
-    // held to their bounds. Each entry so read or replaced is noted.
+    // held to their bounds. Each entry is then judged as the user typed it:
+    // a text that is no number and a replaced value are noted.
     void read_inputs();
-    // The loop-closure entries held to their bounds, each one replaced noted.
-    void hold_loop_entries();
     // A feed entry's value as the preset takes it: the number its text starts
     // with, 0 when there is none or it is not finite.
     double feed_value(int input) const;
@@ -42,7 +41,6 @@ private:
     // reading, the inputs outside their ranges, the words and the curve.
     void check();
     void rebuild_curve();
-    void note(int input, std::string notice);
 
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);

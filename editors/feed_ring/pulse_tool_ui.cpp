@@ -1,17 +1,23 @@
 #include "editors/feed_ring/pulse_tool_ui.h"
 
+#include "model/num_entry.h"
 #include "model/num_util.h"
 #include "widgets/editor_parts.h"
+#include "widgets/entry_notice.h"
 #include "widgets/hex_num.h"
 #include "widgets/icons.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <wx/combobox.h>
 #include <wx/slider.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -49,7 +55,7 @@ pulseToolUI::pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title,
     SetIcon(application_icon());
     if (!edited)
         return;
-    // The slider's range and the first calculation change the copy only.
+    // The first calculation changes the copy only.
     preset = EditCopyOf(edited);
 
     ready = 1;
@@ -59,16 +65,15 @@ pulseToolUI::pulseToolUI(wxWindow* parent, wxWindowID id, const wxString& title,
     editor_parts::select_clamped(cal_list, preset->cal);
     editor_parts::select_clamped(ramp_list, preset->ramp);
     editor_parts::select_clamped(power_list, preset->power);
-    SyncEntryAndSlider(level_entry, preset->level, level_slider, level_scale);
     busy = 0;
-    ComputeAndShow();
+    // A level the preset cannot keep is named at opening.
+    TakeEntryAndCompute();
 }
 
 pulseToolUI::~pulseToolUI() = default;
 
 void pulseToolUI::ComputeAndShow()
 {
-    preset->level = level_entry->GetDoubleValue();
     preset->freq = freq_list->GetSelection();
     preset->cal = cal_list->GetSelection();
     preset->ramp = ramp_list->GetSelection();
@@ -97,21 +102,49 @@ void pulseToolUI::SliderToEntry()
     level_entry->SetValue(three_decimals(level_slider->GetValue() / level_scale));
 }
 
-void pulseToolUI::TakeEntryAndCompute()
+void pulseToolUI::SliderToLevel(double level)
 {
+    // Only a position: a level beyond the slider's range leaves it at its end.
+    double position = level * level_scale;
+    if (!(position <= level_slider->GetMax()))
+        position = level_slider->GetMax();
+    if (!(position >= level_slider->GetMin()))
+        position = level_slider->GetMin();
     busy = 1;
-    SyncEntryAndSlider(level_entry, preset->level, level_slider, level_scale);
+    level_slider->SetValue(static_cast<int>(std::trunc(position)));
     busy = 0;
+}
+
+bool pulseToolUI::TakeEntryAndCompute()
+{
+    const std::optional<std::string> typed = level_entry->TypedText();
+    // A level that is not wholly a number leaves the level as it was.
+    double read = preset->level;
+    if (!typed || entry_is_number(*typed))
+        read = level_entry->GetDoubleValue();
+    preset->level = read;
     ComputeAndShow();
+    entry_report report;
+    const bool named =
+        report.compare_typed(editor_parts::label_text(level_label), typed, read, preset->level);
+    // The entry shows what became of a named level; a level taken as typed
+    // keeps the user's text.
+    if (named)
+        level_entry->SetDoubleValue(preset->level);
+    SliderToLevel(preset->level);
+    status_notices::show(this, preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", report.notices());
+    return named;
 }
 
 void pulseToolUI::OnLevelEnter(wxCommandEvent&)
 {
     if (!ready || busy)
         return;
-    busy = 1;
-    SyncEntryAndSlider(level_entry, preset->level, level_slider, level_scale);
-    busy = 0;
+    // Enter moves the slider to a typed number and leaves the text as
+    // typed: Apply and OK judge it.
+    const std::string text = level_entry->GetValue().utf8_string();
+    if (entry_is_number(text))
+        SliderToLevel(level_entry->GetDoubleValue());
 }
 
 void pulseToolUI::OnLevelScroll(wxScrollEvent&)
@@ -135,8 +168,7 @@ void pulseToolUI::OnOk(wxCommandEvent&)
         Close();
         return;
     }
-    TakeEntryAndCompute();
-    FinishOK(false);
+    FinishOK(TakeEntryAndCompute());
 }
 
 void pulseToolUI::OnCancel(wxCommandEvent&) { CancelEdit(); }

@@ -30,11 +30,16 @@ private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
+    // The lists into the preset, its calculation and the readouts.
     void ComputeAndShow();
     void SliderToEntry();
-    // Moves the slider to the typed level (a non-number shows the preset's
-    // level again) and computes from the entry.
-    void TakeEntryAndCompute();
+    // Moves the slider to `level`, as far as its range goes.
+    void SliderToLevel(double level);
+    // Takes the typed level (a text that is not wholly a number keeps the
+    // preset's level), computes, and names in the status line a typed text
+    // that is no number and a level the preset replaced, which the entry
+    // then shows. True when it named one: OK holds.
+    bool TakeEntryAndCompute();
 
     int ready = 0;
     int busy = 0;

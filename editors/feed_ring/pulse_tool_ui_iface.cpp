@@ -11,6 +11,7 @@
 #include <wx/slider.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -103,6 +104,8 @@ pulseToolUI_iface::pulseToolUI_iface(wxWindow* parent, wxWindowID id, const wxSt
     ok_button = new wxButton(inputs_panel, wxID_OK);
     cancel_button = new wxButton(inputs_panel, wxID_CANCEL);
     apply_button = new wxButton(inputs_panel, wxID_APPLY);
+    // Where the window says what became of a typed level.
+    CreateStatusBar(1, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
 
     set_properties();
     do_layout();
@@ -112,18 +115,25 @@ pulseToolUI_iface::~pulseToolUI_iface() = default;
 
 void pulseToolUI_iface::set_properties()
 {
-    SetSize(wxSize(600, 400));
+    // The status line comes below the 600 x 400 of the controls.
+    SetSize(wxSize(600, 400 + GetStatusBar()->GetSize().y));
+    SetStatusText("Inputs Valid");
     SetBackgroundColour(editor_parts::grey_192());
     // The face the layout was drawn with does not exist here: the default
-    // family stands in for it.
-    inputs_label->SetFont(editor_parts::plain_font(14));
-    outputs_label->SetFont(editor_parts::plain_font(14));
+    // family stands in for it. The headings' minimum sizes were taken with
+    // the default font: they get their text's extent in the larger one.
+    for (wxWindow* heading : {static_cast<wxWindow*>(inputs_label), static_cast<wxWindow*>(outputs_label)}) {
+        heading->SetFont(editor_parts::plain_font(14));
+        heading->SetMinSize(heading->GetTextExtent(heading->GetLabel()));
+    }
     for (wxWindow* name : {static_cast<wxWindow*>(level_label), static_cast<wxWindow*>(cal_label),
                            static_cast<wxWindow*>(power_label)})
         name->SetMinSize(wxSize(std::max(92, name->GetBestSize().x), -1));
     for (wxWindow* name : {static_cast<wxWindow*>(freq_label), static_cast<wxWindow*>(ramp_label)})
         name->SetMinSize(wxSize(std::max(82, name->GetBestSize().x), -1));
-    level_entry->SetMinSize(wxSize(std::max(50, level_entry->GetTextExtent("00.000").x + 16), -1));
+    // Room for the widest level the preset keeps, "10.000", beside GTK's
+    // padding and cursor.
+    level_entry->SetMinSize(wxSize(std::max(50, level_entry->GetTextExtent("10.000").x + 24), -1));
     level_slider->SetMinSize(wxSize(-1, std::max(20, level_slider->GetBestSize().y)));
     editor_parts::fit_words({thresh_readout}, 100);
     control_readout->SetMinSize(wxSize(std::max(60, control_readout->GetTextExtent("0xFF").x + 16), -1));
@@ -160,7 +170,10 @@ void pulseToolUI_iface::do_layout()
     inputs->Add(cell_row(power_cell, empty_cell), 0, wxEXPAND);
     inputs->Add(buttons, 0, wxALL, 5);
     inputs_panel->SetSizer(inputs);
-    inputs_panel->SetMinSize(wxSize(583, 250));
+    // At least the panes' own minimum sizes, and what their content needs:
+    // the splitter asks its panes' minimum sizes for its own, so that a
+    // notice box below it makes the window taller, not the panes smaller.
+    inputs_panel->SetMinSize(wxSize(583, std::max(250, inputs_panel->GetBestSize().y)));
 
     name_over_readout(thresh_cell, thresh_label, thresh_readout);
     name_over_readout(control_cell, control_label, control_readout);
@@ -168,7 +181,7 @@ void pulseToolUI_iface::do_layout()
     outputs->Add(outputs_label, 0);
     outputs->Add(cell_row(thresh_cell, control_cell), 0, wxEXPAND);
     outputs_panel->SetSizer(outputs);
-    outputs_panel->SetMinSize(wxSize(583, 60));
+    outputs_panel->SetMinSize(wxSize(583, std::max(60, outputs_panel->GetBestSize().y)));
 
     splitter->SplitHorizontally(inputs_panel, outputs_panel);
     splitter->SetMinimumPaneSize(60);

@@ -10,18 +10,12 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <iterator>
-#include <tuple>
 
 using editor_parts::select_clamped;
-using editor_parts::set_spin;
-using editor_parts::spin_reading;
 
 wxBEGIN_EVENT_TABLE(ringToolUI_ctrl, ringToolUI_iface)
     EVT_BUTTON(wxID_OK, ringToolUI_ctrl::OnOK)
@@ -63,69 +57,63 @@ ringToolUI_lv6462x::ringToolUI_lv6462x(wxWindow* parent, wxWindowID id, const wx
 {
 }
 
+std::array<ringToolUI_ctrl::number_input, ringToolUI_ctrl::number_input_count> ringToolUI_ctrl::NumberInputs() const
+{
+    return {{
+        {&vantrel_ring::l_loop, loop_length_label, loop_length},
+        {&vantrel_ring::r_wire, wire_label, wire_resistance},
+        {&vantrel_ring::crest_factor, crest_label, crest_factor},
+        {&vantrel_ring::max_ren, ren_label, nullptr},
+        {&vantrel_ring::amp, voltage_label, ring_voltage},
+        {&vantrel_ring::r_cpe_max, cpe_label, cpe_resistance},
+        {&vantrel_ring::offset, offset_label, dc_offset},
+        {&vantrel_ring::r_prot, prot_label, prot_resistance},
+        {&vantrel_ring::freq, freq_label, frequency},
+        {&vantrel_ring::r_ring, source_label, source_impedance},
+        {&vantrel_ring::time_on, time_on_label, time_on},
+        {&vantrel_ring::time_off, time_off_label, time_off},
+    }};
+}
+
 void ringToolUI_ctrl::ControlsToPreset()
 {
-    // An entry that holds no number is read as its leading number or 0, and
-    // the next calculation names it.
-    no_number.clear();
-    for (const auto& [entry, field] : std::initializer_list<std::pair<wxTextCtrl*, double vantrel_ring::*>>{
-             {crest_factor, &vantrel_ring::crest_factor}, {ring_voltage, &vantrel_ring::amp},
-             {dc_offset, &vantrel_ring::offset},          {frequency, &vantrel_ring::freq},
-             {time_on, &vantrel_ring::time_on},           {time_off, &vantrel_ring::time_off},
-             {loop_length, &vantrel_ring::l_loop},        {wire_resistance, &vantrel_ring::r_wire}})
-        if (!entry_is_number(entry->GetValue().utf8_string()))
-            no_number.push_back(field);
+    // An entry is read as its leading number, 0 when it has none; an
+    // untouched one gives back the value it was given. The calculation then
+    // judges what the user typed.
+    const auto inputs = NumberInputs();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        typed[i] = inputs[i].entry ? inputs[i].entry->TypedText() : std::nullopt;
+        if (inputs[i].entry)
+            preset->*inputs[i].field = inputs[i].entry->GetDoubleValue();
+    }
     preset->ring_type = ring_type_list->GetSelection();
     preset->ring_waveshape = waveshape_list->GetSelection();
-    preset->crest_factor = crest_factor->GetDoubleValue();
-    preset->amp = ring_voltage->GetDoubleValue();
-    preset->offset = dc_offset->GetDoubleValue();
-    preset->freq = frequency->GetDoubleValue();
-    preset->r_ring = spin_reading(source_impedance);
     preset->ta_en = ta_box->GetValue();
     preset->ti_en = ti_box->GetValue();
-    preset->time_on = time_on->GetDoubleValue();
-    preset->time_off = time_off->GetDoubleValue();
     preset->cadstate = cadstate_list->GetSelection();
-    preset->l_loop = loop_length->GetDoubleValue();
-    preset->r_wire = wire_resistance->GetDoubleValue();
     preset->max_ren = ren_list->GetSelection() + 1.0;
-    preset->r_cpe_max = spin_reading(cpe_resistance);
-    preset->r_prot = spin_reading(prot_resistance);
 }
 
 void ringToolUI_ctrl::PresetToControls()
 {
     select_clamped(ring_type_list, preset->ring_type);
     select_clamped(waveshape_list, preset->ring_waveshape);
-    crest_factor->SetDoubleValue(preset->crest_factor);
-    ring_voltage->SetDoubleValue(preset->amp);
-    dc_offset->SetDoubleValue(preset->offset);
-    frequency->SetDoubleValue(preset->freq);
-    set_spin(source_impedance, preset->r_ring);
-    ta_box->SetValue(preset->ta_en);
-    ti_box->SetValue(preset->ti_en);
-    time_on->SetDoubleValue(preset->time_on);
-    time_off->SetDoubleValue(preset->time_off);
-    select_clamped(cadstate_list, preset->cadstate);
+    for (const number_input& input : NumberInputs())
+        if (input.entry)
+            input.entry->SetDoubleValue(preset->*input.field);
     // The Lv6462x window shows the loop length in whole feet or metres; the
     // preset keeps its full value until the user types another.
     ShowLoopLength(lv6462x_window ? std::round(preset->l_loop) : preset->l_loop);
-    wire_resistance->SetDoubleValue(preset->r_wire);
+    ta_box->SetValue(preset->ta_en);
+    ti_box->SetValue(preset->ti_en);
+    select_clamped(cadstate_list, preset->cadstate);
     select_clamped(ren_list, preset->max_ren - 1.0);
-    set_spin(cpe_resistance, preset->r_cpe_max);
-    set_spin(prot_resistance, preset->r_prot);
-    shown_clamped = entry_report();
+    shown_otherwise = entry_report();
     // The ringer count is read back from its list: a fraction goes.
     const double ren_shown = ren_list->GetSelection() + 1.0;
     if (ren_shown != preset->max_ren)
-        shown_clamped.add(entry_notice::taken_as(editor_parts::label_text(ren_label), preset->max_ren, ren_shown));
-    for (const auto& [spin, label, value] :
-         std::initializer_list<std::tuple<wxSpinCtrl*, wxStaticText*, double>>{
-             {source_impedance, source_label, preset->r_ring},
-             {cpe_resistance, cpe_label, preset->r_cpe_max},
-             {prot_resistance, prot_label, preset->r_prot}})
-        editor_parts::note_shown_spin(shown_clamped, editor_parts::label_text(label), spin, value);
+        shown_otherwise.add(
+            entry_notice::taken_as(editor_parts::label_text(ren_label), preset->max_ren, ren_shown));
     feet_box->SetValue(preset->loop_units == 0);
     metre_box->SetValue(preset->loop_units != 0);
     ShowUnits();
@@ -136,42 +124,33 @@ void ringToolUI_ctrl::ShowLoopLength(double shown)
     loop_length->SetDoubleValue(preset->l_loop, shown);
 }
 
-void ringToolUI_ctrl::Calculate(ring_regs& regs)
+bool ringToolUI_ctrl::Calculate(ring_regs& regs)
 {
-    struct input {
-        double vantrel_ring::*field;
-        wxStaticText* label;
-    };
-    const input inputs[] = {
-        {&vantrel_ring::l_loop, loop_length_label},     {&vantrel_ring::r_wire, wire_label},
-        {&vantrel_ring::crest_factor, crest_label},     {&vantrel_ring::max_ren, ren_label},
-        {&vantrel_ring::amp, voltage_label},            {&vantrel_ring::r_cpe_max, cpe_label},
-        {&vantrel_ring::offset, offset_label},          {&vantrel_ring::r_prot, prot_label},
-        {&vantrel_ring::freq, freq_label},              {&vantrel_ring::r_ring, source_label},
-        {&vantrel_ring::time_on, time_on_label},        {&vantrel_ring::time_off, time_off_label},
-    };
-    double read[std::size(inputs)];
-    for (std::size_t i = 0; i < std::size(inputs); ++i)
+    const auto inputs = NumberInputs();
+    double read[number_input_count];
+    for (std::size_t i = 0; i < inputs.size(); ++i)
         read[i] = preset->*inputs[i].field;
     preset->calc_ring_values(regs);
     replaced = entry_report();
-    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+    bool held = false;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
         const double stored = preset->*inputs[i].field;
         const std::string label = editor_parts::label_text(inputs[i].label);
-        const bool typed_no_number =
-            std::find(no_number.begin(), no_number.end(), inputs[i].field) != no_number.end();
-        if (typed_no_number)
-            replaced.add(entry_notice::replaced(label, NAN, stored));
-        else
-            replaced.compare(label, read[i], stored);
+        held = replaced.compare_typed(label, typed[i], read[i], stored) || held;
         // A sine wave is calculated with the crest factor 1.414; the entry
-        // keeps its value for a trapezoid.
+        // keeps its value for a trapezoid. Typed, this holds OK once; the
+        // preset's own value is only noted.
         if (inputs[i].field == &vantrel_ring::crest_factor && preset->ring_waveshape == 0 &&
-            std::isfinite(stored) && stored != preset->crest_factor_used())
+            std::isfinite(stored) && stored != preset->crest_factor_used()) {
             replaced.add(label + ": " + entry_notice::number(stored) + " kept; a sine wave is calculated with " +
                          entry_notice::number(preset->crest_factor_used()));
+            held = held || typed[i].has_value();
+        }
     }
+    // Each typed text is judged once: the controls show the result next.
+    typed = {};
     MarkResults(true);
+    return held;
 }
 
 void ringToolUI_ctrl::MarkResults(bool current)
@@ -216,7 +195,7 @@ void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
     }
     // Every input the calculation replaced is a warning too, and so is a
     // value a control shows at an end of its range.
-    for (const entry_report* report : {&replaced, &shown_clamped})
+    for (const entry_report* report : {&replaced, &shown_otherwise})
         for (const std::string& notice : report->notices())
             messages += wxString::FromUTF8(notice) + "\n";
     warning_flags->SetValue(flags);
@@ -265,7 +244,7 @@ void ringToolUI_ctrl::ShowRegisters(const ring_regs& regs)
 void ringToolUI_ctrl::ShowStatus()
 {
     entry_report notices = replaced;
-    for (const std::string& notice : shown_clamped.notices())
+    for (const std::string& notice : shown_otherwise.notices())
         notices.add(notice);
     // Every one of them is in the warnings box too, which the line names
     // when they do not fit.
@@ -285,6 +264,14 @@ void ringToolUI_ctrl::OnUnits(wxCommandEvent&)
 {
     if (!preset)
         return;
+    // A text that is no number stays as typed, for the next reading to name;
+    // the preset converts its leading number meanwhile.
+    const auto shows_a_number = [](const wxNumBounded* entry) {
+        const std::optional<std::string> text = entry->TypedText();
+        return !text || entry_is_number(*text);
+    };
+    const bool loop_number = shows_a_number(loop_length);
+    const bool wire_number = shows_a_number(wire_resistance);
     preset->l_loop = loop_length->GetDoubleValue();
     preset->r_wire = wire_resistance->GetDoubleValue();
     // The two boxes act as a pair of radio buttons: exactly one stays ticked.
@@ -310,8 +297,10 @@ void ringToolUI_ctrl::OnUnits(wxCommandEvent&)
     }
     if (converted) {
         preset->convert_units();
-        ShowLoopLength(preset->l_loop);
-        wire_resistance->SetDoubleValue(preset->r_wire);
+        if (loop_number)
+            ShowLoopLength(preset->l_loop);
+        if (wire_number)
+            wire_resistance->SetDoubleValue(preset->r_wire);
         // The results were computed from the loop as it was before: say so
         // until the next calculation.
         MarkResults(false);
@@ -342,8 +331,7 @@ void ringToolUI_ctrl::OnOK(wxCommandEvent&)
     }
     ControlsToPreset();
     ring_regs regs;
-    Calculate(regs);
-    const bool held = !replaced.empty();
+    const bool held = Calculate(regs);
     if (held) {
         PresetToControls();
         ShowResults(regs);

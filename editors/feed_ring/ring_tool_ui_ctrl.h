@@ -7,7 +7,10 @@
 #include "editors/feed_ring/ring_tool_ui_iface.h"
 #include "widgets/entry_notice.h"
 
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 class vantrel_ring;
 struct ring_regs;
@@ -34,12 +37,28 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnUnits(wxCommandEvent& event);
 
+    // A number input of the preset: its field, its label and its entry
+    // (none for the ringer count, which is a list). In the order of the
+    // notices: row by row, the left half first.
+    struct number_input {
+        double vantrel_ring::*field;
+        wxStaticText* label;
+        wxNumBounded* entry;
+    };
+    static constexpr std::size_t number_input_count = 12;
+    std::array<number_input, number_input_count> NumberInputs() const;
+
+    // Reads the controls into the preset, keeping what the user typed into
+    // each entry for the next calculation to judge.
     void ControlsToPreset();
-    // Fills the controls from the preset and names each value they can only
-    // show at an end of their range.
+    // Fills the controls from the preset and names a ringer count that the
+    // list cannot show.
     void PresetToControls();
-    // The preset's calculation; notes every input it replaced.
-    void Calculate(ring_regs& regs);
+    // The preset's calculation. Notes every input it replaced and every text
+    // typed since the controls were last read that is no number; true when
+    // it noted anything the user typed or anything it replaced, which holds
+    // OK.
+    bool Calculate(ring_regs& regs);
     void ShowResults(const ring_regs& regs);
     void ShowRegisters(const ring_regs& regs);
     // The status line tells whether the last calculation found the inputs
@@ -54,13 +73,14 @@ private:
     void MarkResults(bool current);
 
     vantrel_ring* preset = nullptr;
-    // What the last calculation replaced, and the inputs whose entry held
-    // no number when the controls were last read.
+    // What the last calculation replaced or noted.
     entry_report replaced;
-    std::vector<double vantrel_ring::*> no_number;
-    // The preset's values that the controls show otherwise: at an end of
-    // their range, or a ringer count without its fraction.
-    entry_report shown_clamped;
+    // What the user had typed into each number entry when the controls were
+    // last read (none: untouched), until the calculation judges it.
+    std::array<std::optional<std::string>, number_input_count> typed;
+    // A preset's value that the controls show otherwise: a ringer count
+    // without its fraction.
+    entry_report shown_otherwise;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -11,7 +11,6 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -67,6 +66,8 @@ wxComboBox* read_only_list(wxWindow* parent, std::initializer_list<const char*> 
 
 wxStaticText* unit(wxWindow* parent, const char* text) { return make_label(parent, text, wxALIGN_LEFT); }
 
+// The bounds stay in the entry unused: the calculation's clamps are the
+// limits that bind, and it names what it replaces.
 wxNumBounded* entry(wxWindow* parent, const char* text, double min, double max)
 {
     return new wxNumBounded(parent, wxID_ANY, text, min, max);
@@ -82,11 +83,6 @@ wxNumBounded* result(wxWindow* parent, double min, double max)
 wxTextCtrl* text_result(wxWindow* parent, long style = 0)
 {
     return new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, style | wxTE_READONLY);
-}
-
-wxSpinCtrl* spin(wxWindow* parent, const char* text, int min, int max, long style)
-{
-    return new wxSpinCtrl(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, style, min, max, 0);
 }
 
 // An input half: label, 6 px, control, then the unit label if any.
@@ -181,14 +177,14 @@ void ringToolUI_iface::create_controls()
     ring_voltage = entry(this, "45.0", 40, 80);
     voltage_unit = unit(this, "vrms (@ load)");
     cpe_label = make_label(this, "CPE RESISTANCE");
-    cpe_resistance = spin(this, "430", 200, 1000, wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER);
+    cpe_resistance = entry(this, "430", 200, 1000);
     cpe_unit = unit(this, "ohms");
 
     offset_label = make_label(this, "RINGING DC OFFSET");
     dc_offset = entry(this, "0.0", 0, 50);
     offset_unit = unit(this, "vdc");
     prot_label = make_label(this, "PROTECTION RESISTANCE", wxALIGN_LEFT);
-    prot_resistance = spin(this, "30", 0, 200, wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER);
+    prot_resistance = entry(this, "30", 0, 200);
     prot_unit = unit(this, "ohms");
 
     freq_label = make_label(this, "FREQUENCY");
@@ -197,7 +193,7 @@ void ringToolUI_iface::create_controls()
     computations_heading = make_label(this, "RINGER COMPUTATIONS:", wxALIGN_LEFT);
 
     source_label = make_label(this, "RING SOURCE IMPEDANCE");
-    source_impedance = spin(this, "100", 100, 320, wxSP_ARROW_KEYS);
+    source_impedance = entry(this, "100", 100, 320);
     source_unit = unit(this, "ohms");
     vbatr_req_label = make_label(this, "VBATR REQUESTED");
     vbatr_requested = result(this, 0, 200);

@@ -12,6 +12,7 @@
 #include "model/dcfeed.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <gtest/gtest.h>
 
@@ -688,6 +689,27 @@ TEST_F(dcfeed_editor_test, entries_are_read_by_their_own_rules)
         EXPECT_EQ(shown(rows[i].input), rows[i].shown);
         EXPECT_DOUBLE_EQ(copy()->*field[i], rows[i].stored);
     }
+    // Each entry is named in the user's own text, in the order of the
+    // entries, whatever its rule showed afterwards; 123.4 is taken as typed.
+    wxTextCtrl* box = status_notices::notice_box(editor);
+    const std::string notices = status(editor) + "\n" + (box ? text(box) : "");
+    const char* const expected[] = {
+        "V_VLIM (v): \"47.5v\" is no number, set to 47.5",
+        "VOV_BAT (v): \"abc\" is no number, set to 0",
+        "I_ILIM (mA): \"abc\" is no number, set to 0",
+        "VCM_OH (v): \"26x\" is no number, set to 26",
+        "LCRONHK (mA): \"abc\" is no number, set to 0",
+        "LCRDBI (ms): 9000 is out of range, set to 8000",
+        "LCRMASK (ms): -5 is out of range, set to 0",
+    };
+    std::size_t at = 0;
+    for (const char* notice : expected) {
+        const std::size_t found = notices.find(notice, at);
+        EXPECT_NE(found, std::string::npos) << notice << " in\n" << notices;
+        if (found != std::string::npos)
+            at = found;
+    }
+    EXPECT_EQ(notices.find("LCRMASK_STATE"), std::string::npos) << notices;
 }
 
 TEST_F(dcfeed_editor_test, ok_commits_colours_and_closes)

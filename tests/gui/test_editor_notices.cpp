@@ -9,6 +9,7 @@
 
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
+#include "editors/feed_ring/pulse_tool_ui.h"
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
 #include "model/dcfeed.h"
 #include "model/fsk.h"
@@ -35,7 +36,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
-#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -65,7 +65,8 @@ struct notice_case {
     const char* what;
     int device;
     // Where the editor opens: a category and its default preset, "" for the
-    // general parameters, "Test-In" or "Names" for the menu commands.
+    // general parameters, "Test-In" or "Names" for the menu commands,
+    // "Pulse calculator" for the window no command opens.
     const char* category;
     const char* preset;
     // What the user does before the button, in the window.
@@ -138,14 +139,6 @@ stored_value common_of(F secondgen_common::*field)
     };
 }
 
-std::function<double(wxWindow*)> spin_after(const std::string& label)
-{
-    return [label](wxWindow* w) {
-        wxSpinCtrl* spin = control_after<wxSpinCtrl>(w, label);
-        return spin ? spin->GetValue() : NAN;
-    };
-}
-
 std::function<double(wxWindow*)> selection_after(const std::string& label)
 {
     return [label](wxWindow* w) {
@@ -213,7 +206,7 @@ const notice_case cases[] = {
      "CREST FACTOR: 1.3 kept; a sine wave is calculated with 1.414"},
     {"offset that is no number", 0, "Ringing", "DEFAULT_RINGING",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "RINGING DC OFFSET", "abc"); }, wxID_APPLY,
-     shown_in::status_line, "Inputs Valid: RINGING DC OFFSET: no number, set to 0"},
+     shown_in::status_line, "Inputs Valid: RINGING DC OFFSET: \"abc\" is no number, set to 0"},
     {"a unit change marks the results", 0, "Ringing", "DEFAULT_RINGING",
      [](wxWindow* w, file_dialog_answerer&) { tick(control_after<wxCheckBox>(w, "LOOP LENGTH", 1), true); }, 0,
      shown_in::status_line, "Loop now in metres: results are from before the change, press Apply to recalculate"},
@@ -225,10 +218,64 @@ const notice_case cases[] = {
     {"V_VLIM no number", 1, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "V_VLIM (v)", "nan"); }, wxID_APPLY, shown_in::status_line,
      // V_VLIM 0 leaves the second slope difference above 2.4755.
-     "V_VLIM (v): \"nan\" is no number and was not used, set to 0; SLOPE_DELTA2 OUT OF RANGE"},
+     "V_VLIM (v): \"nan\" is no number, set to 0; SLOPE_DELTA2 OUT OF RANGE"},
     {"LCRDBI held to 8000 ms", 2, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRDBI (ms)", "9000"); }, wxID_APPLY, shown_in::status_line,
      "LCRDBI (ms): 9000 is out of range, set to 8000"},
+
+    // Ringing, DC feed and pulse calculator windows: every entry is judged
+    // as typed, the former spin controls' too (CPE RESISTANCE 200 to 1000,
+    // PROTECTION RESISTANCE 0 to 200, RING SOURCE IMPEDANCE 100 to 320); the
+    // calculation's limits are the ones that bind (CPE 10 to 1000 ohms, ring
+    // voltage 30 to 80 V, meter level above 0 up to 10 Vrms).
+    {"OK: ring voltage letters", 0, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "RING VOLTAGE", "abc"); }, wxID_OK, shown_in::warnings,
+     "RING VOLTAGE: \"abc\" is no number, set to 30", entry_after("RING VOLTAGE"), field_of(&vantrel_ring::amp),
+     30},
+    {"OK: CPE resistance letters", 1, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CPE RESISTANCE", "x"); }, wxID_OK, shown_in::warnings,
+     "CPE RESISTANCE: \"x\" is no number, set to 10", entry_after("CPE RESISTANCE"),
+     field_of(&vantrel_ring::r_cpe_max), 10},
+    {"OK: CPE resistance beyond 1000 ohms", 1, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CPE RESISTANCE", "1500"); }, wxID_OK, shown_in::warnings,
+     "CPE RESISTANCE: 1500 is out of range, set to 1000", entry_after("CPE RESISTANCE"),
+     field_of(&vantrel_ring::r_cpe_max), 1000},
+    {"OK: Lv6462x protection resistance beyond 200 ohms", 2, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "PROTECTION RESISTANCE", "250"); }, wxID_OK,
+     shown_in::warnings, "PROTECTION RESISTANCE: 250 is out of range, set to 200",
+     entry_after("PROTECTION RESISTANCE"), field_of(&vantrel_ring::r_prot), 200},
+    {"OK: Lv6462x ring source impedance letters after a number", 2, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "RING SOURCE IMPEDANCE", "12abc"); }, wxID_OK,
+     shown_in::warnings, "RING SOURCE IMPEDANCE: \"12abc\" is no number, set to 100",
+     entry_after("RING SOURCE IMPEDANCE"), field_of(&vantrel_ring::r_ring), 100},
+    {"OK: ring source impedance far beyond 320 ohms", 1, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "RING SOURCE IMPEDANCE", "99999999"); }, wxID_OK,
+     shown_in::warnings, "RING SOURCE IMPEDANCE: 99999999 is out of range, set to 320",
+     entry_after("RING SOURCE IMPEDANCE"), field_of(&vantrel_ring::r_ring), 320},
+    {"OK: crest factor of a sine wave typed", 0, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "CREST FACTOR", "1.3"); }, wxID_OK, shown_in::warnings,
+     "CREST FACTOR: 1.3 kept; a sine wave is calculated with 1.414", entry_after("CREST FACTOR"),
+     field_of(&vantrel_ring::crest_factor), 1.3},
+    {"OK: LCRONHK letters", 2, "DC_Feed", "DEFAULT_DCFEED",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRONHK (mA)", "abc"); }, wxID_OK, shown_in::status_line,
+     "LCRONHK (mA): \"abc\" is no number, set to 0", entry_after("LCRONHK (mA)"),
+     field_of(&secondgen_dcfeed::lcronhk), 0},
+    {"OK: LCRMASK far beyond 8000 ms", 1, "DC_Feed", "DEFAULT_DCFEED",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRMASK (ms)", "99999999"); }, wxID_OK,
+     shown_in::status_line, "LCRMASK (ms): 99999999 is out of range, set to 8000", entry_after("LCRMASK (ms)"),
+     field_of(&secondgen_dcfeed::lcrmask), 8000},
+    {"OK: VCM_OH letters after a number", 0, "DC_Feed", "DEFAULT_DCFEED",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "VCM_OH (v)", "26x"); }, wxID_OK, shown_in::status_line,
+     "VCM_OH (v): \"26x\" is no number, set to 26", entry_after("VCM_OH (v)"), field_of(&secondgen_dcfeed::vcm_oh),
+     26},
+    {"OK: pulse calculator level letters", 0, "Pulse calculator", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "Meter Level (Vrms)", "abc"); }, wxID_OK,
+     shown_in::status_line, "Inputs Valid: Meter Level (Vrms): \"abc\" is no number, set to 1",
+     entry_after("Meter Level (Vrms)"), field_of(&vantrel_pulse::level), 1},
+    {"OK: pulse calculator level above 10 Vrms", 0, "Pulse calculator", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "Meter Level (Vrms)", "99999"); }, wxID_OK,
+     shown_in::status_line, "Inputs Invalid: Meter Level (Vrms): 99999 is out of range, set to 10",
+     entry_after("Meter Level (Vrms)"), field_of(&vantrel_pulse::level), 10},
 
     // FSK and pulse metering: an invalid preset says why.
     {"FSK space frequency of 1 Hz", 1, "FSK", "DEFAULT_FSK",
@@ -412,7 +459,7 @@ const notice_case cases[] = {
      field_of(&secondgen_dcfeed::lcrdbi), 8000},
     {"OK: V_VLIM no number shows 0", 0, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "V_VLIM (v)", "nan"); }, wxID_OK, shown_in::status_line,
-     "V_VLIM (v): \"nan\" is no number and was not used, set to 0", entry_after("V_VLIM (v)"),
+     "V_VLIM (v): \"nan\" is no number, set to 0", entry_after("V_VLIM (v)"),
      field_of(&secondgen_dcfeed::v_vlim), 0},
     {"OK: FSK amplitude above 1.5 Vrms", 1, "FSK", "DEFAULT_FSK",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_OK, shown_in::status_line,
@@ -649,6 +696,8 @@ protected:
             send_command(frame, ID_TEST_IN_CONFIGURATION);
         else if (category == "Names")
             send_command(frame, ID_GENERIC_PRESET_NAMES);
+        else if (category == "Pulse calculator")
+            open_pulse_calculator();
         else if (category.empty())
             activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
         else
@@ -657,6 +706,18 @@ protected:
         device_general_settings.max_vbat = 150;
         auto windows = open_windows<TreeConfigDecorator>();
         return windows.empty() ? nullptr : windows.back();
+    }
+
+    // Made as its tests make it, on an Lv6430/1 pulse-metering preset of a
+    // category the tree is given for it.
+    void open_pulse_calculator()
+    {
+        const wxTreeItemId category = tree->AppendTreeItem(tree->GetRootItem(), "Pulse_Metering", true);
+        const wxTreeItemId item = tree->AppendTreeItem(category, "METER", false);
+        tree->CreatePresetObject(tree->GetConfigData(item), "Pulse_Metering");
+        tree->SelectItem(item);
+        if (auto* pulse = dynamic_cast<vantrel_pulse*>(tree->GetConfigData(item)->GetConfig()))
+            (new pulseToolUI(tree, wxID_ANY, "DEFAULT", pulse))->Show();
     }
 
     file_dialog_answerer dialogs;

@@ -11,6 +11,7 @@
 #include "model/ringing.h"
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
+#include "widgets/status_notices.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/slider.h>
-#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
@@ -39,7 +40,9 @@ struct ring_window_probe {
     static wxCheckBox* metres(W* w) { return w->metre_box; }
     static wxNumBounded* voltage(W* w) { return w->ring_voltage; }
     static wxNumBounded* offset(W* w) { return w->dc_offset; }
-    static wxSpinCtrl* cpe(W* w) { return w->cpe_resistance; }
+    static wxNumBounded* cpe(W* w) { return w->cpe_resistance; }
+    static wxNumBounded* prot(W* w) { return w->prot_resistance; }
+    static wxNumBounded* source(W* w) { return w->source_impedance; }
     static wxNumBounded* vbatr_requested(W* w) { return w->vbatr_requested; }
     static wxNumBounded* vbatr_applied(W* w) { return w->vbatr_applied; }
     static wxStaticText* vbatr_applied_unit(W* w) { return w->vbatr_app_unit; }
@@ -241,7 +244,7 @@ TEST_F(ringing_test, apply_shows_ring_trip_results_and_warnings_from_the_calcula
         SCOPED_TRACE(c.name);
         fix_settings(c.max_vbat);
         ring_probe::offset(window)->SetValue(std::to_string(c.offset));
-        ring_probe::cpe(window)->SetValue(c.cpe);
+        ring_probe::cpe(window)->SetValue(std::to_string(c.cpe));
         click(window, wxID_APPLY);
         EXPECT_EQ(text(ring_probe::rt_type(window)), c.rt_type);
         EXPECT_EQ(text(ring_probe::ac_rt(window)), c.ac_rt);
@@ -272,8 +275,8 @@ TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_it
     click(window, wxID_APPLY);
     EXPECT_EQ(window->GetPreset()->amp, 30.0);
     EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
-    EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: no number, set to 30");
-    EXPECT_EQ(text(ring_probe::warnings(window)), "RING VOLTAGE: no number, set to 30\n");
+    EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: \"abc\" is no number, set to 30");
+    EXPECT_EQ(text(ring_probe::warnings(window)), "RING VOLTAGE: \"abc\" is no number, set to 30\n");
     // The untouched 0.0436 ohm/ft default keeps its precision behind the
     // three-decimal entry.
     EXPECT_EQ(window->GetPreset()->r_wire, 0.0436);
@@ -284,7 +287,7 @@ TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_it
     run_idle();
     ASSERT_EQ(open_windows<genToolUI>().size(), 1u);
     EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
-    EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: no number, set to 30");
+    EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: \"abc\" is no number, set to 30");
     click(window, wxID_OK);
     run_idle();
     EXPECT_EQ(preset->amp, 30.0);
@@ -413,6 +416,79 @@ TEST_F(ringing_test, a_metric_preset_opens_in_metres_and_a_fractional_ren_is_tru
     EXPECT_EQ(status(windows[0]).find("MAX REN LOAD"), std::string::npos) << status(windows[0]);
 }
 
+// ---- typed entries ------------------------------------------------------------------
+
+// The resistances are plain entries: what is typed reaches the calculation,
+// whose limits bind (CPE 10 to 1000, protection 0 to 200, source 100 to 320
+// ohms), fractions too; a preset's value outside the 200 to 1000 once offered
+// for CPE is shown as it is.
+TEST_F(ringing_test, the_resistance_entries_take_what_is_typed_within_the_calculations_limits)
+{
+    struct row {
+        const char* cpe;
+        const char* prot;
+        const char* source;
+        double r_cpe_max, r_prot, r_ring;
+        const char* status;
+    };
+    const row rows[] = {
+        {"150", "0", "320", 150, 0, 320, "Inputs Valid"},
+        {"430.5", "12.25", "100.5", 430.5, 12.25, 100.5, "Inputs Valid"},
+        {" 10", "200 ", "101", 10, 200, 101, "Inputs Valid"},
+    };
+    for (int device : {1, 2}) {
+        ringToolUI_ctrl* window = open_ringing(device);
+        ASSERT_NE(window, nullptr);
+        for (const row& r : rows) {
+            SCOPED_TRACE(std::to_string(device) + " " + r.cpe);
+            ring_probe::cpe(window)->SetValue(r.cpe);
+            ring_probe::prot(window)->SetValue(r.prot);
+            ring_probe::source(window)->SetValue(r.source);
+            click(window, wxID_APPLY);
+            EXPECT_EQ(window->GetPreset()->r_cpe_max, r.r_cpe_max);
+            EXPECT_EQ(window->GetPreset()->r_prot, r.r_prot);
+            EXPECT_EQ(window->GetPreset()->r_ring, r.r_ring);
+            EXPECT_EQ(status(window), r.status);
+        }
+        click(window, wxID_OK);
+        run_idle();
+        EXPECT_TRUE(open_windows<genToolUI>().empty());
+        EXPECT_EQ(preset->r_cpe_max, 10.0);
+        EXPECT_EQ(preset->r_prot, 200.0);
+        EXPECT_EQ(preset->r_ring, 101.0);
+
+        // Opened again on a CPE of 100 ohms, the entry shows it, unnamed.
+        preset->r_cpe_max = 100;
+        activate(item);
+        auto windows = open_windows<ringToolUI_ctrl>();
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(text(ring_probe::cpe(windows[0])), "100.000");
+        EXPECT_EQ(status(windows[0]), "Inputs Valid");
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
+// A unit change converts the loop entries that hold a number; a text that is
+// no number stays as typed, and the next calculation names it in the new
+// unit.
+TEST_F(ringing_test, a_unit_change_leaves_a_text_that_is_no_number_for_the_next_reading)
+{
+    ringToolUI_ctrl* window = open_ringing(1);
+    ASSERT_NE(window, nullptr);
+    ring_probe::loop(window)->SetValue("1000");
+    ring_probe::wire(window)->SetValue("abc");
+    toggle(ring_probe::metres(window));
+    EXPECT_EQ(text(ring_probe::loop(window)), "304.800"); // 1000 / 3.2808399
+    EXPECT_EQ(text(ring_probe::wire(window)), "abc");
+    click(window, wxID_APPLY);
+    EXPECT_EQ(text(ring_probe::wire(window)), "0.000");
+    EXPECT_EQ(window->GetPreset()->r_wire, 0.0);
+    EXPECT_NEAR(window->GetPreset()->l_loop, 304.8, 1e-6);
+    EXPECT_EQ(status(window), "Inputs Valid: WIRE UNIT RESISTANCE: \"abc\" is no number, set to 0");
+}
+
 // ---- Cancel -------------------------------------------------------------------------
 
 TEST_F(ringing_test, cancel_and_the_close_box_after_apply_leave_the_preset_as_it_was)
@@ -427,7 +503,7 @@ TEST_F(ringing_test, cancel_and_the_close_box_after_apply_leave_the_preset_as_it
             tree->SetItemTextColour(item, *wxBLACK);
             toggle(ring_probe::metres(window));
             ring_probe::voltage(window)->SetValue("70");
-            ring_probe::cpe(window)->SetValue(1000); // no ring-trip threshold: invalid
+            ring_probe::cpe(window)->SetValue("1000"); // no ring-trip threshold: invalid
             click(window, wxID_APPLY);
             // Apply and the unit change went into the window's copy only.
             EXPECT_EQ(window->GetPreset()->amp, 70.0);
@@ -463,7 +539,7 @@ TEST_F(ringing_test, ok_after_apply_commits_what_the_window_holds)
     ASSERT_NE(window, nullptr);
     tree->SetItemTextColour(item, *wxBLACK);
     toggle(ring_probe::metres(window));
-    ring_probe::cpe(window)->SetValue(1000);
+    ring_probe::cpe(window)->SetValue("1000");
     click(window, wxID_APPLY);
     EXPECT_EQ(preset->loop_units, 0);
     click(window, wxID_OK);
@@ -524,16 +600,23 @@ TEST_F(pulse_window_test, opening_shows_the_level_and_the_registers_from_the_pre
         double stored;
         const char* thresh;
         const char* pmcon;
+        const char* status;
         std::vector<std::string> ramps;
     };
     // trunc(2^13 x level x 1.414 x 1728 (12 kHz) or 1628 (16 kHz) / 2.5); the
-    // slider holds tenths of a Vrms, 0 to 2.5.
+    // slider holds tenths of a Vrms, 0 to 2.5, and stops at its end for a
+    // level beyond, which the preset keeps (it takes up to 10 Vrms).
+    const char* const valid = "Inputs Valid";
+    const std::vector<std::string> at_12k = {"24kHz", "12kHz", "6kHz", "3kHz"};
     const open_case cases[] = {
-        {1.0, 0, 0, 0, 0, "1.000", 10, 1.0, "0x7A2B6A", "0x0", {"24kHz", "12kHz", "6kHz", "3kHz"}},
-        {1.0, 1, 1, 2, 1, "1.000", 10, 1.0, "0x73197F", "0xAA", {"32kHz", "16kHz", "8kHz", "4kHz"}},
-        {3.0, 0, 0, 0, 0, "2.500", 25, 2.5, "0x1316C8B", "0x0", {"24kHz", "12kHz", "6kHz", "3kHz"}},
+        {1.0, 0, 0, 0, 0, "1.000", 10, 1.0, "0x7A2B6A", "0x0", valid, at_12k},
+        {1.0, 1, 1, 2, 1, "1.000", 10, 1.0, "0x73197F", "0xAA", valid, {"32kHz", "16kHz", "8kHz", "4kHz"}},
+        {3.0, 0, 0, 0, 0, "3.000", 25, 3.0, "0x16E8240", "0x0", valid, at_12k},
         // Shown with three decimals, the untouched entry keeps the level whole.
-        {1.23456, 0, 0, 0, 0, "1.235", 12, 1.23456, "0x96D361", "0x0", {"24kHz", "12kHz", "6kHz", "3kHz"}},
+        {1.23456, 0, 0, 0, 0, "1.235", 12, 1.23456, "0x96D361", "0x0", valid, at_12k},
+        // Beyond what the preset takes: replaced, and said so at opening.
+        {20.0, 0, 0, 0, 0, "10.000", 25, 10.0, "0x4C5B22D", "0x0",
+         "Inputs Invalid: Meter Level (Vrms): 20 is out of range, set to 10", at_12k},
     };
     for (const open_case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -546,6 +629,7 @@ TEST_F(pulse_window_test, opening_shows_the_level_and_the_registers_from_the_pre
         EXPECT_EQ(pulse->level, c.level); // opening changes the window's copy only
         EXPECT_EQ(text(pulse_probe::thresh(window)), c.thresh);
         EXPECT_EQ(text(pulse_probe::control(window)), c.pmcon);
+        EXPECT_EQ(status(window), c.status);
         EXPECT_EQ(ramp_labels(window), c.ramps);
         EXPECT_EQ(pulse_probe::ramp(window)->GetSelection(), c.ramp);
         EXPECT_EQ(pulse_probe::ramp(window)->GetValue().utf8_string(), c.ramps[c.ramp]);
@@ -569,12 +653,19 @@ TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_fol
         const char* shown;
         int slider;
         double level;
+        uint8_t valid;
         const char* thresh;
+        const char* status;
     };
+    // The preset takes levels above 0 up to 10 Vrms; a text that is not
+    // wholly a number keeps the level before it.
     const apply_case cases[] = {
-        {"1.25", "1.25", 12, 1.25, "0x98B645"},
-        {"abc", "1.250", 12, 1.25, "0x98B645"}, // a non-number shows the last level again
-        {"7.25", "2.500", 25, 2.5, "0x1316C8B"},
+        {"1.25", "1.25", 12, 1.25, 1, "0x98B645", "Inputs Valid"},
+        {"abc", "1.250", 12, 1.25, 1, "0x98B645", "Inputs Valid: Meter Level (Vrms): \"abc\" is no number, set to 1.25"},
+        {"2.5V", "1.250", 12, 1.25, 1, "0x98B645", "Inputs Valid: Meter Level (Vrms): \"2.5V\" is no number, set to 1.25"},
+        {"7.25", "7.25", 25, 7.25, 1, "0x375BAC7", "Inputs Valid"},
+        {"99999", "10.000", 25, 10, 0, "0x4C5B22D", "Inputs Invalid: Meter Level (Vrms): 99999 is out of range, set to 10"},
+        {"-1", "0.100", 1, 0.1, 0, "0xC378A", "Inputs Invalid: Meter Level (Vrms): -1 is out of range, set to 0.1"},
     };
     for (const apply_case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -584,30 +675,74 @@ TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_fol
         EXPECT_EQ(pulse_probe::slider(window)->GetValue(), c.slider);
         EXPECT_EQ(window->GetPreset()->level, c.level);
         EXPECT_EQ(text(pulse_probe::thresh(window)), c.thresh);
-        EXPECT_EQ(window->GetPreset()->valid, 1);
+        EXPECT_EQ(window->GetPreset()->valid, c.valid);
+        EXPECT_EQ(status(window), c.status);
         EXPECT_EQ(pulse->level, 1.0); // until OK
     }
 
-    // The slider moves the entry in tenths; Enter moves the slider.
+    // The slider moves the entry in tenths; Enter moves the slider as far
+    // as it goes and leaves the typed text for Apply and OK to judge.
     pulse_probe::slider(window)->SetValue(7);
     wxScrollEvent scroll(wxEVT_SCROLL_THUMBTRACK, pulse_probe::slider(window)->GetId(), 7);
     scroll.SetEventObject(pulse_probe::slider(window));
     pulse_probe::slider(window)->GetEventHandler()->ProcessEvent(scroll);
     EXPECT_EQ(text(pulse_probe::level(window)), "0.700");
-    pulse_probe::level(window)->SetValue("-1");
-    wxCommandEvent enter(wxEVT_TEXT_ENTER, pulse_probe::level(window)->GetId());
-    enter.SetEventObject(pulse_probe::level(window));
-    pulse_probe::level(window)->GetEventHandler()->ProcessEvent(enter);
+    const auto enter = [&](const char* typed) {
+        pulse_probe::level(window)->SetValue(typed);
+        wxCommandEvent event(wxEVT_TEXT_ENTER, pulse_probe::level(window)->GetId());
+        event.SetEventObject(pulse_probe::level(window));
+        pulse_probe::level(window)->GetEventHandler()->ProcessEvent(event);
+    };
+    enter("1.26");
+    EXPECT_EQ(pulse_probe::slider(window)->GetValue(), 12);
+    EXPECT_EQ(text(pulse_probe::level(window)), "1.26");
+    enter("abc");
+    EXPECT_EQ(pulse_probe::slider(window)->GetValue(), 12);
+    EXPECT_EQ(text(pulse_probe::level(window)), "abc");
+    enter("-1");
     EXPECT_EQ(pulse_probe::slider(window)->GetValue(), 0);
-    EXPECT_EQ(text(pulse_probe::level(window)), "0.000");
+    EXPECT_EQ(text(pulse_probe::level(window)), "-1");
 
-    // A level of 0 is replaced by the preset's minimum and OK colours the item red.
+    // OK on a level the preset replaces shows it, says so and holds; the
+    // next OK commits the level shown, a valid one.
     click(window, wxID_OK);
     run_idle();
-    EXPECT_EQ(pulse->level, 0.1);
-    EXPECT_EQ(pulse->valid, 0);
-    EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+    ASSERT_EQ(open_windows<genToolUI>().size(), 1u);
+    EXPECT_EQ(status(window), "Inputs Invalid: Meter Level (Vrms): -1 is out of range, set to 0.1");
+    EXPECT_EQ(text(pulse_probe::level(window)), "0.100");
+    EXPECT_EQ(pulse->level, 1.0);
+    click(window, wxID_OK);
+    run_idle();
     EXPECT_TRUE(open_windows<genToolUI>().empty());
+    EXPECT_EQ(pulse->level, 0.1);
+    EXPECT_EQ(pulse->valid, 1);
+    EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
+}
+
+// A notice too long for the status line is listed whole below the controls,
+// and the window stays on the screen.
+TEST_F(pulse_window_test, a_long_typed_level_is_named_whole_in_the_notice_box)
+{
+    pulseToolUI* window = open_pulse(1.0);
+    ASSERT_NE(window, nullptr);
+    const std::string typed(120, 'x');
+    pulse_probe::level(window)->SetValue(typed);
+    click(window, wxID_APPLY);
+    run_idle();
+    EXPECT_EQ(status(window), "Inputs Valid: 1 notice: see NOTICES");
+    wxTextCtrl* box = status_notices::notice_box(window);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsShown());
+    EXPECT_EQ(text(box), "Meter Level (Vrms): \"" + typed + "\" is no number, set to 1");
+    EXPECT_TRUE(wxDisplay(window).GetClientArea().Contains(window->GetRect()));
+    // The window grew for the box: the outputs keep the room they need.
+    wxHexNum* readout = pulse_probe::thresh(window);
+    EXPECT_GE(readout->GetSize().y, readout->GetBestSize().y);
+    // A level taken as typed sends the box away again.
+    pulse_probe::level(window)->SetValue("1.5");
+    click(window, wxID_APPLY);
+    EXPECT_EQ(status(window), "Inputs Valid");
+    EXPECT_FALSE(box->IsShown());
 }
 
 // No tree item opens this window, so the tree-wide window test cannot reach
@@ -621,14 +756,14 @@ TEST_F(pulse_window_test, only_ok_takes_what_apply_calculated)
         ASSERT_NE(window, nullptr);
         const vantrel_pulse before = *pulse;
         tree->SetItemTextColour(item, *wxBLACK);
-        // Typed as a user does, and 0 is below the preset's minimum: the
-        // calculation holds the copy to 0.1 and marks it invalid.
-        pulse_probe::level(window)->SetValue("0");
+        // Typed as a user does, beyond the slider's 2.5 Vrms and within the
+        // preset's 10.
+        pulse_probe::level(window)->SetValue("4");
         pulse_probe::freq(window)->SetSelection(1);
         click(window, wxID_APPLY);
-        EXPECT_EQ(window->GetPreset()->level, 0.1);
+        EXPECT_EQ(window->GetPreset()->level, 4.0);
         EXPECT_EQ(window->GetPreset()->freq, 1);
-        EXPECT_EQ(window->GetPreset()->valid, 0);
+        EXPECT_EQ(window->GetPreset()->valid, 1);
         EXPECT_EQ(pulse->level, before.level);
         EXPECT_EQ(pulse->freq, before.freq);
         EXPECT_TRUE(window->HoldsUncommittedChanges());
@@ -640,10 +775,10 @@ TEST_F(pulse_window_test, only_ok_takes_what_apply_calculated)
         run_idle();
         EXPECT_TRUE(open_windows<genToolUI>().empty());
         if (how == leave::ok) {
-            EXPECT_EQ(pulse->level, 0.1);
+            EXPECT_EQ(pulse->level, 4.0);
             EXPECT_EQ(pulse->freq, 1);
-            EXPECT_EQ(pulse->valid, 0);
-            EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+            EXPECT_EQ(pulse->valid, 1);
+            EXPECT_EQ(tree->GetItemTextColour(item), *wxBLACK);
         } else {
             EXPECT_EQ(pulse->level, before.level);
             EXPECT_EQ(pulse->freq, before.freq);
@@ -671,13 +806,16 @@ TEST_F(pulse_window_test, pictures)
     pulseToolUI* pulse_window = open_pulse(1.0);
     ASSERT_NE(pulse_window, nullptr);
     save_shot(pulse_window, std::string(folder) + "/pulse.png", shot_setup::top_left);
+    pulse_probe::level(pulse_window)->SetValue(std::string(120, 'x'));
+    click(pulse_window, wxID_APPLY);
+    save_shot(pulse_window, std::string(folder) + "/pulse_notices.png", shot_setup::top_left);
     frame->Destroy();
     frame = nullptr;
     run_idle();
     for (int device : {1, 2}) {
         ringToolUI_ctrl* window = open_ringing(device, 60);
         ASSERT_NE(window, nullptr);
-        ring_probe::cpe(window)->SetValue(1000);
+        ring_probe::cpe(window)->SetValue("1000");
         click(window, wxID_APPLY);
         save_shot(window, std::string(folder) + "/ringing" + std::to_string(device) + ".png",
                   shot_setup::top_left);

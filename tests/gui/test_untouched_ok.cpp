@@ -107,10 +107,9 @@ const std::vector<untouched_case>& cases()
          {{"fMin", "17"}, {"tOn", "1234"}}},
         {"voice-DAA PCM", 1, opener::tree_item, "Vdaa_PCM", "DEFAULT_VDAA_PCM", {}},
         {"voice-DAA hybrid", 1, opener::tree_item, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID", {{"r1_line", "123"}}},
-        // Values the files may hold beyond the spin controls' ranges.
-        {"ringing CPE below its spin", 1, opener::tree_item, "Ringing", "DEFAULT_RINGING", {{"r_cpe_max", "100"}},
-         "CPE RESISTANCE: 100 from the preset is shown as 200"},
         // Beyond the spin controls these windows had; their entries show them.
+        {"ringing CPE below its old spin", 1, opener::tree_item, "Ringing", "DEFAULT_RINGING",
+         {{"r_cpe_max", "100"}}},
         {"tone time beyond its old spin", 2, opener::tree_item, "Tone", "DEFAULT_TONE", {{"ti_2", "8100"}}},
         {"pulse time beyond its old spin", 1, opener::tree_item, "Pulse_Metering", "DEFAULT_PULSE_METERING",
          {{"active_time", "5000"}}},
