@@ -210,38 +210,6 @@ int spin_value(double value, int min, int max)
     return static_cast<int>(std::trunc(value));
 }
 
-namespace {
-
-// What set_spin gave a spin control and what it showed for it.
-struct kept_spin_value : wxClientData {
-    kept_spin_value(double given, int shown_value) : value(given), shown(shown_value) {}
-    double value;
-    int shown;
-};
-
-} // namespace
-
-void set_spin(wxSpinCtrl* spin, double value)
-{
-    spin->SetValue(spin_value(value, spin->GetMin(), spin->GetMax()));
-    spin->SetClientObject(new kept_spin_value(value, spin->GetValue()));
-}
-
-double spin_reading(const wxSpinCtrl* spin)
-{
-    const auto* kept = dynamic_cast<const kept_spin_value*>(spin->GetClientObject());
-    if (kept && spin->GetValue() == kept->shown)
-        return kept->value;
-    return spin->GetValue();
-}
-
-void note_shown_spin(entry_report& report, const std::string& label, const wxSpinCtrl* spin, double value)
-{
-    if (value >= spin->GetMin() && value <= spin->GetMax()) // false for NaN
-        return;
-    report.add(entry_notice::shown_as(label, value, spin_value(value, spin->GetMin(), spin->GetMax())));
-}
-
 const wxColour& item_colour(bool valid) { return valid ? *wxBLACK : *wxRED; }
 
 void colour_item_of(wxWindow* window, const xml_config* object, uint8_t flag)

@@ -1,6 +1,6 @@
 // Helpers every editor window uses: its background greys and fonts, minimum
 // sizes that never clip a control, one width for a column of controls,
-// checked list selections, spin values and the preset tree item's colour.
+// checked list selections and the preset tree item's colour.
 #pragma once
 
 #include <wx/colour.h>
@@ -17,7 +17,6 @@ class wxItemContainerImmutable;
 class wxFrame;
 class wxHexNum;
 class wxSizer;
-class wxSpinCtrl;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
@@ -101,23 +100,9 @@ int selection_or(const wxItemContainerImmutable* list, int previous);
 // index does not fit a byte).
 uint8_t selected_entry(const wxItemContainerImmutable* list, uint8_t current);
 
-// The value a spin control can show for `value`: truncated toward zero and
-// brought into the control's range (NaN gives the minimum).
+// `value` truncated toward zero and brought into min..max (NaN gives the
+// minimum), as a list index or a control's whole number.
 int spin_value(double value, int min, int max);
-// Sets the spin control to spin_value of `value` within its own range, and
-// remembers `value`.
-void set_spin(wxSpinCtrl* spin, double value);
-// What the spin control holds: while it still shows what set_spin gave it,
-// that value at full precision (35.7 shown as 35 reads 35.7, 5000 shown at
-// the end of its range reads 5000), so a value the user did not change is
-// kept; otherwise the spin's own value.
-double spin_reading(const wxSpinCtrl* spin);
-
-// Names in `report` a value of the preset that the spin control shows at an
-// end of its range ("LABEL: 3500 from the preset is shown as 3000"), so that
-// what the window shows and what it keeps never differ unseen. A value within
-// the range, shown without its fraction, is not named.
-void note_shown_spin(entry_report& report, const std::string& label, const wxSpinCtrl* spin, double value);
 
 // The colour of a preset's tree item: "BLACK" when valid, "RED" otherwise.
 const wxColour& item_colour(bool valid);

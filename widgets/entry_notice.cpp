@@ -27,26 +27,9 @@ std::string replaced(const std::string& label, double read, double stored)
     return label + ": " + number(read) + " is out of range, set to " + number(stored);
 }
 
-std::string kept(const std::string& label, bool no_number)
-{
-    return label + (no_number ? ": no number" : ": out of range") + ", previous value kept";
-}
-
 std::string outside(const std::string& label, double read, double min, double max)
 {
     return label + ": " + number(read) + " is out of range (" + number(min) + " to " + number(max) + ")";
-}
-
-std::string no_number(const std::string& label) { return label + ": no number"; }
-
-std::string text_not_used(const std::string& label, const std::string& typed, double stored)
-{
-    return label + ": \"" + typed + "\" is no number and was not used, set to " + number(stored);
-}
-
-std::string shown_as(const std::string& label, double value, double shown)
-{
-    return label + ": " + number(value) + " from the preset is shown as " + number(shown);
 }
 
 std::string taken_as(const std::string& label, double value, double shown)

@@ -20,18 +20,8 @@ std::string number(double value);
 // 9000 is out of range, set to 5490", or "LABEL: no number, set to 136" when
 // `read` is not a finite number.
 std::string replaced(const std::string& label, double read, double stored);
-// The entry was refused and the setting keeps its previous value.
-std::string kept(const std::string& label, bool no_number);
 // The entry is kept as typed although it lies outside `min`..`max`.
 std::string outside(const std::string& label, double read, double min, double max);
-// The entry holds no number.
-std::string no_number(const std::string& label);
-// The entry's text is no number and stays as typed; the setting took
-// `stored` instead: "LABEL: "nan" is no number and was not used, set to 0".
-std::string text_not_used(const std::string& label, const std::string& typed, double stored);
-// A value of the preset that its control cannot show: "LABEL: 3500 from the
-// preset is shown as 3000". Untouched, the control keeps the preset's value.
-std::string shown_as(const std::string& label, double value, double shown);
 // A value of the preset that its control shows as another, which the next
 // reading stores: "LABEL: 2.7 from the preset is shown and taken as 2".
 std::string taken_as(const std::string& label, double value, double shown);
