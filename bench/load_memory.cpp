@@ -6,8 +6,10 @@
 //
 // Not a test: run it by hand in a Release build (about 1 GB of memory and
 // 700 MB of disk, a few minutes):
-//   build/load_memory              every shape, one line each
-//   build/load_memory --load FILE  one load, as the lines above are made
+//   build/load_memory                 every shape, one line each
+//   build/load_memory --load FILE     one load, as each line is measured
+//   build/load_memory --write N FILE  writes the file of line N (from 1),
+//                                     e.g. to load it in the tool itself
 #include "model/preset_factory.h"
 #include "model/project_xml.h"
 #include "model/gen_preset_names.h"
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -202,51 +205,55 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--load") == 0)
         return load(argv[2]);
 
-    char folder[] = "/tmp/vantrel-load-memory-XXXXXX";
-    if (!mkdtemp(folder)) {
-        std::perror("mkdtemp");
-        return 1;
-    }
     const std::vector<std::string> all = preset_categories();
     const shape shapes[] = {
         {"nothing but the general section", [] { return head + "</PROJECT>\n"; }},
+        // TinyXML's document: about 130 bytes an attribute, and a value of
+        // more than 15 characters takes a block of its own.
         {"128 attributes an element, 1-character values", [] { return attribute_file("X", 128, 1); }},
         {"128 attributes an element, 15-character values", [] { return attribute_file("X", 128, 15); }},
         {"128 attributes an element, 24-character values", [] { return attribute_file("X", 128, 24); }},
         {"128 attributes an element, 26-character values", [] { return attribute_file("X", 128, 26); }},
         {"128 attributes an element, 40-character values", [] { return attribute_file("X", 128, 40); }},
         {"20 attributes an element, 24-character values", [] { return attribute_file("X", 20, 24); }},
-        {"DC feed presets of 20 unknown attributes, 24-character values",
-         [] { return attribute_file("DC_Feed", 20, 24); }},
-        {"DC feed presets of 128 unknown attributes, 24-character values",
-         [] { return attribute_file("DC_Feed", 128, 24); }},
         {"comments of 640 characters", [] { return node_file("<!--" + std::string(633, 'c') + "-->", 1); }},
         {"texts of 1280 characters broken by comments",
          [] { return node_file(std::string(1273, 't') + "<!---->", 2); }},
+        // A preset object each, and a note for the log of each value the
+        // load takes from elsewhere than the file, which names the preset.
         {"empty DC feed presets, short names", [] { return empty_preset_file("DC_Feed", 6); }},
-        {"empty DC feed presets, 256-character names", [] { return empty_preset_file("DC_Feed", 256); }},
         {"empty ringing presets, short names", [] { return empty_preset_file("Ringing", 6); }},
         {"empty ringing presets, 256-character names", [] { return empty_preset_file("Ringing", 256); }},
         {"ringing presets, every value replaced, short names, 1-letter values",
          [] { return replaced_values_file("Ringing", 6, 1); }},
-        {"ringing presets, every value replaced, short names, 41-letter values",
-         [] { return replaced_values_file("Ringing", 6, 41); }},
-        {"ringing presets, every value replaced, 256-character names, 1-letter values",
-         [] { return replaced_values_file("Ringing", 256, 1); }},
         {"ringing presets, every value replaced, 256-character names, 41-letter values",
          [] { return replaced_values_file("Ringing", 256, 41); }},
-        {"DC feed presets, every value replaced, 256-character names, 1-letter values",
-         [] { return replaced_values_file("DC_Feed", 256, 1); }},
         {"tone presets, every value replaced, 256-character names, 1-letter values",
          [] { return replaced_values_file("Tone", 256, 1); }},
-        {"empty impedance presets, 256-character names", [] { return empty_preset_file("Impedance", 256); }},
-        {"empty voice-DAA hybrid presets, 256-character names",
-         [] { return empty_preset_file("Vdaa_Hybrid", 256); }},
+        {"DC feed presets, every value replaced, short names, 1-letter values",
+         [] { return replaced_values_file("DC_Feed", 6, 1); }},
+        {"DC feed presets, every value replaced, 256-character names, 1-letter values",
+         [] { return replaced_values_file("DC_Feed", 256, 1); }},
+        {"DC feed presets, every value replaced, 256-character names, 9-letter values",
+         [] { return replaced_values_file("DC_Feed", 256, 9); }},
         {"saved: 99,900 DC feed presets", [] { return saved_project(99900, {"DC_Feed"}, 0); }},
         {"saved: 99,900 DC feed presets, 63-character names", [] { return saved_project(99900, {"DC_Feed"}, 63); }},
         {"saved: 99,900 presets of every category", [&all] { return saved_project(99900, all, 0); }},
     };
-    std::printf("%-66s %9s %8s %9s %8s %s\n", "shape", "file MB", "result", "peak MB", "x file", "notes");
+    if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
+        const std::size_t line = std::strtoul(argv[2], nullptr, 10);
+        if (line < 1 || line > std::size(shapes))
+            return 1;
+        std::ofstream(argv[3], std::ios::binary) << shapes[line - 1].make();
+        return 0;
+    }
+
+    char folder[] = "/tmp/vantrel-load-memory-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    std::printf("%-78s %8s %8s %8s %7s %s\n", "shape", "file MB", "result", "peak MB", "x file", "notes");
     for (const shape& s : shapes) {
         const std::string path = std::string(folder) + "/shape.xml";
         {
@@ -265,7 +272,8 @@ int main(int argc, char** argv)
         if (run)
             pclose(run);
         const double peak = static_cast<double>(peak_kib) / 1024;
-        std::printf("%-66s %9.1f %8s %9.0f %8.1f %zu\n", s.name, megabytes, status, peak, peak / megabytes, notes);
+        const std::string times = megabytes >= 0.1 ? std::to_string(static_cast<int>(peak / megabytes + 0.5)) : "-";
+        std::printf("%-78s %8.1f %8s %8.0f %7s %zu\n", s.name, megabytes, status, peak, times.c_str(), notes);
         std::fflush(stdout);
         std::remove(path.c_str());
     }
