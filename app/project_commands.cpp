@@ -121,14 +121,17 @@ void report_write_failure(const project_command_context& context, const std::str
 }
 
 // All of `files` or none of them. A write waits (up to ten seconds) while
-// another window or program of this tool writes the same set.
+// another window or program of this tool writes the same set; after a
+// moment of that the progress dialog says what it waits for.
 bool write_or_report(const project_command_context& context, const std::vector<file_to_write>& files)
 {
     std::string error;
     bool written = false;
     {
         wxBusyCursor busy;
-        written = write_files_whole(files, &error);
+        slow_work_progress progress(context.parent, "Writing Files",
+                                    "Waiting for another save or generation into the same folder ...");
+        written = write_files_whole(files, &error, default_busy_wait, [&progress] { progress.tick(); });
     }
     if (written)
         return true;

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <tuple>
@@ -184,6 +187,107 @@ bool can_give_owner(const struct stat& st)
     return ::geteuid() == 0 || (st.st_uid == ::geteuid() && in_my_groups(st.st_gid));
 }
 
+// Whether the process holds the capability `which` (root does, unless it
+// gave it up).
+bool has_capability(int which)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return ::geteuid() == 0;
+    return (data[which / 32].effective >> (which % 32)) & 1;
+}
+
+// The mode bits a write into the file clears, as the kernel clears them for
+// a writer without the privilege to keep them: setuid always; setgid where
+// the group may run the file, or the writer is not in its group.
+mode_t cleared_by_a_write(const struct stat& st)
+{
+    if (has_capability(CAP_FSETID))
+        return 0;
+    mode_t cleared = st.st_mode & S_ISUID;
+    if ((st.st_mode & S_ISGID) && ((st.st_mode & S_IXGRP) || !in_my_groups(st.st_gid)))
+        cleared |= S_ISGID;
+    return cleared;
+}
+
+// The mode bits the user may give the file: only its owner (or root) may
+// change its mode, and the kernel drops setgid, without a word, from a mode
+// given by a user outside the file's group.
+mode_t settable_bits(const struct stat& st)
+{
+    if (st.st_uid != ::geteuid() && !has_capability(CAP_FOWNER))
+        return 0;
+    return in_my_groups(st.st_gid) || has_capability(CAP_FSETID) ? 07777 : 07777 & ~S_ISGID;
+}
+
+// "setuid", "setgid and sticky", ...
+std::string bits_named(mode_t bits)
+{
+    std::vector<const char*> names;
+    if (bits & S_ISUID)
+        names.push_back("setuid");
+    if (bits & S_ISGID)
+        names.push_back("setgid");
+    if (bits & S_ISVTX)
+        names.push_back("sticky");
+    if (bits & 0777)
+        names.push_back("permission bits");
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+std::string group_named(gid_t gid)
+{
+    std::vector<char> buffer(4096);
+    struct group entry {};
+    struct group* found = nullptr;
+    while (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    return found && found->gr_name ? found->gr_name : std::to_string(gid);
+}
+
+std::string octal(mode_t mode)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04o", static_cast<unsigned>(mode & 07777));
+    return digits;
+}
+
+// Why the write would leave the file without a mode bit that the user
+// could not set again, in place (where the write clears some) or by a
+// rename (where a new file is given every bit); "" when it would not.
+std::string bits_a_write_would_lose(const struct stat& st, bool in_place)
+{
+    const mode_t at_stake = in_place ? cleared_by_a_write(st) : st.st_mode & 07777;
+    const mode_t lost = at_stake & ~settable_bits(st);
+    if (lost == 0)
+        return std::string();
+    if (settable_bits(st) == 0)
+        return "it is another user's file with " + bits_named(lost) +
+               " set, which a write would clear and only its owner could set again";
+    return "it is setgid for the group " + group_named(st.st_gid) + ", which this user is not in: " +
+           (in_place ? "a write would clear setgid, and only a member of that group could set it again"
+                     : "a new file could not be given setgid, which only a member of that group may set");
+}
+
+// The first part of `folder` (a path ending in "/") that is there but is no
+// folder, and what it is; "" when there is none.
+std::string part_that_is_no_folder(const std::string& folder)
+{
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        struct stat st {};
+        if (::stat(part.c_str(), &st) != 0)
+            return std::string();
+        if (!S_ISDIR(st.st_mode))
+            return part + (S_ISREG(st.st_mode) ? " is a file, not a folder" : " is not a folder");
+    }
+    return std::string();
+}
+
 // Root may write any file, so a file without any write bit counts as one
 // that someone meant to keep. A file is written in place where a rename
 // would split its hard links or change its owner; a rename needs a folder
@@ -194,9 +298,13 @@ bool check(target& t, std::string* error)
         return fail(error, "no file name", ENOENT);
     struct stat folder {};
     if (::stat(folder_to_open(t.path).c_str(), &folder) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
+        const int code = errno;
+        const std::string file_part = code == ENOTDIR ? part_that_is_no_folder(folder_of(t.path)) : std::string();
+        if (!file_part.empty())
+            return refuse(error, "cannot write " + t.given + ": " + file_part);
+        if (code == ENOENT || code == ENOTDIR)
             return refuse(error, "cannot write " + t.given + ": " + shown_folder(t.path) + " does not exist");
-        return fail(error, "cannot write " + t.given + ": " + shown_folder(t.path) + " cannot be reached", errno);
+        return fail(error, "cannot write " + t.given + ": " + shown_folder(t.path) + " cannot be reached", code);
     }
     if (t.exists) {
         if (S_ISDIR(t.st.st_mode))
@@ -206,13 +314,9 @@ bool check(target& t, std::string* error)
         if ((t.st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, t.path.c_str(), W_OK, AT_EACCESS) != 0)
             return refuse(error, t.given + " is read-only");
         t.in_place = t.st.st_nlink > 1 || !can_give_owner(t.st);
-        // Such a file's owner could set the bits again; nobody else can.
-        const mode_t mode = t.st.st_mode;
-        const bool write_clears_bits = (mode & S_ISUID) || ((mode & S_ISGID) && (mode & S_IXGRP));
-        if (t.in_place && write_clears_bits && ::geteuid() != 0 && t.st.st_uid != ::geteuid())
-            return refuse(error, "cannot write " + t.given +
-                                     ": it is another user's file with setuid or setgid set, which a write would "
-                                     "clear and only its owner could set again");
+        const std::string lost = bits_a_write_would_lose(t.st, t.in_place);
+        if (!lost.empty())
+            return refuse(error, "cannot write " + t.given + ": " + lost);
     }
     if (!t.in_place && ::faccessat(AT_FDCWD, folder_to_open(t.path).c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         if (errno == EROFS)
@@ -300,35 +404,113 @@ bool create_temporary(const target& t, staged_file& staged, std::string* error)
     return fail(error, "cannot create a temporary file in " + shown_folder(t.path) + " for " + t.given, EEXIST);
 }
 
-// The target's access list, as the kernel stores it; empty when it has none
-// (or its file system keeps none).
-bool read_acl(const std::string& path, std::vector<char>& acl, std::string* error, const std::string& given)
+// The value of the extended attribute `name` of `path` (the access list
+// too, as the kernel stores it); false with `errno` set when it cannot be
+// read (ENODATA: it has none).
+bool read_attribute(const std::string& path, const char* name, std::vector<char>& value)
 {
-    acl.clear();
     for (;;) {
-        const ssize_t size = ::getxattr(path.c_str(), acl_attribute, nullptr, 0);
+        const ssize_t size = ::getxattr(path.c_str(), name, nullptr, 0);
         if (size < 0)
-            return errno == ENODATA || errno == ENOTSUP ||
-                   fail(error, "cannot read the access list of " + given, errno);
-        acl.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::getxattr(path.c_str(), acl_attribute, acl.data(), acl.size());
+            return false;
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::getxattr(path.c_str(), name, value.data(), value.size());
         if (got >= 0) {
-            acl.resize(static_cast<std::size_t>(got));
+            value.resize(static_cast<std::size_t>(got));
             return true;
         }
         if (errno != ERANGE) // else it grew meanwhile
-            return fail(error, "cannot read the access list of " + given, errno);
+            return false;
     }
 }
 
+// The target's access list; empty when it has none (or its file system
+// keeps none).
+bool read_acl(const std::string& path, std::vector<char>& acl, std::string* error, const std::string& given)
+{
+    if (read_attribute(path, acl_attribute, acl))
+        return true;
+    acl.clear();
+    return errno == ENODATA || errno == ENOTSUP || fail(error, "cannot read the access list of " + given, errno);
+}
+
+// The names of the target's extended attributes that the user may see.
+bool attribute_names(const std::string& path, std::vector<std::string>& names, std::string* error,
+                     const std::string& given)
+{
+    names.clear();
+    std::vector<char> list;
+    for (;;) {
+        const ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP || fail(error, "cannot list the extended attributes of " + given, errno);
+        list.resize(static_cast<std::size_t>(size));
+        const ssize_t got = ::listxattr(path.c_str(), list.data(), list.size());
+        if (got >= 0) {
+            list.resize(static_cast<std::size_t>(got));
+            break;
+        }
+        if (errno != ERANGE)
+            return fail(error, "cannot list the extended attributes of " + given, errno);
+    }
+    // Names, each ended by a NUL.
+    for (std::size_t at = 0; at < list.size();) {
+        const std::string name(list.data() + at, ::strnlen(list.data() + at, list.size() - at));
+        if (!name.empty())
+            names.push_back(name);
+        at += name.size() + 1;
+    }
+    return true;
+}
+
+// Gives the temporary the target's extended attributes: every one in the
+// user's own namespace ("user.") or it fails; of the others (kept by the
+// system or a security module) those the user may set, the rest are left
+// out without failing. The access list is given apart, and file
+// capabilities are not given: a write of a file drops them.
+bool give_attributes(const target& t, int fd, std::string* error)
+{
+    std::vector<std::string> names;
+    if (!attribute_names(t.path, names, error, t.given))
+        return false;
+    std::vector<char> value;
+    for (const std::string& name : names) {
+        if (name == acl_attribute || name == "security.capability")
+            continue;
+        const bool users = name.compare(0, 5, "user.") == 0;
+        if (!read_attribute(t.path, name.c_str(), value)) {
+            if (errno == ENODATA || !users)
+                continue;
+            return fail(error, "cannot read the extended attribute " + name + " of " + t.given, errno);
+        }
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0 &&
+            (users || (errno != EPERM && errno != EACCES && errno != ENOTSUP)))
+            return fail(error, "cannot give the new " + t.given + " its extended attribute " + name, errno);
+    }
+    return true;
+}
+
+// The mode the file has now, to check what a change of mode gave: the
+// kernel drops, without failing, a bit it does not let the user set.
+bool mode_now(int fd, mode_t& mode)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    mode = st.st_mode & 07777;
+    return true;
+}
+
 // Gives the temporary who may use the target: owner and group first (a
-// change of owner clears setuid and setgid), then the access list, then
-// every mode bit, which also sets the list's mask to the group bits it
-// already shows.
+// change of owner clears setuid and setgid), then its extended attributes
+// and access list, then every mode bit, which also sets the list's mask to
+// the group bits it already shows; and checks that every bit was given.
 bool give_permissions(const target& t, int fd, std::string* error)
 {
     if ((t.st.st_uid != ::geteuid() || t.st.st_gid != ::getegid()) && ::fchown(fd, t.st.st_uid, t.st.st_gid) != 0)
         return fail(error, "cannot give the new " + t.given + " its owner and group", errno);
+    if (!give_attributes(t, fd, error))
+        return false;
     std::vector<char> acl;
     if (!read_acl(t.path, acl, error, t.given))
         return false;
@@ -339,8 +521,14 @@ bool give_permissions(const target& t, int fd, std::string* error)
         // One inherited from the folder's default list.
         return fail(error, "cannot give the new " + t.given + " its permissions", errno);
     }
-    if (::fchmod(fd, t.st.st_mode & 07777) != 0)
+    const mode_t wanted = t.st.st_mode & 07777;
+    mode_t given = 0;
+    if (::fchmod(fd, wanted) != 0 || !mode_now(fd, given))
         return fail(error, "cannot give the new " + t.given + " its permissions", errno);
+    if (given != wanted)
+        return refuse(error, "cannot write " + t.given + ": the new file would get mode " + octal(given) +
+                                 " instead of " + octal(wanted) + " (this user may not set its " +
+                                 bits_named(wanted ^ given) + ")");
     return true;
 }
 
@@ -373,7 +561,7 @@ void discard(std::vector<staged_file>& staged, std::size_t first_to_remove)
 
 // Takes an exclusive lock on `fd`, waiting up to `wait` while another holds
 // it. A file system without locks counts as locked: the write goes on.
-bool lock_within(int fd, std::chrono::milliseconds wait)
+bool lock_within(int fd, std::chrono::milliseconds wait, const write_waiting& waiting)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     auto pause = std::chrono::milliseconds(1);
@@ -387,6 +575,8 @@ bool lock_within(int fd, std::chrono::milliseconds wait)
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline)
             return false;
+        if (waiting)
+            waiting();
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
@@ -411,8 +601,8 @@ struct held_files {
 // Locks the folders of the targets, each once, in one order for every
 // writer, so two writers never wait for each other in a circle. A folder
 // that cannot be opened is not locked.
-bool lock_folders(const std::vector<target>& targets, std::chrono::milliseconds wait, held_files& held,
-                  std::string* error)
+bool lock_folders(const std::vector<target>& targets, std::chrono::milliseconds wait, const write_waiting& waiting,
+                  held_files& held, std::string* error)
 {
     struct folder {
         dev_t dev;
@@ -437,7 +627,7 @@ bool lock_folders(const std::vector<target>& targets, std::chrono::milliseconds 
     std::sort(folders.begin(), folders.end(),
               [](const folder& a, const folder& b) { return std::tie(a.dev, a.ino) < std::tie(b.dev, b.ino); });
     for (const folder& f : folders)
-        if (!lock_within(f.fd, wait))
+        if (!lock_within(f.fd, wait, waiting))
             return refuse(error, "cannot write " + f.first->given + ": another save or generation is writing into " +
                                      shown_folder(f.first->path) + " (waited " + waited(wait) + "); try again");
     return true;
@@ -453,7 +643,7 @@ struct in_place_file {
     bool written = false;
 };
 
-bool open_in_place(in_place_file& f, std::chrono::milliseconds wait, std::string* error)
+bool open_in_place(in_place_file& f, std::chrono::milliseconds wait, const write_waiting& waiting, std::string* error)
 {
     const target& t = *f.t;
     // Non-blocking: a pipe put in its place meanwhile is refused, not waited on.
@@ -463,7 +653,7 @@ bool open_in_place(in_place_file& f, std::chrono::milliseconds wait, std::string
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return refuse(error, t.given + " is not a plain file");
-    if (!lock_within(f.fd, wait))
+    if (!lock_within(f.fd, wait, waiting))
         return refuse(error, "cannot write " + t.given + ": another save is writing it (waited " + waited(wait) +
                                  "); try again");
     if (!read_all(f.fd, f.old_text))
@@ -491,12 +681,22 @@ bool write_in_place(in_place_file& f, std::string* error)
     }
     if (put_text(f.fd, contents)) {
         f.written = true;
-        // A write by anyone but root clears setuid (and setgid on a
-        // group-executable file); the owner sets them again.
-        struct stat st {};
-        if (::fstat(f.fd, &st) == 0 && (st.st_mode & 07777) != (f.t->st.st_mode & 07777) &&
-            ::fchmod(f.fd, f.t->st.st_mode & 07777) != 0)
+        // The write cleared setuid or setgid, which the check before it
+        // found the user may set again; what was given is checked all the
+        // same, since the kernel drops a bit it does not allow without a
+        // word.
+        const mode_t wanted = f.t->st.st_mode & 07777;
+        mode_t now = wanted;
+        if (!mode_now(f.fd, now) || (now != wanted && (::fchmod(f.fd, wanted) != 0 || !mode_now(f.fd, now))))
             return fail(error, "cannot give " + given + " its permissions again after writing it", errno);
+        if (now != wanted) {
+            const std::string why = "cannot write " + given + ": the write cleared its " + bits_named(wanted ^ now) +
+                                    ", which this user may not set again (its mode is now " + octal(now) +
+                                    ", was " + octal(wanted) + ")";
+            f.written = !put_text(f.fd, f.old_text);
+            return refuse(error, why + (f.written ? "; its old text could not be put back either"
+                                                  : "; its old text was put back"));
+        }
         return true;
     }
     const int code = errno;
@@ -580,15 +780,15 @@ std::string temporary_prefix(const std::string& file_name)
     return "." + hash_text(file_name) + temporary_tag;
 }
 
-bool write_files_whole(const std::vector<file_to_write>& files, std::string* error,
-                       std::chrono::milliseconds busy_wait)
+bool write_files_whole(const std::vector<file_to_write>& files, std::string* error, std::chrono::milliseconds busy_wait,
+                       const write_waiting& waiting)
 {
     std::vector<target> targets;
     if (!examine(files, targets, error))
         return false;
     held_files folder_locks;
     if (files.size() > 1) {
-        if (!lock_folders(targets, busy_wait, folder_locks, error))
+        if (!lock_folders(targets, busy_wait, waiting, folder_locks, error))
             return false;
         // As the files are now that no other write of the set is under way.
         if (!examine(files, targets, error))
@@ -618,7 +818,7 @@ bool write_files_whole(const std::vector<file_to_write>& files, std::string* err
             f.old_text = in_place[k - 1].old_text;
             continue;
         }
-        const bool opened = open_in_place(f, busy_wait, error);
+        const bool opened = open_in_place(f, busy_wait, waiting, error);
         if (f.fd >= 0)
             in_place_fds.fds.push_back(f.fd);
         if (!opened)
@@ -651,7 +851,7 @@ bool write_files_whole(const std::vector<file_to_write>& files, std::string* err
 }
 
 bool write_file_whole(const std::string& path, const std::string& contents, std::string* error,
-                      std::chrono::milliseconds busy_wait)
+                      std::chrono::milliseconds busy_wait, const write_waiting& waiting)
 {
-    return write_files_whole({{path, contents}}, error, busy_wait);
+    return write_files_whole({{path, contents}}, error, busy_wait, waiting);
 }

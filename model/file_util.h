@@ -9,14 +9,19 @@
 //     chain of links) gets the new text, its temporary lives beside that
 //     file, and the link stays a link.
 // (3) A file that exists keeps who may use it: its owner and group, all of
-//     its mode bits (setuid, setgid and sticky too) and its access control
-//     list. A new file gets what a plain new file gets in its folder (the
-//     umask, or the folder's default access control list).
+//     its mode bits (setuid, setgid and sticky too), its access control
+//     list and its other extended attributes (every "user." one; of the
+//     system's and security modules' own, those the user may set). A new
+//     file gets what a plain new file gets in its folder (the umask, or the
+//     folder's default access control list). The mode is checked after
+//     every change of it: the kernel drops, without failing, a bit the
+//     user may not set.
 // (4) A file that nobody may write (no write bit at all, so also when run as
 //     root), one the user may not write, a folder and anything else that is
 //     no plain file is refused before anything is written, and so is a file
-//     in a folder that does not exist or (for a rename) that the user may
-//     not write; the message names the file or the folder and the reason.
+//     in a folder that does not exist (or below a file) or (for a rename)
+//     that the user may not write; the message names the file or the folder
+//     and the reason.
 // (5) No temporary outlives the next successful write of the same file. A
 //     temporary is named after its file (".api_config.xml.vantrel-tmp-" and
 //     six random characters), is held locked while it is written, and one
@@ -32,28 +37,40 @@
 //     reserved, and the old text is read and kept until the new one is on
 //     disk; a failed write puts it back. Only a kill during such a write can
 //     leave a mix of both. The file is locked while it is written, so two
-//     such writes of one file never interleave. Another user's file with
-//     setuid or setgid set is refused: the write would clear them.
+//     such writes of one file never interleave. The kernel clears setuid,
+//     and setgid where the group may run the file or the writer is not in
+//     its group, on a write by anyone but root; a file is refused before
+//     anything is written where the user could not set such a bit again:
+//     another user's file, or the user's own setgid file of a group the
+//     user is not in.
 // (7) Files written together (a header and its source) are written under a
 //     lock on each of their folders, so two such writes at once (two windows
 //     generating into one folder) never leave the files of one beside those
-//     of the other: the second waits for the first, up to `busy_wait`, and
-//     then fails saying that the folder is busy. A kill between the renames
+//     of the other: the second waits for the first, up to `busy_wait`
+//     (telling `waiting` as it waits), and then fails saying that the
+//     folder is busy. A kill between the renames
 //     of one write can still leave the set mixed. A folder the user cannot
 //     open, or on a file system without locks, is written unlocked.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 // How long a write waits for another write of the same files to end.
 inline constexpr std::chrono::milliseconds default_busy_wait{10000};
 
+// Called often while a write waits for another write of the same files to
+// end (up to `busy_wait`), and not otherwise: a window can show that the
+// work goes on.
+using write_waiting = std::function<void()>;
+
 // Writes `contents` to `path` as promised above. On failure the target is
 // untouched, false is returned and `error` (optional) says why.
 bool write_file_whole(const std::string& path, const std::string& contents, std::string* error,
-                      std::chrono::milliseconds busy_wait = default_busy_wait);
+                      std::chrono::milliseconds busy_wait = default_busy_wait,
+                      const write_waiting& waiting = nullptr);
 
 struct file_to_write {
     std::string path;
@@ -66,7 +83,8 @@ struct file_to_write {
 // target or a failed write leaves every target untouched and no temporary
 // behind.
 bool write_files_whole(const std::vector<file_to_write>& files, std::string* error,
-                       std::chrono::milliseconds busy_wait = default_busy_wait);
+                       std::chrono::milliseconds busy_wait = default_busy_wait,
+                       const write_waiting& waiting = nullptr);
 
 // The name of the temporaries of the file `file_name` (no folder), without
 // their six random characters: ".<file_name>.vantrel-tmp-", or, for a name

@@ -65,10 +65,12 @@ inline constexpr std::size_t most_nodes = 100000;
 // elements full of one-letter attributes (128 to each, up to the node
 // limit) would take 1.8 GB.
 inline constexpr std::size_t most_attributes_in_file = 2000000;
-// A file's text, a copy TinyXML keeps of a comment or a text: with the
-// limits above, a load's memory stays within a few times this. The largest
-// project the tool saves, 99,900 presets, is about 13 MB (28 MB all DC
-// feed).
+// A file's text, a copy TinyXML keeps of a comment or a text. With the
+// limits above a load takes at most about 1 GB, for a file of presets whose
+// every value is replaced and noted with the preset's name; one dense with
+// attributes at most 420 MB (bench/load_memory.cpp measures each shape).
+// The largest project the tool saves, 99,900 presets, is about 13 MB (28 MB
+// all DC feed).
 inline constexpr std::size_t largest_file_bytes = 64u << 20;
 // Deeper than any file this tool writes (four levels) by far; TinyXML's
 // recursive parser would overflow the stack on a file nested a hundred

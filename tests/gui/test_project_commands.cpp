@@ -20,11 +20,16 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <thread>
 #include <tuple>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -412,6 +417,45 @@ TEST_F(project_commands, generation_writes_beside_the_chosen_header_even_in_a_do
     EXPECT_NE(header.find("#ifndef LV6451X_CONSTANTS_H\r\n"), std::string::npos);
     EXPECT_NE(read_text(path("out.hw/v.h")).find("#ifndef VDAA_CONSTANTS_H\r\n"), std::string::npos);
     EXPECT_NE(read_text(path("out.hw/v.c")).find("Vdaa_General_Configuration"), std::string::npos);
+}
+
+// A generation waits while another one writes into its folder (another
+// window, a script) and shows the progress dialog meanwhile; one that need
+// not wait shows nothing.
+TEST_F(project_commands, a_generation_waiting_for_its_folder_shows_a_progress_dialog)
+{
+    start(0);
+    const std::chrono::milliseconds moment = slow_work_progress::a_moment;
+    slow_work_progress::a_moment = std::chrono::milliseconds(0);
+    for (bool other_writer : {false, true}) {
+        SCOPED_TRACE(other_writer);
+        fs::remove(path("a.c"));
+        fs::remove(path("a.h"));
+        // Another writer of the folder's set holds its lock for a while.
+        const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(folder, 0);
+        if (other_writer) {
+            ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+        }
+        std::thread ends([folder] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            ::close(folder);
+        });
+        progress_dialogs_seen seen;
+        dialogs.paths = {path("a.h")};
+        clear_log();
+        send_command(frame, ID_GENERATE_SOURCE);
+        ends.join();
+        run_idle();
+        EXPECT_EQ(seen.messages,
+                  other_writer ? std::vector<std::string>{"Writing Files: Waiting for another save or generation into "
+                                                          "the same folder ..."}
+                               : std::vector<std::string>{});
+        EXPECT_TRUE(open_windows<wxGenericProgressDialog>(closed_windows::pending_delete).empty());
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(listing(dir), "a.c\na.h\n");
+    }
+    slow_work_progress::a_moment = moment;
 }
 
 TEST_F(project_commands, ending_early_writes_nothing)

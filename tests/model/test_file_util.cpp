@@ -12,11 +12,14 @@
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <map>
 #include <set>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -45,13 +48,56 @@ int rename(const char* from, const char* to) noexcept
 
 namespace {
 
+// Whether every folder above `path` that is there lets others through.
+bool others_reach(const fs::path& path)
+{
+    for (fs::path part = fs::absolute(path); part != part.root_path(); part = part.parent_path()) {
+        struct stat st {};
+        if (::stat(part.c_str(), &st) == 0 && !(st.st_mode & S_IXOTH))
+            return false;
+    }
+    return true;
+}
+
+// The folder the tests work in. Run as root, the rows written by another
+// user need one that user can reach: where the work folder lies below a
+// folder closed to others (a checkout below /root), one under /tmp, made
+// once a run and removed with what it holds when the run ends.
+fs::path work_folder()
+{
+    static const struct base {
+        fs::path path = TEST_WORK_DIR;
+        bool made = false;
+        base()
+        {
+            if (::geteuid() != 0 || others_reach(path))
+                return;
+            char pattern[] = "/tmp/vantrel-file-util-XXXXXX";
+            if (!::mkdtemp(pattern))
+                return;
+            path = pattern;
+            made = true;
+            ::chmod(pattern, 0755);
+        }
+        ~base()
+        {
+            std::error_code ignored;
+            if (made)
+                fs::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path;
+}
+
 class file_util_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::path(TEST_WORK_DIR) / "file_util";
+        dir_ = work_folder() / "file_util";
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
     }
 
     static std::string read(const fs::path& path)
@@ -610,11 +656,29 @@ TEST_F(file_util_test, a_folder_default_access_list_applies_to_new_files_only)
 
 constexpr uid_t other_user = 65534; // "nobody"
 constexpr uid_t file_owner = 4321;
+constexpr gid_t other_group = 4322; // no user's here
 
-// Runs `work` in a child process as the user `other_user` and returns what
-// it reported; "unreachable" when that user cannot reach `folder`.
-std::string as_other_user(const fs::path& folder, const std::function<std::string()>& work)
+// Who runs a write: the test itself, `other_user` (without any other group),
+// or root without the privilege to keep and set setgid for a group it is
+// not in (CAP_FSETID), as in a container that dropped it.
+enum class writer { self, other_user, root_without_fsetid };
+
+bool drop_capability(int which)
 {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    data[which / 32].effective &= ~(1u << (which % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Runs `work` as `who` (in a child process, but for `self`) and returns
+// what it reported; "unreachable" when that user cannot reach `folder`.
+std::string as_writer(writer who, const fs::path& folder, const std::function<std::string()>& work)
+{
+    if (who == writer::self)
+        return work();
     int ends[2];
     if (::pipe(ends) != 0)
         return "no pipe";
@@ -624,8 +688,11 @@ std::string as_other_user(const fs::path& folder, const std::function<std::strin
     if (child == 0) {
         ::close(ends[0]);
         std::string report;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(other_user) != 0 || ::setuid(other_user) != 0)
+        if (who == writer::other_user &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(other_user) != 0 || ::setuid(other_user) != 0))
             report = "cannot become the other user";
+        else if (who == writer::root_without_fsetid && !drop_capability(CAP_FSETID))
+            report = "cannot give up CAP_FSETID";
         else if (::access(folder.c_str(), X_OK) != 0)
             report = "unreachable";
         else
@@ -644,29 +711,57 @@ std::string as_other_user(const fs::path& folder, const std::function<std::strin
     return report;
 }
 
+std::string as_other_user(const fs::path& folder, const std::function<std::string()>& work)
+{
+    return as_writer(writer::other_user, folder, work);
+}
+
 std::string write_report(const fs::path& path, const std::string& text)
 {
     std::string error;
     return write_file_whole(path.string(), text, &error) ? "written" : "refused: " + error;
 }
 
+// A group's name as messages give it.
+std::string group_name(gid_t gid)
+{
+    const group* entry = ::getgrgid(gid);
+    return entry ? entry->gr_name : std::to_string(gid);
+}
+
 // Each row: a file that a rename would split from its other names or hand
 // over to the writer is written in place (the same file, every name sees
-// the new text, owner and mode kept); root in a sticky folder may replace
-// another user's file and keeps its owner.
+// the new text, owner, group and mode kept); root in a sticky folder may
+// replace another user's file and keeps its owner. Where a write would
+// leave the file without a setuid or setgid bit that the writer cannot set
+// again (the kernel clears them on a write, and drops setgid from a mode
+// given by anyone outside the file's group), nothing is written and the
+// file keeps its text and its mode.
 TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
 {
     const fs::path other = dir_ / "elsewhere";
     fs::create_directories(other);
+    // A file of `owner` and `group` in `other`, which is shared (0777) or
+    // also sticky.
+    auto theirs = [&](const char* name, uid_t owner, gid_t group, mode_t mode, bool sticky) {
+        fs::permissions(other, fs::perms::all | (sticky ? fs::perms::sticky_bit : fs::perms::none));
+        write_plain(other / name, "old", mode);
+        EXPECT_EQ(::chown((other / name).c_str(), owner, group), 0);
+        EXPECT_EQ(::chmod((other / name).c_str(), mode), 0); // a change of owner clears setuid and setgid
+        return other / name;
+    };
+    const std::string not_in_group = "it is setgid for the group " + group_name(other_group) +
+                                     ", which this user is not in: a write would clear setgid, and only a member of "
+                                     "that group could set it again";
     struct row {
         const char* name;
         bool needs_root;
         std::function<fs::path()> make; // the name to write
         std::vector<fs::path> names;    // every name of the file
-        bool by_other_user;
+        writer by;
         bool same_file; // written in place
         uid_t owner;
-        const char* refusal = nullptr; // the reason, when it is not written
+        std::string refusal = ""; // the reason, when it is not written
     };
     const row rows[] = {
         {"a second hard link", false,
@@ -675,7 +770,7 @@ TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
              fs::create_hard_link(dir_ / "a.xml", dir_ / "b.xml");
              return dir_ / "a.xml";
          },
-         {dir_ / "a.xml", dir_ / "b.xml"}, false, true, ::geteuid()},
+         {dir_ / "a.xml", dir_ / "b.xml"}, writer::self, true, ::geteuid()},
         {"a hard link in another folder, through a symbolic link", false,
          [&] {
              write_plain(dir_ / "a.xml", "old", 0600);
@@ -683,51 +778,73 @@ TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
              fs::create_symlink("elsewhere/b.xml", dir_ / "link.xml");
              return dir_ / "link.xml";
          },
-         {dir_ / "a.xml", other / "b.xml"}, false, true, ::geteuid()},
+         {dir_ / "a.xml", other / "b.xml"}, writer::self, true, ::geteuid()},
         {"another user's file in a sticky folder", true,
-         [&] {
-             fs::permissions(other, fs::perms::all | fs::perms::sticky_bit);
-             write_plain(other / "theirs.xml", "old", 0666);
-             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
-             return other / "theirs.xml";
-         },
-         {other / "theirs.xml"}, true, true, file_owner},
+         [&] { return theirs("theirs.xml", file_owner, file_owner, 0666, true); }, {other / "theirs.xml"},
+         writer::other_user, true, file_owner},
         {"another user's file in a shared folder", true,
-         [&] {
-             fs::permissions(other, fs::perms::all);
-             write_plain(other / "theirs.xml", "old", 0666);
-             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
-             return other / "theirs.xml";
-         },
-         {other / "theirs.xml"}, true, true, file_owner},
+         [&] { return theirs("theirs.xml", file_owner, file_owner, 0666, false); }, {other / "theirs.xml"},
+         writer::other_user, true, file_owner},
         {"a second hard link, setuid and setgid", false,
          [&] {
              write_plain(dir_ / "a.xml", "old", 06750);
              fs::create_hard_link(dir_ / "a.xml", dir_ / "b.xml");
              return dir_ / "a.xml";
          },
-         {dir_ / "a.xml", dir_ / "b.xml"}, false, true, ::geteuid()},
+         {dir_ / "a.xml", dir_ / "b.xml"}, writer::self, true, ::geteuid()},
         // A write would clear the bits, and only the owner could set them
         // again.
         {"another user's setuid file", true,
-         [&] {
-             fs::permissions(other, fs::perms::all);
-             write_plain(other / "theirs.xml", "old", 04777);
-             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
-             EXPECT_EQ(::chmod((other / "theirs.xml").c_str(), 04777), 0);
-             return other / "theirs.xml";
-         },
-         {other / "theirs.xml"}, true, true, file_owner,
-         "it is another user's file with setuid or setgid set, which a write would clear and only its owner could "
-         "set again"},
+         [&] { return theirs("theirs.xml", file_owner, file_owner, 04777, false); }, {other / "theirs.xml"},
+         writer::other_user, true, file_owner,
+         "it is another user's file with setuid set, which a write would clear and only its owner could set again"},
+        {"another user's setgid file of a group the writer is not in, in a sticky folder", true,
+         [&] { return theirs("theirs.xml", file_owner, other_group, 02666, true); }, {other / "theirs.xml"},
+         writer::other_user, true, file_owner,
+         "it is another user's file with setgid set, which a write would clear and only its owner could set again"},
+        {"another user's setgid file that the writer's group may run", true,
+         [&] { return theirs("theirs.xml", file_owner, other_user, 02676, false); }, {other / "theirs.xml"},
+         writer::other_user, true, file_owner,
+         "it is another user's file with setgid set, which a write would clear and only its owner could set again"},
+        // Without group-execute, a writer in the group keeps setgid.
+        {"another user's setgid file of the writer's group", true,
+         [&] { return theirs("theirs.xml", file_owner, other_user, 02666, true); }, {other / "theirs.xml"},
+         writer::other_user, true, file_owner},
+        // The writer cannot give a new file the group: in place.
+        {"the writer's own setgid file of a group the writer is not in", true,
+         [&] { return theirs("mine.xml", other_user, other_group, 02660, false); }, {other / "mine.xml"},
+         writer::other_user, true, other_user, not_in_group},
+        {"the writer's own setuid file of a group the writer is not in", true,
+         [&] { return theirs("mine.xml", other_user, other_group, 04660, false); }, {other / "mine.xml"},
+         writer::other_user, true, other_user},
+        {"the writer's own setgid file of the writer's group", true,
+         [&] { return theirs("mine.xml", other_user, other_user, 02660, false); }, {other / "mine.xml"},
+         writer::other_user, false, other_user},
         {"root and another user's file in a sticky folder", true,
+         [&] { return theirs("theirs.xml", file_owner, file_owner, 0644, true); }, {other / "theirs.xml"},
+         writer::self, false, file_owner},
+        // Root may give any mode, but without CAP_FSETID not setgid for a
+        // group it is not in, to a new file or after a write.
+        {"root without CAP_FSETID, a setgid file of another group", true,
+         [&] { return theirs("theirs.xml", file_owner, other_group, 02660, false); }, {other / "theirs.xml"},
+         writer::root_without_fsetid, false, file_owner,
+         "it is setgid for the group " + group_name(other_group) +
+             ", which this user is not in: a new file could not be given setgid, which only a member of that group "
+             "may set"},
+        {"root without CAP_FSETID, a setgid file of another group with a second hard link", true,
          [&] {
-             fs::permissions(other, fs::perms::all | fs::perms::sticky_bit);
-             write_plain(other / "theirs.xml", "old", 0644);
-             EXPECT_EQ(::chown((other / "theirs.xml").c_str(), file_owner, file_owner), 0);
-             return other / "theirs.xml";
+             const fs::path path = theirs("theirs.xml", file_owner, other_group, 02660, false);
+             fs::create_hard_link(path, other / "also.xml");
+             return path;
          },
-         {other / "theirs.xml"}, false, false, file_owner},
+         {other / "theirs.xml", other / "also.xml"}, writer::root_without_fsetid, true, file_owner, not_in_group},
+        {"root without CAP_FSETID, a setuid file with a second hard link", true,
+         [&] {
+             const fs::path path = theirs("theirs.xml", file_owner, other_group, 04640, false);
+             fs::create_hard_link(path, other / "also.xml");
+             return path;
+         },
+         {other / "theirs.xml", other / "also.xml"}, writer::root_without_fsetid, true, file_owner},
     };
     bool skipped = false;
     for (const row& r : rows) {
@@ -738,24 +855,26 @@ TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
         }
         fs::remove_all(dir_);
         fs::create_directories(other);
+        fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
         const fs::path path = r.make();
         struct stat before {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
-        auto write = [&] { return write_report(path, "new"); };
-        const std::string report = r.by_other_user ? as_other_user(path.parent_path(), write) : write();
+        const std::string report = as_writer(r.by, path.parent_path(), [&] { return write_report(path, "new"); });
         if (report == "unreachable") {
             skipped = true;
             continue;
         }
-        EXPECT_EQ(report, r.refusal ? "refused: cannot write " + path.string() + ": " + r.refusal : "written");
+        EXPECT_EQ(report, r.refusal.empty() ? "written" : "refused: cannot write " + path.string() + ": " + r.refusal);
         for (const fs::path& name : r.names) {
             SCOPED_TRACE(name.string());
             struct stat after {};
             ASSERT_EQ(::stat(name.c_str(), &after), 0);
-            EXPECT_EQ(read(name), r.refusal ? "old" : "new");
-            EXPECT_EQ(after.st_ino == before.st_ino, r.same_file);
+            EXPECT_EQ(read(name), r.refusal.empty() ? "new" : "old");
+            EXPECT_EQ(after.st_ino == before.st_ino, r.same_file || !r.refusal.empty());
             EXPECT_EQ(after.st_nlink, r.names.size());
             EXPECT_EQ(after.st_uid, r.owner);
+            EXPECT_EQ(after.st_gid, before.st_gid);
             EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
         }
         // No temporary is left in either folder.
@@ -766,6 +885,99 @@ TEST_F(file_util_test, files_a_rename_cannot_replace_are_written_in_place)
     if (skipped)
         GTEST_SKIP() << "rows with another user's file need root, and a test folder that user " << other_user
                      << " can reach: not all rows were run";
+}
+
+// The extended attributes of `path` among `names`, with their values.
+std::map<std::string, std::string> attributes_of(const fs::path& path, const std::set<std::string>& names)
+{
+    std::map<std::string, std::string> found;
+    for (const std::string& name : names) {
+        char buffer[256];
+        const ssize_t size = ::getxattr(path.c_str(), name.c_str(), buffer, sizeof buffer);
+        if (size >= 0)
+            found[name] = std::string(buffer, static_cast<std::size_t>(size));
+    }
+    return found;
+}
+
+// A file capability as the kernel stores it: revision 2, CAP_NET_BIND_SERVICE
+// permitted.
+std::string file_capability()
+{
+    std::string bytes;
+    for (std::uint32_t word : {0x02000000u, 1u << 10, 0u, 0u, 0u})
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>((word >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Each row: a save keeps every "user." attribute (any bytes) and those of
+// the system's namespaces that the writer may set; the others it leaves out
+// without failing. A file capability is not kept: a write drops it.
+TEST_F(file_util_test, a_save_keeps_the_extended_attributes_the_writer_may_set)
+{
+    const fs::path shared = dir_ / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all);
+    const fs::path probe = shared / "probe";
+    std::ofstream(probe) << "probe";
+    const bool user_attributes = ::setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0;
+    fs::remove(probe);
+    if (!user_attributes)
+        GTEST_SKIP() << "the file system of " << dir_ << " keeps no extended attributes";
+    const bool root = ::geteuid() == 0;
+    const std::string binary("a\0b\xff", 4);
+    struct row {
+        const char* name;
+        writer by;
+        std::map<std::string, std::string> set;  // before the save (by root where the writer cannot)
+        std::map<std::string, std::string> kept; // after it
+    };
+    std::vector<row> rows = {
+        {"the writer's own attributes", writer::self,
+         {{"user.note", "shared by the lab"}, {"user.binary", binary}},
+         {{"user.note", "shared by the lab"}, {"user.binary", binary}}},
+    };
+    if (root) {
+        rows.push_back({"root keeps the system's namespaces too, but no file capability", writer::self,
+                        {{"user.note", "n"},
+                         {"trusted.vantrel", "t"},
+                         {"security.vantrel", "s"},
+                         {"security.capability", file_capability()}},
+                        {{"user.note", "n"}, {"trusted.vantrel", "t"}, {"security.vantrel", "s"}}});
+        // The other user sees the security attribute but may not set it,
+        // and does not see the trusted one.
+        rows.push_back({"another user's save leaves out what that user may not set", writer::other_user,
+                        {{"user.note", "n"}, {"trusted.vantrel", "t"}, {"security.vantrel", "s"}},
+                        {{"user.note", "n"}}});
+    }
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const fs::path path = shared / "attributes.xml";
+        fs::remove(path);
+        write_plain(path, "old", 0644);
+        if (r.by == writer::other_user) {
+            ASSERT_EQ(::chown(path.c_str(), other_user, other_user), 0);
+        }
+        std::set<std::string> names;
+        for (const auto& [name, value] : r.set) {
+            names.insert(name);
+            ASSERT_EQ(::setxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0), 0)
+                << name << ": " << std::strerror(errno);
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        const std::string report = as_writer(r.by, shared, [&] { return write_report(path, "new"); });
+        ASSERT_NE(report, "unreachable") << "user " << other_user << " cannot reach " << shared;
+        EXPECT_EQ(report, "written");
+        EXPECT_EQ(read(path), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << "replaced by a rename";
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(attributes_of(path, names), r.kept);
+        EXPECT_EQ(names_in(shared), std::set<std::string>{"attributes.xml"});
+    }
 }
 
 // A write in place that fails midway (here the file size limit; a full disk
@@ -903,6 +1115,7 @@ TEST_F(file_util_test, a_set_waits_for_the_write_before_it_then_says_the_folder_
 TEST_F(file_util_test, a_missing_or_read_only_folder_is_named)
 {
     write_plain(dir_ / "plain.txt", "text", 0644);
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0644), 0);
     struct row {
         const char* name;
         fs::path path;
@@ -913,8 +1126,12 @@ TEST_F(file_util_test, a_missing_or_read_only_folder_is_named)
     const row rows[] = {
         {"missing folder", dir_ / "nope" / "p.xml", "the folder " + (dir_ / "nope").string() + " does not exist",
          false},
-        {"a file where a folder should be", dir_ / "plain.txt" / "p.xml",
-         "the folder " + (dir_ / "plain.txt").string() + " does not exist", false},
+        {"a file where its folder should be", dir_ / "plain.txt" / "p.xml",
+         (dir_ / "plain.txt").string() + " is a file, not a folder", false},
+        {"a file where a folder above should be", dir_ / "plain.txt" / "f" / "p.xml",
+         (dir_ / "plain.txt").string() + " is a file, not a folder", false},
+        {"a pipe where a folder above should be", dir_ / "pipe" / "f" / "p.xml",
+         (dir_ / "pipe").string() + " is not a folder", false},
         {"read-only folder, new file", locked / "new.xml", "the folder " + locked.string() + " is read-only", true},
         {"read-only folder, the writer's own file", locked / "mine.xml",
          "the folder " + locked.string() + " is read-only", true},
