@@ -406,9 +406,17 @@ void load_config_file(const project_command_context& context, const wxString& pa
     replace_presets(*tree, result);
     // The general objects were read in place: their windows show the old project.
     close_editors_of(*tree, written_objects::project);
-    // What the load lowered to a limit or chose (which database file), by preset.
-    for (const std::string& note : result.notes)
-        context.log.Line(wxString::FromUTF8(note));
+    // What the load replaced, lowered to a limit or chose (which database
+    // file), a line a preset. A file of thousands of such presets would bury
+    // the log and take minutes to show: the first ones are listed, then
+    // how many more there are.
+    constexpr std::size_t most_note_lines = 1000;
+    for (std::size_t i = 0; i < result.notes.size() && i < most_note_lines; ++i)
+        context.log.Line(wxString::FromUTF8(result.notes[i]));
+    if (result.notes.size() > most_note_lines)
+        context.log.Line(wxString::Format("... and %zu more presets with values the load replaced or chose, not "
+                                          "listed here (those read invalid are shown in red)",
+                                          result.notes.size() - most_note_lines));
     const wxString problem = load_problem(result);
     if (result.general_missing) {
         context.log.Line(wxString(no_general_text));

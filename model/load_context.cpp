@@ -27,6 +27,8 @@ struct open_load {
     std::vector<std::string> noted_attributes; // of the subject
     load_progress progress;
     load_scope::files* files = nullptr;
+    // The note line of the subject, which its later notes join; none yet.
+    std::size_t subject_line = std::string::npos;
 };
 thread_local open_load current;
 
@@ -52,13 +54,24 @@ void load_scope::set_subject(const std::string& subject)
 {
     current.subject = subject;
     current.noted_attributes.clear();
+    current.subject_line = std::string::npos;
 }
 
 void load_note(const std::string& text, const char* attribute)
 {
     if (!current.notes)
         return;
-    current.notes->push_back(current.subject.empty() ? text : current.subject + ": " + text);
+    // One line a subject, its notes joined: a file of many presets, each
+    // with values replaced, costs a line a preset, not one a value.
+    std::vector<std::string>& notes = *current.notes;
+    if (current.subject.empty())
+        notes.push_back(text);
+    else if (current.subject_line < notes.size())
+        notes[current.subject_line] += "; " + text;
+    else {
+        current.subject_line = notes.size();
+        notes.push_back(current.subject + ": " + text);
+    }
     if (attribute)
         current.noted_attributes.push_back(attribute);
 }

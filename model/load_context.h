@@ -33,8 +33,9 @@ public:
     load_scope(const load_scope&) = delete;
     load_scope& operator=(const load_scope&) = delete;
 
-    // What the following notes are about ("DC_Feed LONG_LOOP"); each note
-    // starts with it. "" for none.
+    // What the following notes are about ("DC_Feed LONG_LOOP"): they make
+    // one note that starts with it, each after a "; ". "" for none: each
+    // note stands alone.
     void set_subject(const std::string& subject);
 
     struct files; // what the load has opened and read

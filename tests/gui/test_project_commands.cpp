@@ -718,3 +718,30 @@ TEST_F(project_commands, testin_save_load_and_generate)
                      "09:05:00:  No reading can pass: dcfeed_itip_off_min 99999000 is above dcfeed_itip_off_max 0\r\n");
     EXPECT_TRUE(dialogs.messages.empty());
 }
+
+namespace {
+
+// A file of many presets with replaced values lists the first thousand,
+// a line a preset, then says how many more there are.
+TEST_F(project_commands, a_load_lists_the_first_thousand_presets_with_notes_and_counts_the_rest)
+{
+    start(1);
+    std::string body = "<VANTREL_GENERAL_PARAMETERS/><PCM>";
+    for (int i = 0; i < 1003; ++i)
+        body += "<P" + std::to_string(i) + " format=\"99\"/>";
+    body += "</PCM>";
+    write_text(path("many.xml"), "<?xml version=\"1.0\" ?>\n<PROJECT Generator=\"Vantrel_API_Config_Tool\" "
+                                 "ToolVersion=\"3.0.0\" XML_VERSION=\"7\">" +
+                                     body + "</PROJECT>\n");
+    clear_log();
+    dialogs.paths = {path("many.xml")};
+    send_command(frame, ID_LOAD_CONFIG);
+    const std::string text = log();
+    EXPECT_NE(text.find("PCM P999: format \"99\" replaced by 0\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("PCM P1000:"), std::string::npos);
+    EXPECT_NE(text.find("... and 3 more presets with values the load replaced or chose, not listed here"),
+              std::string::npos)
+        << text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
+}
+
+} // namespace

@@ -350,17 +350,12 @@ TEST_F(load_fixed_point_test, a_load_names_every_value_it_replaces_with_what_the
     const project_load_result result = load_project_text(text, project.description, factory_for(1));
     ASSERT_EQ(result.status, project_load_status::loaded);
     EXPECT_TRUE(result.values_replaced);
+    // One line a preset, naming each value.
     const std::vector<std::string> expected = {
-        "Ringing METRES: ta_en \"Y\" replaced by n",
-        "Ringing METRES: loop_units \"7\" replaced by 1",
-        "Ringing BARE: crest_factor missing, 1.2 used",
-        "Ringing BARE: amp missing, 30 used",
-        "Ringing BARE: freq missing, 14 used",
-        "Ringing BARE: r_ring missing, 100 used",
-        "Ringing BARE: time_on missing, 0.1 used",
-        "Ringing BARE: time_off missing, 0.1 used",
-        "Ringing BARE: max_ren missing, 5 used",
-        "Ringing BARE: r_cpe_max missing, 10 used",
+        "Ringing METRES: ta_en \"Y\" replaced by n; loop_units \"7\" replaced by 1",
+        "Ringing BARE: crest_factor missing, 1.2 used; amp missing, 30 used; freq missing, 14 used; "
+        "r_ring missing, 100 used; time_on missing, 0.1 used; time_off missing, 0.1 used; max_ren missing, 5 "
+        "used; r_cpe_max missing, 10 used",
         "Impedance LOUD: Desired TX Path Gain 100 tenths of a dB is outside -30 to 6 dB: set to 0 dB",
         "Vdaa_Ring_Validation LOW: fMin \"12\" replaced by 13",
     };
