@@ -47,9 +47,15 @@ using preset_opener = wxWindow* (*)(wxWindow* tree, xml_config* object, const wx
 // Every editor opens beside the main window, on its screen.
 wxWindow* show(wxTopLevelWindow* window)
 {
-    place_editor(window, wxGetTopLevelParent(window->GetParent()));
+    wxWindow* main_window = wxGetTopLevelParent(window->GetParent());
+    place_editor(window, main_window);
+    const wxSize placed = window->GetSize();
     window->Show();
     keep_content_size(window);
+    // Some windows take their final size only once shown: placed by the
+    // size they had before, they could stand where they no longer fit.
+    if (window->GetSize() != placed)
+        place_editor(window, main_window);
     return window;
 }
 

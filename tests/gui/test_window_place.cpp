@@ -83,15 +83,17 @@ TEST_F(editor_placement, editors_open_beside_the_main_window_on_its_screen)
     for (const wxPoint& main_place : main_places) {
         frame->Move(main_place);
         run_idle();
-        for (int which = 0; which < 3; ++which) {
+        for (int which = 0; which < 4; ++which) {
             SCOPED_TRACE(std::to_string(main_place.x) + "," + std::to_string(main_place.y) + " editor " +
                          std::to_string(which));
             if (which == 0)
                 activate(preset_item("FSK", "DEFAULT_FSK"));
             else if (which == 1)
                 activate(preset_item("DC_Feed", "DEFAULT_DCFEED"));
-            else
+            else if (which == 2)
                 send_command(frame, ID_TEST_IN_CONFIGURATION);
+            else // one that takes its final size only once shown
+                activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
             run_idle();
             const std::vector<TreeConfigDecorator*> opened = open_windows<TreeConfigDecorator>();
             ASSERT_EQ(opened.size(), 1u);
