@@ -142,12 +142,14 @@ public:
     // Each list holds what "select distinct" gives, in its order, the Zref
     // list that of nested queries (the R1 values, then the R2 values of
     // each, then the C1 values of each pair). The order of each of those
-    // queries is the order in which the database walks the records for it:
-    // the table's own order, or an index's. Where the database's plan says
-    // which walk that is, the lists come from one pass over the records per
-    // walk (one for a table without indexes); where it does not (a view
-    // over several tables, an index on an expression), from those queries
-    // themselves. The result stays valid until the next call.
+    // queries is the order in which the database walks the records for it,
+    // as its plan tells: a table's own order or an index's, through any
+    // view or join, then any sort of a view's ORDER BY. Queries that walk
+    // alike are answered by one pass over the records (one for a table
+    // without indexes), a nested query by its pass or by SQLite's distinct
+    // value pairs that walk as it does; what the plan does not tell is
+    // asked as the queries themselves. The result stays valid until the
+    // next call.
     const impedance_lists* querry_impedances(const coef_filter* filter);
 
     // Runs `head` ("select distinct rfuse from coef_wiz_coefs ") with the
@@ -215,7 +217,8 @@ private:
     // The lists from one pass over the selected records per walk of the
     // database, for the lists whose walk the plan tells.
     bool list_by_walks(const coef_filter* filter, const where_clause& where);
-    bool query_zrefs(const where_clause& where, bool zref_chosen);
+    // The Zref of the first record the clause selects, asked as it is.
+    bool chosen_zref(const where_clause& where);
 
     // Steps of SQLite's virtual machine between two calls of progress_: a
     // few hundred records of a scan.
