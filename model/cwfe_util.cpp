@@ -15,6 +15,7 @@
 #include <map>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -182,9 +183,11 @@ std::string one_line(std::string text)
 }
 
 // Another program writing the database, or holding an exclusive
-// transaction open, locks it against readers. An open waits this long for
-// the lock to go before it says the database is locked.
-constexpr int lock_wait_ms = 2000;
+// transaction open, locks it against readers. A query waits this long for
+// the lock to go before it gives up (an open then says the database is
+// locked), in steps short enough to keep telling the progress.
+constexpr std::chrono::milliseconds lock_wait{2000};
+constexpr std::chrono::milliseconds lock_step{20};
 
 // The file begins as an SQLite database in write-ahead-log mode (the
 // header's read and write versions are 2).
@@ -683,7 +686,7 @@ cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path,
 bool cwfe_util::first_read(const std::string& path)
 {
     // Reading the schema takes the lock every query needs.
-    sqlite3_busy_timeout(db_, lock_wait_ms);
+    sqlite3_busy_handler(db_, &cwfe_util::on_busy, this);
     int rc = sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) {
         // A database in write-ahead-log mode needs a shared-memory file
@@ -720,6 +723,21 @@ cwfe_util::~cwfe_util()
     sqlite3_close(db_);
     db_ = nullptr;
     status_ = cwdb_no_version;
+}
+
+int cwfe_util::on_busy(void* self, int tries)
+{
+    cwfe_util* db = static_cast<cwfe_util*>(self);
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (tries == 0)
+        db->busy_since_ = now;
+    const std::chrono::steady_clock::duration waited = now - db->busy_since_;
+    if (waited >= lock_wait)
+        return 0; // give up: the query fails as busy
+    if (db->progress_)
+        db->progress_();
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(lock_step, lock_wait - waited));
+    return 1; // try again
 }
 
 int cwfe_util::on_progress(void* self)

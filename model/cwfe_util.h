@@ -7,6 +7,7 @@
 // number makes the query fail instead of becoming SQL.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -110,8 +111,9 @@ public:
     // a folder the user cannot write is read as it stands on disk when no
     // log is pending, else it gives cwdb_wal_unreadable.
     // `progress`, when given, is called every few thousand steps of any query
-    // of this object, from within the query: a window can keep itself painted
-    // and show that work goes on. It must not use this object.
+    // of this object, and while a query waits for another program's lock,
+    // from within the query: a window can keep itself painted and show that
+    // work goes on. It must not use this object.
     // `failure_log`, when given, receives every failed query; nothing is
     // written anywhere else.
     cwfe_util(const std::string& device_name, const std::string& db_path,
@@ -224,6 +226,9 @@ private:
     // few hundred records of a scan.
     static constexpr int progress_steps = 4096;
     static int on_progress(void* self);
+    // Waits a moment for another program's lock to go, telling the progress.
+    static int on_busy(void* self, int tries);
+    std::chrono::steady_clock::time_point busy_since_;
 };
 
 // "version: " + version + " build date: " + build date of an open database;
