@@ -160,12 +160,10 @@ void sqlite_lookups(benchmark::State& state)
 }
 
 #define ON_DATABASES ArgsProduct({{100000, 1000000}, {-1}})->Unit(benchmark::kMillisecond)->MinTime(1.0)
-// Every shape on 100,000 records; on 1,000,000 those that read the records
-// in another order than the plain table.
+// Every shape on 100,000 and on 1,000,000 records.
 #define ON_SHAPES                                                                                                   \
-    ArgsProduct({{100000}, {plain, indexed, view, expr_key, expr_only, no_rowid, join_view, sorted_view,            \
-                            integer_key, partial}})                                                                 \
-        ->ArgsProduct({{1000000}, {plain, indexed, view, expr_key, no_rowid, join_view, sorted_view}})             \
+    ArgsProduct({{100000, 1000000},                                                                                \
+                 {plain, indexed, view, expr_key, expr_only, no_rowid, join_view, sorted_view, integer_key, partial}})  \
         ->Unit(benchmark::kMillisecond)                                                                             \
         ->MinTime(1.0)
 

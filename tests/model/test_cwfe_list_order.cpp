@@ -107,9 +107,12 @@ TEST(cwfe_list_order, generated_databases)
 
 // Indexes let the database answer a list in another order than a scan of
 // the table, each query by an index of its own choosing (descending, with a
-// collation, partial, on an expression); a table that is not a plain one (a
-// view, filtered or over a join, or a table without rowids) answers through
-// whatever it reads.
+// collation, partial, on an expression, after device_name or alone, partial
+// on one R1 value so that the plan changes with the value asked); a table
+// that is not a plain one (a view, filtered, over a join or a union, a view
+// with ORDER BY, also one met by an index walked backwards, a table without
+// rowids, one whose INTEGER PRIMARY KEY is not in the records' order)
+// answers through whatever it reads and sorts.
 TEST(cwfe_list_order, databases_with_indexes_or_a_view)
 {
     const std::vector<std::vector<std::string>> variants = {
