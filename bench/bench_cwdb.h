@@ -3,9 +3,9 @@
 // each other's files:
 //   records 100,000: 50 R1 x 20 R2 x 10 C1 x 10 Rprot values of one family;
 //   records 1,000,000: the same times 10 Rfuse values;
-// each as a plain table, a table with an index on device_name, and a view
-// over a table; records shuffled. Beside them, SQLite's own answers to the
-// wizard's and the project load's questions, on connections of their own.
+// each as a plain table and in the other shapes below; records shuffled.
+// Beside them, SQLite's own answers to the wizard's and the project load's
+// questions, on connections of their own.
 #pragma once
 
 #include "model/cwfe_util.h"
@@ -31,8 +31,65 @@ namespace bench_cwdb {
 
 inline const char* const family = "Lv6451x";
 
-enum shape { plain = 0, indexed = 1, view = 2 };
-inline const char* const shape_names[] = {"plain table", "table with an index", "view"};
+enum shape {
+    plain,
+    indexed,      // an index on device_name
+    view,         // a view over the table
+    expr_key,     // an index on device_name and abs(r1)
+    expr_only,    // an index on abs(r1) alone
+    no_rowid,     // a table WITHOUT ROWID, keyed by device_name and coefs
+    join_view,    // a view over the table joined with the register maps
+    sorted_view,  // a view with ORDER BY r1, r2, c1
+    integer_key,  // a table with an INTEGER PRIMARY KEY not in the records' order
+    partial,      // a partial index on r2 for the records of one R1 value
+    shape_count
+};
+inline const char* const shape_names[shape_count] = {
+    "plain table",
+    "table with an index",
+    "view",
+    "index on device_name, abs(r1)",
+    "index on abs(r1)",
+    "table WITHOUT ROWID",
+    "view over a join",
+    "view with ORDER BY",
+    "table with an INTEGER PRIMARY KEY",
+    "partial index on one R1 value",
+};
+
+// What makes each shape from the plain table.
+inline const char* shape_sql(shape kind)
+{
+    switch (kind) {
+    case indexed: return "CREATE INDEX by_device ON coef_wiz_coefs(device_name)";
+    case view:
+        return "ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored; "
+               "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored";
+    case expr_key: return "CREATE INDEX by_size ON coef_wiz_coefs(device_name, abs(r1))";
+    case expr_only: return "CREATE INDEX by_size ON coef_wiz_coefs(abs(r1))";
+    case no_rowid:
+        return "ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored; "
+               "CREATE TABLE coef_wiz_coefs (device_name TEXT, r1 REAL, r2 REAL, c1 REAL, rsurge REAL, rfuse REAL, "
+               "emi_cap REAL, is_wideband REAL, coefs TEXT, PRIMARY KEY (device_name, coefs)) WITHOUT ROWID; "
+               "INSERT INTO coef_wiz_coefs SELECT * FROM coefs_stored; DROP TABLE coefs_stored; VACUUM";
+    case join_view:
+        return "ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored; "
+               "CREATE VIEW coef_wiz_coefs AS SELECT s.* FROM coefs_stored s JOIN coef_wiz_regmap m "
+               "ON m.device_name = s.device_name";
+    case sorted_view:
+        return "ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored; "
+               "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored ORDER BY r1, r2, c1";
+    case integer_key:
+        // 7919 and the prime 1000003 spread the keys over the records.
+        return "ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored; "
+               "CREATE TABLE coef_wiz_coefs (id INTEGER PRIMARY KEY, device_name TEXT, r1 REAL, r2 REAL, c1 REAL, "
+               "rsurge REAL, rfuse REAL, emi_cap REAL, is_wideband REAL, coefs TEXT); "
+               "INSERT INTO coef_wiz_coefs SELECT (rowid * 7919) % 1000003, * FROM coefs_stored; "
+               "DROP TABLE coefs_stored; VACUUM";
+    case partial: return "CREATE INDEX by_first ON coef_wiz_coefs(r2) WHERE r1 = 100.0";
+    default: return "";
+    }
+}
 
 // This run's folder.
 inline const std::string& run_folder()
@@ -96,13 +153,10 @@ inline std::string database_name(int64_t records, shape kind)
         return name = plain_name;
     }
     const std::string source = run_folder() + "/" + database_name(records, plain);
-    const std::string shaped = "cwdb_" + std::to_string(records) + (kind == indexed ? "_indexed" : "_view") + ".db";
+    const std::string shaped = "cwdb_" + std::to_string(records) + "_" + std::to_string(kind) + ".db";
     const std::string path = run_folder() + "/" + shaped;
     std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
-    const char* sql = kind == indexed ? "CREATE INDEX by_device ON coef_wiz_coefs(device_name)"
-                                      : "ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored; "
-                                        "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored";
-    if (!run_sql(path, sql))
+    if (!run_sql(path, shape_sql(kind)))
         throw std::runtime_error("cannot shape " + path);
     return name = shaped;
 }

@@ -160,7 +160,12 @@ void sqlite_lookups(benchmark::State& state)
 }
 
 #define ON_DATABASES ArgsProduct({{100000, 1000000}, {-1}})->Unit(benchmark::kMillisecond)->MinTime(1.0)
-#define ON_SHAPES ArgsProduct({{100000, 1000000}, {plain, indexed, view}})->Unit(benchmark::kMillisecond)->MinTime(1.0)
+// Every shape on 100,000 and on 1,000,000 records.
+#define ON_SHAPES                                                                                                   \
+    ArgsProduct({{100000, 1000000},                                                                                \
+                 {plain, indexed, view, expr_key, expr_only, no_rowid, join_view, sorted_view, integer_key, partial}})  \
+        ->Unit(benchmark::kMillisecond)                                                                             \
+        ->MinTime(1.0)
 
 BENCHMARK(wizard_lists)->ON_SHAPES;
 BENCHMARK(sqlite_lists)->ON_SHAPES;

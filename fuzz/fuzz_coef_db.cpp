@@ -24,7 +24,10 @@ namespace {
 // line "shape N" before the rows picks a variant of the tables: 1 without
 // coef_wiz_info, 2 with a two-column coef_wiz_info, 3 without
 // coef_wiz_coefs, 4 with untyped coef_wiz_coefs columns, 5 without
-// coef_wiz_regmap, 6 with indexes on coef_wiz_coefs (made after the rows).
+// coef_wiz_regmap, 6 with indexes on coef_wiz_coefs (made after the rows),
+// 7 with an index on an expression and a partial one on one R1 value, 8 as
+// a view with ORDER BY, 9 as a view over a join, 10 as a view ordered
+// backwards along an index, 11 as a table WITHOUT ROWID.
 // A line "device N" picks the device (0 to 2).
 const char* const info_create =
     "CREATE TABLE coef_wiz_info (version TEXT, compat_version TEXT, generator TEXT, build_date TEXT, notes TEXT)";
@@ -103,11 +106,24 @@ bool build_database(const std::string& path, const std::string& text, device_typ
         }
         sqlite3_finalize(st);
     }
-    if (shape == 6)
-        sqlite3_exec(db,
-                     "CREATE INDEX by_rsurge ON coef_wiz_coefs(rsurge, c1); "
-                     "CREATE INDEX by_zref ON coef_wiz_coefs(device_name, r2, r1)",
-                     nullptr, nullptr, nullptr);
+    static const char* const after_rows[] = {
+        "CREATE INDEX by_rsurge ON coef_wiz_coefs(rsurge, c1); "
+        "CREATE INDEX by_zref ON coef_wiz_coefs(device_name, r2, r1)",
+        "CREATE INDEX by_size ON coef_wiz_coefs(device_name, abs(r1)); "
+        "CREATE INDEX by_one ON coef_wiz_coefs(r2 DESC) WHERE r1 = 600",
+        "ALTER TABLE coef_wiz_coefs RENAME TO stored; "
+        "CREATE VIEW coef_wiz_coefs AS SELECT * FROM stored ORDER BY rsurge, c1 DESC",
+        "ALTER TABLE coef_wiz_coefs RENAME TO stored; "
+        "CREATE VIEW coef_wiz_coefs AS SELECT s.* FROM stored s JOIN coef_wiz_regmap m ON m.device_name = s.device_name",
+        "ALTER TABLE coef_wiz_coefs RENAME TO stored; CREATE INDEX by_r1 ON stored(r1); "
+        "CREATE VIEW coef_wiz_coefs AS SELECT * FROM stored ORDER BY r1 DESC",
+        "ALTER TABLE coef_wiz_coefs RENAME TO stored; "
+        "CREATE TABLE coef_wiz_coefs (device_name TEXT, r1 REAL, r2 REAL, c1 REAL, rsurge REAL, rfuse REAL, "
+        "emi_cap REAL, is_wideband REAL, coefs TEXT, PRIMARY KEY (device_name, coefs)) WITHOUT ROWID; "
+        "INSERT OR IGNORE INTO coef_wiz_coefs SELECT * FROM stored",
+    };
+    if (shape >= 6 && shape <= 11)
+        sqlite3_exec(db, after_rows[shape - 6], nullptr, nullptr, nullptr);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return true;

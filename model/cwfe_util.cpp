@@ -10,10 +10,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -58,11 +60,21 @@ public:
                                  SQLITE_TRANSIENT) == SQLITE_OK;
     }
 
+    bool bind_real(int index, double value) { return sqlite3_bind_double(stmt_, index, value) == SQLITE_OK; }
+
     bool row()
     {
         last_ = sqlite3_step(stmt_);
         return last_ == SQLITE_ROW;
     }
+    // Back to before the first row; the values bound stay.
+    void rewind()
+    {
+        sqlite3_reset(stmt_);
+        last_ = SQLITE_OK;
+    }
+    // How often SQLite prepared the statement anew (for the values bound, or a changed schema).
+    int replans() const { return sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0); }
     // After row() gave false: true when the rows ran out, false on an error.
     bool finished() const { return last_ == SQLITE_DONE; }
     int type(int column) const { return sqlite3_column_type(stmt_, column); }
@@ -171,9 +183,11 @@ std::string one_line(std::string text)
 }
 
 // Another program writing the database, or holding an exclusive
-// transaction open, locks it against readers. An open waits this long for
-// the lock to go before it says the database is locked.
-constexpr int lock_wait_ms = 2000;
+// transaction open, locks it against readers. A query waits this long for
+// the lock to go before it gives up (an open then says the database is
+// locked), in steps short enough to keep telling the progress.
+constexpr std::chrono::milliseconds lock_wait{2000};
+constexpr std::chrono::milliseconds lock_step{20};
 
 // The file begins as an SQLite database in write-ahead-log mode (the
 // header's read and write versions are 2).
@@ -314,12 +328,25 @@ void list_reals(const first_seen& seen, std::vector<std::string>& values)
 
 // ---- How the database walks the records of one query ----------------------
 //
-// "select distinct" gives each value where the walk of the records first
-// meets it, and the walk is what the query plan says: the rowid order of a
-// table, or the order of an index (its key columns after those the query
-// fixes with "=", then the rowid). Queries whose plans walk the same way
-// give their answers in the same relative order, so one pass over the
-// records in that order answers them all.
+// "select distinct" gives each value where its walk of the records first
+// meets it, and the query plan says what the walk is: loops, one inside the
+// other, each reading a table in its own order (rowid or primary key) or an
+// index in the index's order, forwards. An "=" or a range on a loop's keys
+// only leaves records out. So two queries whose plans loop over the same
+// tables and indexes in the same nesting meet the records they share in the
+// same relative order, and one pass over the records in that order answers
+// them all. A plan that sorts at its end (a view with ORDER BY) gives each
+// value with the sort key of the record met first: only a query that keeps
+// the same records has its order, and the query of the distinct pairs of
+// values answers the nested one. Where the plan tells too little (a virtual
+// table, a walk backwards), the queries are asked as they are; where the
+// value asked changes the plan (a partial index on one value, statistics of
+// values), the plan is read again for each value asked.
+
+bool starts_with(const std::string& text, const char* head)
+{
+    return text.compare(0, std::strlen(head), head) == 0;
+}
 
 std::string quoted_name(const std::string& name)
 {
@@ -334,121 +361,177 @@ bool same_name(const std::string& a, const std::string& b)
     return sqlite3_stricmp(a.c_str(), b.c_str()) == 0;
 }
 
-struct walk_column {
-    std::string name;
-    std::string collation;
-    bool descending = false;
-    bool operator==(const walk_column& o) const
-    {
-        return same_name(name, o.name) && same_name(collation, o.collation) && descending == o.descending;
-    }
-};
-
 struct walk {
     bool known = false;
-    std::string table;                // the table walked
-    std::vector<walk_column> order;   // then its rowid
-    bool operator==(const walk& o) const { return known && o.known && same_name(table, o.table) && order == o.order; }
+    bool sorted = false; // sorted at the end, after the walk
+    // Each step with its depth in the plan, the details that keep the order
+    // left out (constraints, covering, Bloom filters, the distinct check).
+    std::vector<std::string> steps;
+    // The loops: the table (or its alias) and the index walked, "" for the
+    // table's own order.
+    std::vector<std::pair<std::string, std::string>> loops;
+    bool operator==(const walk& o) const { return known && o.known && sorted == o.sorted && steps == o.steps; }
 };
 
-std::vector<std::string> split_terms(const std::string& text)
+// Adds one step of a plan; false for a step whose order the plan does not tell.
+bool plan_step(const std::string& detail, int depth, walk& w)
 {
-    std::vector<std::string> terms;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(" AND ", start);
-        terms.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            return terms;
-        start = at + 5;
+    const std::string at = std::to_string(depth) + " ";
+    if (starts_with(detail, "SCAN ") || starts_with(detail, "SEARCH ")) {
+        const std::string rest = detail.substr(detail.find(' ') + 1);
+        if (rest.find(" VIRTUAL TABLE") != std::string::npos)
+            return false; // walks as its module likes
+        const std::size_t using_at = rest.find(" USING ");
+        const std::string name = rest.substr(0, using_at);
+        std::string index;
+        if (using_at != std::string::npos) {
+            const std::string access = rest.substr(using_at + 7);
+            if (starts_with(access, "INDEX ") || starts_with(access, "COVERING INDEX ")) {
+                const std::string named = access.substr(access.find("INDEX ") + 6);
+                index = named.substr(0, named.find(" ("));
+            } else if (!starts_with(access, "INTEGER PRIMARY KEY") && !starts_with(access, "PRIMARY KEY")) {
+                index = access; // an automatic index: its keys are in its constraints
+            }
+        }
+        w.loops.emplace_back(name, index);
+        w.steps.push_back(at + "loop " + name + (index.empty() ? "" : " index " + index));
+        return true;
     }
+    if (starts_with(detail, "BLOOM FILTER ON ") || (depth == 0 && detail == "USE TEMP B-TREE FOR DISTINCT"))
+        return true;
+    // A sort of all the terms, or of those the walk leaves unsorted (the
+    // others fixed by "=" or met by an index), orders the records alike,
+    // the ties in the order they came.
+    if (depth == 0 && starts_with(detail, "USE TEMP B-TREE FOR ") && detail.find("ORDER BY") != std::string::npos) {
+        w.sorted = true;
+        w.steps.push_back(at + "sort");
+        return true;
+    }
+    w.steps.push_back(at + detail);
+    return true;
 }
 
-bool starts_with(const std::string& text, const char* head)
-{
-    return text.compare(0, std::strlen(head), head) == 0;
-}
-
-// A rowid table of this name: not a view, not virtual, not WITHOUT ROWID.
-bool rowid_table(sqlite3* db, const std::string& name)
-{
-    statement st(db, "select sql from sqlite_master where type='table' and name=? collate nocase");
-    if (!st.ok() || !st.bind_text(1, name) || !st.row())
-        return false;
-    std::string sql = st.text(0);
-    to_upper_ascii(sql);
-    return !starts_with(sql, "CREATE VIRTUAL") && sql.find("WITHOUT ROWID") == std::string::npos;
-}
-
-// The walk of `sql` as its plan tells it; unknown for anything but one table
-// walked by its rowid or by one index on plain columns.
-walk plan_walk(sqlite3* db, const std::string& sql)
+// The walk of `sql` with the clause's values and `extra` bound, as SQLite
+// plans it for those values.
+walk plan_of(sqlite3* db, const std::string& sql, const where_clause& where, const std::vector<double>& extra)
 {
     walk w;
     statement plan(db, "explain query plan " + sql);
-    if (!plan.ok())
-        return w;
-    std::string access;
+    if (!plan.ok() || !plan.bind(&where, extra))
+        return walk();
+    std::map<int, int> depth_of;
     while (plan.row()) {
-        const std::string detail = plan.text(3);
-        if (detail == "USE TEMP B-TREE FOR DISTINCT")
-            continue;
-        if (!access.empty() || !(starts_with(detail, "SCAN ") || starts_with(detail, "SEARCH ")))
-            return w;
-        access = detail;
+        const auto parent = depth_of.find(plan.integer(1));
+        const int depth = parent == depth_of.end() ? 0 : parent->second + 1;
+        depth_of[plan.integer(0)] = depth;
+        if (!plan_step(plan.text(3), depth, w))
+            return walk();
     }
-    if (!plan.finished() || access.empty())
-        return w;
-    std::string rest = access.substr(access.find(' ') + 1);
-    if (starts_with(rest, "TABLE "))
-        rest = rest.substr(6);
-    const std::size_t using_at = rest.find(" USING ");
-    w.table = rest.substr(0, using_at);
-    if (w.table.find(' ') != std::string::npos || !rowid_table(db, w.table))
-        return w;
-    if (using_at == std::string::npos) {
-        w.known = true; // the table itself, in rowid order
-        return w;
+    if (!plan.finished() || w.loops.empty())
+        return walk();
+    // A loop that walks backwards (an ORDER BY ... DESC that an index
+    // meets) reads like one that walks forwards; the program tells them apart.
+    statement program(db, "explain " + sql);
+    if (!program.ok() || !program.bind(&where, extra))
+        return walk();
+    while (program.row()) {
+        const std::string op = program.text(1);
+        if (op == "Prev" || op == "Last" || op == "SeekLT" || op == "SeekLE")
+            return walk();
     }
-    rest = rest.substr(using_at + 7);
-    if (starts_with(rest, "INTEGER PRIMARY KEY")) {
-        w.known = true;
-        return w;
-    }
-    if (starts_with(rest, "COVERING "))
-        rest = rest.substr(9);
-    if (!starts_with(rest, "INDEX "))
-        return w;
-    rest = rest.substr(6);
-    const std::size_t open = rest.find(" (");
-    const std::string index = rest.substr(0, open);
-    std::vector<std::string> terms;
-    if (open != std::string::npos) {
-        if (rest.back() != ')')
-            return w;
-        terms = split_terms(rest.substr(open + 2, rest.size() - open - 3));
-    }
-    std::vector<walk_column> keys;
-    statement columns(db, "select cid, name, \"desc\", coll from pragma_index_xinfo(?) where key=1 order by seqno");
-    if (!columns.ok() || !columns.bind_text(1, index))
-        return w;
-    while (columns.row()) {
-        if (columns.integer(0) < 0) // an expression or the rowid itself
-            return w;
-        keys.push_back({columns.text(1), columns.text(3), columns.integer(2) != 0});
-    }
-    if (!columns.finished() || keys.empty())
-        return w;
-    // The columns fixed by "=" lead; the walk is ordered by the others.
-    std::size_t fixed = 0;
-    while (fixed < terms.size() && fixed < keys.size() && terms[fixed] == keys[fixed].name + "=?")
-        ++fixed;
-    for (std::size_t i = fixed; i < terms.size(); ++i)
-        if (terms[i].find_first_of("<>") == std::string::npos)
-            return w; // a term the model does not know
-    w.order.assign(keys.begin() + static_cast<std::ptrdiff_t>(fixed), keys.end());
+    if (!program.finished())
+        return walk();
     w.known = true;
     return w;
+}
+
+// Which of the extra values SQLite plans `sql` for (bit i for the i-th):
+// binding another value there makes it prepare the query again.
+unsigned plan_follows_values(sqlite3* db, const std::string& sql, const where_clause& where,
+                             const std::vector<double>& extra)
+{
+    const unsigned all = (1u << extra.size()) - 1;
+    statement plan(db, "explain query plan " + sql);
+    if (!plan.ok() || !plan.bind(&where, extra))
+        return all;
+    while (plan.row()) {
+    }
+    const int first = 1 + (where.text.empty() ? 0 : 1 + static_cast<int>(where.values.size()));
+    unsigned follows = 0;
+    for (std::size_t i = 0; i < extra.size(); ++i) {
+        const int before = plan.replans();
+        plan.rewind();
+        if (!plan.bind_real(first + static_cast<int>(i), extra[i] + 1.0))
+            return all;
+        while (plan.row()) {
+        }
+        if (plan.replans() != before)
+            follows |= 1u << i;
+    }
+    return follows;
+}
+
+// What the object named coef_wiz_coefs is: "table" (with or without
+// rowids), "view", or "" for anything else (a virtual table).
+std::string schema_kind(sqlite3* db)
+{
+    statement st(db, "select type, sql from sqlite_master where name='coef_wiz_coefs' collate nocase");
+    if (!st.ok() || !st.row())
+        return std::string();
+    std::string sql = st.text(1);
+    to_upper_ascii(sql);
+    if (st.text(0) == "table")
+        return starts_with(sql, "CREATE VIRTUAL") ? std::string() : std::string("table");
+    return st.text(0) == "view" ? std::string("view") : std::string();
+}
+
+// The ORDER BY that walks a view by `index` of the table beneath it, when
+// every key is a column the view shows under its own name; "" otherwise.
+// It takes the place of any ORDER BY of the view's own; the plan tells
+// whether it walks as wanted, forwards.
+std::string view_index_order(sqlite3* db, const std::string& table, const std::string& index)
+{
+    statement keys(db, "select cid, name, \"desc\", coll from pragma_index_xinfo(?) where key=1 order by seqno");
+    if (!keys.ok() || !keys.bind_text(1, index))
+        return std::string();
+    std::string order;
+    while (keys.row()) {
+        if (keys.integer(0) < 0) // an expression or the rowid
+            return std::string();
+        const std::string name = keys.text(1);
+        statement origin(db, "select " + quoted_name(name) + " from coef_wiz_coefs");
+        const char* origin_table = origin.ok() ? origin.origin_table(0) : nullptr;
+        const char* origin_column = origin.ok() ? origin.origin_column(0) : nullptr;
+        if (!origin_table || !origin_column || !same_name(origin_table, table) || !same_name(origin_column, name))
+            return std::string();
+        order += (order.empty() ? " order by " : ", ") + quoted_name(name) + " collate " +
+                 quoted_name(keys.text(3)) + (keys.integer(2) ? " desc" : "");
+    }
+    return keys.finished() ? order : std::string();
+}
+
+// A query of the six value columns of the records the clause selects that
+// walks as `w`; "" when none of the ways to ask does.
+std::string pass_query(sqlite3* db, const walk& w, const where_clause& where, const std::string& kind)
+{
+    const std::string columns = "select r1,r2,c1,rsurge,rfuse,emi_cap from coef_wiz_coefs ";
+    std::vector<std::string> candidates{columns + where.text};
+    if (w.loops.size() == 1 && !starts_with(w.loops[0].second, "AUTOMATIC")) {
+        const std::string& index = w.loops[0].second;
+        if (kind == "table" && same_name(w.loops[0].first, "coef_wiz_coefs")) {
+            candidates.push_back(columns + (index.empty() ? std::string("not indexed ") :
+                                                            "indexed by " + quoted_name(index) + " ") +
+                                 where.text);
+        } else if (kind == "view" && !index.empty()) {
+            const std::string order = view_index_order(db, w.loops[0].first, index);
+            if (!order.empty())
+                candidates.push_back(columns + where.text + order);
+        }
+    }
+    for (const std::string& sql : candidates)
+        if (plan_of(db, sql, where, {}) == w)
+            return sql;
+    return std::string();
 }
 
 // What one pass over the records collects, for the lists it answers.
@@ -499,35 +582,6 @@ void collect_row(const statement& st, pass_lists& p)
         if (p.c1_of.size() <= g2)
             p.c1_of.resize(g2 + 1);
         p.c1_of[g2].push_back(g3);
-    }
-}
-
-// The Zref list from the passes that walked as each level's query does: the
-// R1 values in `a`'s order, the R2 values of each in `b`'s, the C1 values of
-// each pair in `c`'s. A value is listed when the record its walk met first
-// held it as a real, and only a listed value is asked further.
-void zref_entries(const pass_lists& a, const pass_lists& b, const pass_lists& c, std::vector<std::string>& out)
-{
-    for (std::size_t g1 = 0; g1 < a.r1s.size(); ++g1) {
-        if (!a.r1s[g1].is_real)
-            continue;
-        const number_key& k1 = a.r1s[g1].key;
-        const std::size_t b1 = b.r1s.lookup(0, k1);
-        const std::size_t c1 = c.r1s.lookup(0, k1);
-        if (b1 == first_seen::none || b1 >= b.r2_of.size() || c1 == first_seen::none)
-            continue;
-        const std::string r1_text = zref_part(a.r1s[g1].value) + "_";
-        for (std::size_t g2 : b.r2_of[b1]) {
-            if (!b.r2s[g2].is_real)
-                continue;
-            const std::size_t c2 = c.r2s.lookup(c1, b.r2s[g2].key);
-            if (c2 == first_seen::none || c2 >= c.c1_of.size())
-                continue;
-            const std::string r1_r2_text = r1_text + zref_part(b.r2s[g2].value) + "_";
-            for (std::size_t g3 : c.c1_of[c2])
-                if (c.c1s[g3].is_real)
-                    out.push_back(r1_r2_text + db_value_text(c.c1s[g3].value));
-        }
     }
 }
 
@@ -632,7 +686,7 @@ cwfe_util::cwfe_util(const std::string& device_name, const std::string& db_path,
 bool cwfe_util::first_read(const std::string& path)
 {
     // Reading the schema takes the lock every query needs.
-    sqlite3_busy_timeout(db_, lock_wait_ms);
+    sqlite3_busy_handler(db_, &cwfe_util::on_busy, this);
     int rc = sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) {
         // A database in write-ahead-log mode needs a shared-memory file
@@ -669,6 +723,21 @@ cwfe_util::~cwfe_util()
     sqlite3_close(db_);
     db_ = nullptr;
     status_ = cwdb_no_version;
+}
+
+int cwfe_util::on_busy(void* self, int tries)
+{
+    cwfe_util* db = static_cast<cwfe_util*>(self);
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    if (tries == 0)
+        db->busy_since_ = now;
+    const std::chrono::steady_clock::duration waited = now - db->busy_since_;
+    if (waited >= lock_wait)
+        return 0; // give up: the query fails as busy
+    if (db->progress_)
+        db->progress_();
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(lock_step, lock_wait - waited));
+    return 1; // try again
 }
 
 int cwfe_util::on_progress(void* self)
@@ -784,60 +853,25 @@ int32_t cwfe_util::get_coef_data(const std::string& head, const coef_filter* fil
     return 0;
 }
 
-bool cwfe_util::query_zrefs(const where_clause& where, bool zref_chosen)
+bool cwfe_util::chosen_zref(const where_clause& where)
 {
-    auto fail = [this](const std::string& query) {
+    const std::string query = "select r1,r2,c1 from coef_wiz_coefs " + where.text;
+    statement st(db_, query);
+    if (!st.ok() || !st.bind(&where)) {
         failed("Error in  cwfe_util::querry_impedances!", query);
         return false;
-    };
-    if (zref_chosen) {
-        const std::string query = "select r1,r2,c1 from coef_wiz_coefs " + where.text;
-        statement st(db_, query);
-        if (!st.ok() || !st.bind(&where))
-            return fail(query);
-        // The first record with all three values; an empty cell is skipped.
-        while (st.row())
-            if (st.is_real(0) && st.is_real(1) && st.is_real(2)) {
-                lists_.zref_values.push_back(zref_part(st.real(0)) + "_" + zref_part(st.real(1)) + "_" +
-                                             db_value_text(st.real(2)));
-                return true;
-            }
-        return st.finished() || fail(query);
     }
-    const std::string and_more = where.text.empty() ? "where " : where.text + " and ";
-    const std::string r1_query = "select distinct r1 from coef_wiz_coefs " + where.text;
-    statement r1s(db_, r1_query);
-    if (!r1s.ok() || !r1s.bind(&where))
-        return fail(r1_query);
-    while (r1s.row()) {
-        if (!r1s.is_real(0))
-            continue;
-        // Each value found is bound back as it was read, so the next level
-        // selects exactly the records of the entry shown.
-        const double r1 = r1s.real(0);
-        const std::string r2_query = "select distinct r2 from coef_wiz_coefs " + and_more + "r1=?";
-        statement r2s(db_, r2_query);
-        if (!r2s.ok() || !r2s.bind(&where, {r1}))
-            return fail(r2_query);
-        while (r2s.row()) {
-            if (!r2s.is_real(0))
-                continue;
-            const double r2 = r2s.real(0);
-            const std::string c1_query = "select distinct c1 from coef_wiz_coefs " + and_more + "r1=? and r2=?";
-            statement c1s(db_, c1_query);
-            if (!c1s.ok() || !c1s.bind(&where, {r1, r2}))
-                return fail(c1_query);
-            while (c1s.row())
-                if (c1s.is_real(0))
-                    lists_.zref_values.push_back(zref_part(r1) + "_" + zref_part(r2) + "_" +
-                                                 db_value_text(c1s.real(0)));
-            if (!c1s.finished())
-                return fail(c1_query);
+    // The first record with all three values; an empty cell is skipped.
+    while (st.row())
+        if (st.is_real(0) && st.is_real(1) && st.is_real(2)) {
+            lists_.zref_values.push_back(zref_part(st.real(0)) + "_" + zref_part(st.real(1)) + "_" +
+                                         db_value_text(st.real(2)));
+            return true;
         }
-        if (!r2s.finished())
-            return fail(r2_query);
-    }
-    return r1s.finished() || fail(r1_query);
+    if (st.finished())
+        return true;
+    failed("Error in  cwfe_util::querry_impedances!", query);
+    return false;
 }
 
 const impedance_lists* cwfe_util::querry_impedances(const coef_filter* filter)
@@ -865,44 +899,73 @@ bool cwfe_util::list_by_walks(const coef_filter* filter, const where_clause& whe
         return false;
     }
     const bool zref_chosen = filter && !filter->zref.empty();
+    const std::string from = "from coef_wiz_coefs ";
     const std::string and_more = where.text.empty() ? "where " : where.text + " and ";
     // The queries of the lists, in the order: Rfuse, Rprot, Cemi, then the
     // Zref levels (the chosen Zref's record, or R1, R2 under R1, C1 under both).
     enum { q_rfuse, q_rprot, q_cemi, q_r1, q_r2, q_c1, q_count };
-    std::string sql[q_count] = {
-        "select distinct rfuse from coef_wiz_coefs " + where.text,
-        "select distinct rsurge from coef_wiz_coefs " + where.text,
-        "select distinct emi_cap from coef_wiz_coefs " + where.text,
-        zref_chosen ? "select r1,r2,c1 from coef_wiz_coefs " + where.text
-                    : "select distinct r1 from coef_wiz_coefs " + where.text,
-        "select distinct r2 from coef_wiz_coefs " + and_more + "r1=?",
-        "select distinct c1 from coef_wiz_coefs " + and_more + "r1=? and r2=?",
+    const std::string sql[q_count] = {
+        "select distinct rfuse " + from + where.text,
+        "select distinct rsurge " + from + where.text,
+        "select distinct emi_cap " + from + where.text,
+        zref_chosen ? "select r1,r2,c1 " + from + where.text : "select distinct r1 " + from + where.text,
+        "select distinct r2 " + from + and_more + "r1=?",
+        "select distinct c1 " + from + and_more + "r1=? and r2=?",
+    };
+    // The nested queries are planned for a value they may be asked.
+    const std::vector<double> probe[q_count] = {{}, {}, {}, {}, {0.0}, {0.0, 0.0}};
+    auto collect = [this, &where](const std::string& query, const std::vector<double>& extra, pass_lists& lists) {
+        statement st(db_, query);
+        if (!st.ok() || !st.bind(&where, extra)) {
+            failed("Error in  cwfe_util::querry_impedances!", query);
+            return false;
+        }
+        while (st.row())
+            collect_row(st, lists);
+        // A read error midway must not pass for a shorter list.
+        if (st.finished())
+            return true;
+        failed("Error in  cwfe_util::querry_impedances!", query);
+        return false;
     };
     const int queries = zref_chosen ? q_r1 + 1 : q_count;
-    // Value-dependent plans (statistics of bound values) cannot be told
-    // from one plan.
-    const bool plans_fixed = !sqlite3_compileoption_used("ENABLE_STAT4") || [this] {
-        statement stat4(db_, "select count(*) from sqlite_master where name='sqlite_stat4'");
-        return stat4.ok() && stat4.row() && stat4.integer(0) == 0;
-    }();
     walk walks[q_count];
-    if (plans_fixed)
-        for (int q = 0; q < queries; ++q)
-            walks[q] = plan_walk(db_, sql[q]);
-    const bool zref_known = zref_chosen ? walks[q_r1].known
-                                        : walks[q_r1].known && walks[q_r2].known && walks[q_c1].known;
+    for (int q = 0; q < queries; ++q)
+        walks[q] = plan_of(db_, sql[q], where, probe[q]);
+    // The values the nested queries' plans follow (a partial index on one
+    // value, statistics of values), as bits: R1 1, R2 2.
+    const unsigned follows[2] = {zref_chosen ? 0 : plan_follows_values(db_, sql[q_r2], where, probe[q_r2]),
+                                 zref_chosen ? 0 : plan_follows_values(db_, sql[q_c1], where, probe[q_c1])};
+    const bool per_value = follows[0] != 0 || follows[1] != 0;
 
-    // One pass per distinct walk.
+    // One pass for each walk that two lists share or a nested list takes; a
+    // list alone in its walk is asked as its own query, which costs the same.
+    const std::string kind = schema_kind(db_);
     std::vector<walk> pass_walks;
+    std::vector<std::string> pass_sql;
     int pass_of[q_count];
-    for (int q = 0; q < queries; ++q) {
+    for (int q = 0; q < q_count; ++q)
         pass_of[q] = -1;
-        if (!walks[q].known || (q >= q_r1 && !zref_known))
+    for (int q = 0; q < queries; ++q) {
+        const walk& w = walks[q];
+        if (!w.known || w.sorted)
             continue;
-        auto same = std::find(pass_walks.begin(), pass_walks.end(), walks[q]);
-        pass_of[q] = static_cast<int>(same - pass_walks.begin());
-        if (same == pass_walks.end())
-            pass_walks.push_back(walks[q]);
+        const auto same = std::find(pass_walks.begin(), pass_walks.end(), w);
+        if (same != pass_walks.end()) {
+            pass_of[q] = static_cast<int>(same - pass_walks.begin());
+            continue;
+        }
+        bool worth = q >= q_r2;
+        for (int later = q + 1; later < queries && !worth; ++later)
+            worth = walks[later] == w;
+        if (!worth)
+            continue;
+        const std::string query = pass_query(db_, w, where, kind);
+        if (query.empty())
+            continue;
+        pass_of[q] = static_cast<int>(pass_walks.size());
+        pass_walks.push_back(w);
+        pass_sql.push_back(query);
     }
     std::vector<pass_lists> passes(pass_walks.size());
     for (int q = 0; q < queries; ++q) {
@@ -923,66 +986,138 @@ bool cwfe_util::list_by_walks(const coef_filter* filter, const where_clause& whe
         default: p.zref_levels = 3; break;
         }
     }
+    // Where the plan follows the value, any pass may answer a value.
+    if (per_value)
+        for (pass_lists& p : passes)
+            p.zref_levels = 3;
+    for (std::size_t i = 0; i < passes.size(); ++i)
+        if (!collect(pass_sql[i], {}, passes[i]))
+            return false;
 
-    const bool is_table = rowid_table(db_, "coef_wiz_coefs");
-    const std::string columns = "select r1,r2,c1,rsurge,rfuse,emi_cap from coef_wiz_coefs ";
-    for (std::size_t i = 0; i < passes.size(); ++i) {
-        const walk& w = pass_walks[i];
-        std::string query;
-        if (is_table && same_name(w.table, "coef_wiz_coefs")) {
-            if (w.order.empty()) {
-                query = "select r1,r2,c1,rsurge,rfuse,emi_cap from coef_wiz_coefs not indexed " + where.text;
-            } else {
-                query = columns + where.text + " order by ";
-                for (const walk_column& c : w.order)
-                    query += quoted_name(c.name) + " collate " + quoted_name(c.collation) +
-                             (c.descending ? " desc, " : ", ");
-                query += "rowid";
-            }
-        } else {
-            // A view: its own plan must walk the same way, with no sorting
-            // of its own, for its rows to come in the walk's order.
-            query = columns + where.text;
-            if (!w.order.empty()) {
-                query += " order by ";
-                for (std::size_t k = 0; k < w.order.size(); ++k)
-                    query += (k ? ", " : "") + quoted_name(w.order[k].name) + " collate " +
-                             quoted_name(w.order[k].collation) + (w.order[k].descending ? " desc" : "");
-            }
-            bool same_origin = true;
-            for (const walk_column& c : w.order) {
-                statement origin(db_, "select " + quoted_name(c.name) + " from coef_wiz_coefs");
-                const char* table = origin.ok() ? origin.origin_table(0) : nullptr;
-                const char* column = origin.ok() ? origin.origin_column(0) : nullptr;
-                same_origin = same_origin && table && column && same_name(table, w.table) && same_name(column, c.name);
-            }
-            if (!same_origin || !(plan_walk(db_, query) == w)) {
-                // Asked as the queries themselves.
-                for (int q = 0; q < queries; ++q)
-                    if (pass_of[q] == static_cast<int>(i))
-                        pass_of[q] = -1;
+    // The Zref list: the R1 values in their query's order, the R2 values of
+    // each in theirs, the C1 values of each pair in theirs. A nested level
+    // comes from a pass that walks as its query does, else from SQLite's own
+    // distinct pairs (or triples) of the values where that query walks so,
+    // else from its own query, value by value.
+    auto zref_list = [&]() {
+        pass_lists r1_asked;
+        const pass_lists* r1_source = pass_of[q_r1] >= 0 ? &passes[static_cast<std::size_t>(pass_of[q_r1])] : nullptr;
+        if (!r1_source) {
+            r1_asked.zref_levels = 1;
+            if (!collect(sql[q_r1], {}, r1_asked))
+                return false;
+            r1_source = &r1_asked;
+        }
+        pass_lists tuples[2];
+        bool have_tuples[2] = {false, false};
+        const double inf = std::numeric_limits<double>::infinity();
+        for (int level = 0; level < 2; ++level) {
+            const int q = q_r2 + level;
+            if (pass_of[q] >= 0 || !walks[q].known)
                 continue;
+            // The null keeps SQLite from making an ORDER BY of just these
+            // columns a GROUP BY, which the nested query it stands for is not.
+            const std::string head = level == 0 ? "select distinct r1,r2,null " : "select distinct r1,r2,c1,null ";
+            // Ranges that every number is in let an index on the values walk them.
+            const std::pair<std::string, std::vector<double>> candidates[] = {
+                {head + from + where.text, {}},
+                {head + from + and_more + "r1 between ? and ?", {-inf, inf}},
+                {head + from + and_more + "r1 between ? and ? and r2 between ? and ?", {-inf, inf, -inf, inf}},
+            };
+            for (int c = 0; c < (level == 0 ? 2 : 3) && !have_tuples[level]; ++c) {
+                if (!(plan_of(db_, candidates[c].first, where, candidates[c].second) == walks[q]))
+                    continue;
+                tuples[level].zref_levels = level + 2;
+                if (!collect(candidates[c].first, candidates[c].second, tuples[level]))
+                    return false;
+                have_tuples[level] = true;
             }
         }
-        statement st(db_, query);
-        if (!st.ok() || !st.bind(&where)) {
+        // What answers a level for the values asked; null: its own query.
+        // A plan that follows values is read once for each value it follows.
+        std::map<std::vector<double>, const pass_lists*> answered[2];
+        auto source = [&](int level, const std::vector<double>& asked) -> const pass_lists* {
+            const int q = q_r2 + level;
+            if (follows[level] == 0)
+                return pass_of[q] >= 0 ? &passes[static_cast<std::size_t>(pass_of[q])]
+                                       : have_tuples[level] ? &tuples[level] : nullptr;
+            std::vector<double> key;
+            for (std::size_t i = 0; i < asked.size(); ++i)
+                if (follows[level] & (1u << i))
+                    key.push_back(asked[i]);
+            const auto known = answered[level].find(key);
+            if (known != answered[level].end())
+                return known->second;
+            const walk w = plan_of(db_, sql[q], where, asked);
+            const pass_lists* found = have_tuples[level] && walks[q] == w ? &tuples[level] : nullptr;
+            for (std::size_t i = 0; i < passes.size() && !found; ++i)
+                if (pass_walks[i] == w)
+                    found = &passes[i];
+            return answered[level][key] = found;
+        };
+        statement asked_r2(db_, sql[q_r2]);
+        statement asked_c1(db_, sql[q_c1]);
+        auto ask = [&](statement& st, const std::string& query, const std::vector<double>& asked,
+                       std::vector<first_seen::group>& out) {
+            st.rewind();
+            if (!st.ok() || !st.bind(&where, asked)) {
+                failed("Error in  cwfe_util::querry_impedances!", query);
+                return false;
+            }
+            number_key key;
+            bool is_real = false;
+            double value = 0.0;
+            while (st.row())
+                if (cell_number(st, 0, key, is_real, value))
+                    out.push_back({is_real, value, key});
+            if (st.finished())
+                return true;
             failed("Error in  cwfe_util::querry_impedances!", query);
             return false;
+        };
+        std::vector<first_seen::group> r2s, c1s;
+        for (std::size_t g1 = 0; g1 < r1_source->r1s.size(); ++g1) {
+            const first_seen::group& e1 = r1_source->r1s[g1];
+            if (!e1.is_real)
+                continue;
+            // Each value found is asked further as it was read, so the next
+            // level selects exactly the records of the entry shown.
+            r2s.clear();
+            if (const pass_lists* p = source(0, {e1.value})) {
+                const std::size_t at = p->r1s.lookup(0, e1.key);
+                if (at != first_seen::none && at < p->r2_of.size())
+                    for (std::size_t g2 : p->r2_of[at])
+                        r2s.push_back(p->r2s[g2]);
+            } else if (!ask(asked_r2, sql[q_r2], {e1.value}, r2s)) {
+                return false;
+            }
+            const std::string r1_text = zref_part(e1.value) + "_";
+            for (const first_seen::group& e2 : r2s) {
+                if (!e2.is_real)
+                    continue;
+                c1s.clear();
+                if (const pass_lists* p = source(1, {e1.value, e2.value})) {
+                    const std::size_t at1 = p->r1s.lookup(0, e1.key);
+                    const std::size_t at2 = at1 == first_seen::none ? at1 : p->r2s.lookup(at1, e2.key);
+                    if (at2 != first_seen::none && at2 < p->c1_of.size())
+                        for (std::size_t g3 : p->c1_of[at2])
+                            c1s.push_back(p->c1s[g3]);
+                } else if (!ask(asked_c1, sql[q_c1], {e1.value, e2.value}, c1s)) {
+                    return false;
+                }
+                const std::string r1_r2_text = r1_text + zref_part(e2.value) + "_";
+                for (const first_seen::group& e3 : c1s)
+                    if (e3.is_real)
+                        lists_.zref_values.push_back(r1_r2_text + db_value_text(e3.value));
+            }
         }
-        while (st.row())
-            collect_row(st, passes[i]);
-        // A read error midway must not pass for a shorter list.
-        if (!st.finished()) {
-            failed("Error in  cwfe_util::querry_impedances!", query);
-            return false;
-        }
-    }
+        return true;
+    };
 
     std::vector<std::string>* const values[] = {&lists_.rfuse_values, &lists_.rprot_values, &lists_.cemi_values};
     static const char* const heads[] = {"select distinct rfuse from coef_wiz_coefs ",
                                         "select distinct rsurge from coef_wiz_coefs ",
                                         "select distinct emi_cap from coef_wiz_coefs "};
-    int64_t records = -1;
     for (int q = q_rfuse; q <= q_cemi; ++q) {
         if (pass_of[q] < 0) {
             if (get_coef_data(heads[q], filter, *values[q]) != 0)
@@ -991,23 +1126,21 @@ bool cwfe_util::list_by_walks(const coef_filter* filter, const where_clause& whe
         }
         const pass_lists& p = passes[static_cast<std::size_t>(pass_of[q])];
         list_reals(q == q_rfuse ? p.rfuses : q == q_rprot ? p.rprots : p.cemis, *values[q]);
-        records = p.records;
     }
-    const bool zref_passed = pass_of[q_r1] >= 0 && (zref_chosen || (pass_of[q_r2] >= 0 && pass_of[q_c1] >= 0));
-    if (!zref_passed) {
-        if (!query_zrefs(where, zref_chosen))
-            return false;
-    } else if (zref_chosen) {
-        const pass_lists& p = passes[static_cast<std::size_t>(pass_of[q_r1])];
-        if (p.chosen_found)
-            lists_.zref_values.push_back(p.chosen);
-        records = p.records;
-    } else {
-        zref_entries(passes[static_cast<std::size_t>(pass_of[q_r1])], passes[static_cast<std::size_t>(pass_of[q_r2])],
-                     passes[static_cast<std::size_t>(pass_of[q_c1])], lists_.zref_values);
-        records = passes[static_cast<std::size_t>(pass_of[q_r1])].records;
+
+    if (zref_chosen) {
+        if (pass_of[q_r1] < 0) {
+            if (!chosen_zref(where))
+                return false;
+        } else if (passes[static_cast<std::size_t>(pass_of[q_r1])].chosen_found) {
+            lists_.zref_values.push_back(passes[static_cast<std::size_t>(pass_of[q_r1])].chosen);
+        }
+    } else if (!zref_list()) {
+        return false;
     }
+
     // Every pass reads the records the clause selects, and so counts them.
+    int64_t records = passes.empty() ? -1 : passes[0].records;
     if (records < 0) {
         const int32_t counted = get_element_count(&where, "*");
         if (counted < 0)

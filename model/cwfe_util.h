@@ -7,6 +7,7 @@
 // number makes the query fail instead of becoming SQL.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -110,8 +111,9 @@ public:
     // a folder the user cannot write is read as it stands on disk when no
     // log is pending, else it gives cwdb_wal_unreadable.
     // `progress`, when given, is called every few thousand steps of any query
-    // of this object, from within the query: a window can keep itself painted
-    // and show that work goes on. It must not use this object.
+    // of this object, and while a query waits for another program's lock,
+    // from within the query: a window can keep itself painted and show that
+    // work goes on. It must not use this object.
     // `failure_log`, when given, receives every failed query; nothing is
     // written anywhere else.
     cwfe_util(const std::string& device_name, const std::string& db_path,
@@ -142,12 +144,14 @@ public:
     // Each list holds what "select distinct" gives, in its order, the Zref
     // list that of nested queries (the R1 values, then the R2 values of
     // each, then the C1 values of each pair). The order of each of those
-    // queries is the order in which the database walks the records for it:
-    // the table's own order, or an index's. Where the database's plan says
-    // which walk that is, the lists come from one pass over the records per
-    // walk (one for a table without indexes); where it does not (a view
-    // over several tables, an index on an expression), from those queries
-    // themselves. The result stays valid until the next call.
+    // queries is the order in which the database walks the records for it,
+    // as its plan tells: a table's own order or an index's, through any
+    // view or join, then any sort of a view's ORDER BY. Queries that walk
+    // alike are answered by one pass over the records (one for a table
+    // without indexes), a nested query by its pass or by SQLite's distinct
+    // value pairs that walk as it does; what the plan does not tell is
+    // asked as the queries themselves. The result stays valid until the
+    // next call.
     const impedance_lists* querry_impedances(const coef_filter* filter);
 
     // Runs `head` ("select distinct rfuse from coef_wiz_coefs ") with the
@@ -215,12 +219,16 @@ private:
     // The lists from one pass over the selected records per walk of the
     // database, for the lists whose walk the plan tells.
     bool list_by_walks(const coef_filter* filter, const where_clause& where);
-    bool query_zrefs(const where_clause& where, bool zref_chosen);
+    // The Zref of the first record the clause selects, asked as it is.
+    bool chosen_zref(const where_clause& where);
 
     // Steps of SQLite's virtual machine between two calls of progress_: a
     // few hundred records of a scan.
     static constexpr int progress_steps = 4096;
     static int on_progress(void* self);
+    // Waits a moment for another program's lock to go, telling the progress.
+    static int on_busy(void* self, int tries);
+    std::chrono::steady_clock::time_point busy_since_;
 };
 
 // "version: " + version + " build date: " + build date of an open database;

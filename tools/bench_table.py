@@ -36,8 +36,12 @@ ROWS = [
     ("load, 10,000 presets, each hybrid on its own custom line", "project_load_distinct_hybrids/10000/1",
      "project_load/10000/0", "without hybrids"),
 ]
+# The table shapes of bench_cwdb.h, by number.
+SHAPES = ["plain table", "table with an index on `device_name`", "view over the table",
+          "index on `device_name, abs(r1)`", "index on `abs(r1)`", "table WITHOUT ROWID", "view over a join",
+          "view with ORDER BY r1, r2, c1", "table with an INTEGER PRIMARY KEY", "partial index on one R1 value"]
 for records, shown in ((100000, "100,000"), (1000000, "1,000,000")):
-    for shape, name in ((0, "plain table"), (1, "table with an index"), (2, "view")):
+    for shape, name in enumerate(SHAPES):
         ROWS.append((f"wizard lists (no choice yet), {shown} records, {name}",
                      f"wizard_lists/{records}/{shape}/min_time:1.000", f"sqlite_lists/{records}/{shape}/min_time:1.000",
                      "SQLite's `select distinct` of each list and `count(*)`"))

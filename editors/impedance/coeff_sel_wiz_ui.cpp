@@ -143,6 +143,12 @@ void coeffSelWizUI::create_controls()
     db_label = new wxStaticText(this, wxID_ANY, "COEFFICIENT DATABASE: ");
     db_name_field = new wxTextCtrl(this, ID_DB_NAME, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxTE_PROCESS_ENTER);
+    // GTK keeps drawing a selection after the focus has gone, which reads as
+    // if the name still took the keys.
+    db_name_field->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        db_name_field->SelectNone();
+        event.Skip();
+    });
     change_button = new wxButton(this, ID_CHANGE, "CHANGE");
     info_label = new wxStaticText(this, wxID_ANY, "Unknown", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
     info_line = new wxStaticLine(this, wxID_ANY);

@@ -4,6 +4,7 @@
 #include "app/my_app.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "widgets/value_list_combo.h"
 
@@ -178,6 +179,34 @@ int progress_dialogs_seen::FilterEvent(wxEvent& event)
         if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject()))
             messages.push_back(dialog->GetTitle().utf8_string() + ": " + dialog->GetMessage().utf8_string());
     return Event_Skip;
+}
+
+lock_until_progress::lock_until_progress(const std::string& path)
+{
+    if (sqlite3_open(path.c_str(), &other_) != SQLITE_OK ||
+        sqlite3_exec(other_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot lock " << path;
+        release();
+    }
+}
+
+lock_until_progress::~lock_until_progress() { release(); }
+
+void lock_until_progress::release()
+{
+    if (!other_)
+        return;
+    sqlite3_exec(other_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other_);
+    other_ = nullptr;
+}
+
+int lock_until_progress::FilterEvent(wxEvent& event)
+{
+    const int answer = progress_dialogs_seen::FilterEvent(event);
+    if (!messages.empty())
+        release();
+    return answer;
 }
 
 void choose(value_list_combo* list, int index)

@@ -51,6 +51,21 @@ public:
     int FilterEvent(wxEvent& event) override;
 };
 
+// Another program's lock on a database (an exclusive transaction), held
+// until the first progress dialog shows: a wait for the lock ends well only
+// when the window tells that work goes on.
+class lock_until_progress : public progress_dialogs_seen {
+public:
+    explicit lock_until_progress(const std::string& path);
+    ~lock_until_progress() override;
+    int FilterEvent(wxEvent& event) override;
+    bool held() const { return other_ != nullptr; }
+
+private:
+    void release();
+    struct sqlite3* other_ = nullptr;
+};
+
 class dialog_answerer : public wxModalDialogHook {
 public:
     int device = 0;

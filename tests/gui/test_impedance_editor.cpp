@@ -819,6 +819,31 @@ TEST_F(impedance_editor_test, reading_a_database_for_longer_than_a_moment_shows_
     slow_work_progress::a_moment = moment;
 }
 
+// A database typed into the wizard that another program holds locked is
+// waited for with the progress dialog up; here the other program lets go
+// once the dialog shows, and the wizard takes the database.
+TEST_F(impedance_editor_test, waiting_for_a_locked_database_shows_the_progress_dialog)
+{
+    make_db();
+    const std::string busy = make_db({}, "busy.db");
+    vantrel_coeffUI_ctrl* e = open_editor(1);
+    ASSERT_NE(e, nullptr);
+    dialogs.wizard_answer = [&](coeffSelWizUI* w) {
+        lock_until_progress lock(busy);
+        dialogs.messages.clear();
+        enter_text(wiz::name_field(w), "busy.db");
+        EXPECT_EQ(lock.messages, std::vector<std::string>{"Coefficient Database: Reading the coefficient database ..."});
+        EXPECT_FALSE(lock.held());
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(w->GetDatabaseName(), "busy.db");
+        return int(coeffSelWizUI::result_cancel);
+    };
+    click(e, vantrel_coeffUI_iface::ID_SEARCH_DB);
+    EXPECT_EQ(dialogs.wizard_runs, 1);
+    run_idle();
+    EXPECT_TRUE(open_windows<wxGenericProgressDialog>(closed_windows::pending_delete).empty());
+}
+
 // ---- pictures ---------------------------------------------------------------------
 
 // Saves the editor, the wizard and its help window as PNG files into the

@@ -585,6 +585,31 @@ TEST_F(project_commands, a_long_load_shows_a_progress_dialog)
     slow_work_progress::a_moment = moment;
 }
 
+// A load whose database another program holds locked waits with the
+// progress dialog up; here the other program lets go once the dialog shows,
+// and the preset takes the database's coefficients.
+TEST_F(project_commands, a_load_waiting_for_a_locked_database_shows_the_progress_dialog)
+{
+    start(1);
+    auto* impedance =
+        dynamic_cast<vantrel_coeff*>(tree->GetConfigData(preset_item("Impedance", "DEFAULT_IMPEDANCE"))->GetConfig());
+    ASSERT_TRUE(impedance);
+    impedance->is_db = true;
+    impedance->file = "cwdb.db";
+    impedance->filter = coef_filter{"600_0_0", "20", "0", "10", false};
+    const std::string db = make_sample_cwdb("cwdb.db", {}, dir);
+    dialogs.paths = {path("with_db.xml")};
+    send_command(frame, ID_SAVE_CONFIG);
+    lock_until_progress lock(db);
+    dialogs.paths = {path("with_db.xml")};
+    send_command(frame, ID_LOAD_CONFIG);
+    run_idle();
+    EXPECT_EQ(lock.messages, std::vector<std::string>{"Loading XML File: Loading the project ..."});
+    EXPECT_FALSE(lock.held());
+    EXPECT_TRUE(open_windows<wxGenericProgressDialog>(closed_windows::pending_delete).empty());
+    EXPECT_EQ(tree_state(tree).find("red"), std::string::npos);
+}
+
 // Two presets of one name, in one category or in two, would declare one
 // enumerator twice: generation stops before any dialog and names them all.
 // Such names can only come from a project file, which still loads.

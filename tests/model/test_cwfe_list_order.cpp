@@ -107,9 +107,12 @@ TEST(cwfe_list_order, generated_databases)
 
 // Indexes let the database answer a list in another order than a scan of
 // the table, each query by an index of its own choosing (descending, with a
-// collation, partial, on an expression); a table that is not a plain one (a
-// view, filtered or over a join, or a table without rowids) answers through
-// whatever it reads.
+// collation, partial, on an expression, after device_name or alone, partial
+// on one R1 value so that the plan changes with the value asked); a table
+// that is not a plain one (a view, filtered, over a join or a union, a view
+// with ORDER BY, also one met by an index walked backwards, a table without
+// rowids, one whose INTEGER PRIMARY KEY is not in the records' order)
+// answers through whatever it reads and sorts.
 TEST(cwfe_list_order, databases_with_indexes_or_a_view)
 {
     const std::vector<std::vector<std::string>> variants = {
@@ -134,6 +137,29 @@ TEST(cwfe_list_order, databases_with_indexes_or_a_view)
          "CREATE TABLE coef_wiz_coefs (device_name TEXT, r1 REAL, r2 REAL, c1 REAL, rsurge REAL, rfuse REAL, "
          "emi_cap REAL, is_wideband REAL, coefs TEXT, PRIMARY KEY (coefs, device_name)) WITHOUT ROWID",
          "INSERT INTO coef_wiz_coefs SELECT * FROM sorted"},
+        {"CREATE INDEX by_size ON coef_wiz_coefs(device_name, abs(r1))"},
+        {"CREATE INDEX by_size ON coef_wiz_coefs(abs(r2) DESC)", "CREATE INDEX by_r1c1 ON coef_wiz_coefs(r1, c1)"},
+        {"CREATE INDEX by_one ON coef_wiz_coefs(r2 DESC) WHERE r1 = 600",
+         "CREATE INDEX by_narrow ON coef_wiz_coefs(c1) WHERE is_wideband = 0.0"},
+        {"CREATE TABLE sorted AS SELECT * FROM coef_wiz_coefs ORDER BY coefs", "DROP TABLE coef_wiz_coefs",
+         "CREATE TABLE coef_wiz_coefs (device_name TEXT, r1 REAL, r2 REAL, c1 REAL, rsurge REAL, rfuse REAL, "
+         "emi_cap REAL, is_wideband REAL, coefs TEXT, PRIMARY KEY (device_name, coefs)) WITHOUT ROWID",
+         "INSERT INTO coef_wiz_coefs SELECT * FROM sorted", "CREATE INDEX by_r2 ON coef_wiz_coefs(r2)"},
+        {"CREATE TABLE sorted AS SELECT * FROM coef_wiz_coefs", "DROP TABLE coef_wiz_coefs",
+         "CREATE TABLE coef_wiz_coefs (id INTEGER PRIMARY KEY, device_name TEXT, r1 REAL, r2 REAL, c1 REAL, "
+         "rsurge REAL, rfuse REAL, emi_cap REAL, is_wideband REAL, coefs TEXT)",
+         "INSERT INTO coef_wiz_coefs SELECT (rowid * 7919) % 100003, * FROM sorted"},
+        {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored",
+         "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored ORDER BY rsurge, c1 DESC"},
+        {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored", "CREATE INDEX by_r1 ON coefs_stored(r1)",
+         "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored ORDER BY emi_cap"},
+        {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored",
+         "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored ORDER BY r1, r2, c1"},
+        {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored", "CREATE INDEX by_r1 ON coefs_stored(r1)",
+         "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored ORDER BY r1 DESC"},
+        {"ALTER TABLE coef_wiz_coefs RENAME TO coefs_stored",
+         "CREATE VIEW coef_wiz_coefs AS SELECT * FROM coefs_stored WHERE rsurge < 30 UNION ALL "
+         "SELECT * FROM coefs_stored WHERE NOT rsurge < 30 OR rsurge IS NULL"},
     };
     generated_cwdb_shape shape = odd_shape();
     std::filesystem::create_directories(work_dir);

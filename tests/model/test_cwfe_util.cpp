@@ -129,6 +129,26 @@ TEST(cwfe_status, a_database_locked_by_another_program_is_named_locked)
     sqlite3_close(other);
 }
 
+// While another program's lock holds an open back, the progress is told
+// again and again: here the other program lets go at the third call, and
+// the database opens.
+TEST(cwfe_status, a_wait_for_a_lock_tells_the_progress)
+{
+    const std::string path = make_sample_cwdb("lock_wait.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    int calls = 0;
+    bool let_go = false;
+    cwfe_util db("Lv6451x", path, [&] {
+        if (++calls == 3)
+            let_go = sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+    });
+    EXPECT_TRUE(let_go);
+    EXPECT_EQ(db.status(), cwdb_ok);
+    sqlite3_close(other);
+}
+
 TEST(cwfe_status, compatibility_versions)
 {
     const struct {
