@@ -135,16 +135,8 @@ std::string replaced_values_file(const std::string& category, std::size_t name_l
 std::string saved_project(std::size_t count, const std::vector<std::string>& categories, std::size_t name_length)
 {
     current_device = device;
-    std::unique_ptr<vantrel_config> general = create_general_config(device);
-    std::unique_ptr<gen_preset_config> names = create_preset_names();
-    std::unique_ptr<vdaa_gen_config> vdaa_general = create_vdaa_general(device);
-    project_description description;
-    description.device = device;
-    description.general_config = general.get();
-    description.preset_names = names.get();
-    description.vdaa_general = vdaa_general.get();
-    for (const default_tree_row& row : default_tree_rows(device))
-        description.categories.push_back({row.name, {}});
+    new_project project(device);
+    project_description& description = project.description;
     std::vector<preset_objects> objects;
     objects.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -175,17 +167,8 @@ std::vector<std::string> preset_categories()
 int load(const char* path)
 {
     current_device = device;
-    std::unique_ptr<vantrel_config> general = create_general_config(device);
-    std::unique_ptr<gen_preset_config> names = create_preset_names();
-    std::unique_ptr<vdaa_gen_config> vdaa_general = create_vdaa_general(device);
-    project_description target;
-    target.device = device;
-    target.general_config = general.get();
-    target.preset_names = names.get();
-    target.vdaa_general = vdaa_general.get();
-    for (const default_tree_row& row : default_tree_rows(device))
-        target.categories.push_back({row.name, {}});
-    const project_load_result result = load_project_file(path, target, factory_for(device));
+    new_project target(device);
+    const project_load_result result = load_project_file(path, target.description, factory_for(device));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%s %ld %zu %s\n", result.status == project_load_status::loaded ? "loaded" : "refused",

@@ -132,19 +132,10 @@ void tree_load(benchmark::State& state)
 void model_load(benchmark::State& state)
 {
     const project_file& file = file_of(static_cast<std::size_t>(state.range(0)));
-    std::unique_ptr<vantrel_config> general = create_general_config(bench_device);
-    std::unique_ptr<gen_preset_config> names = create_preset_names();
-    std::unique_ptr<vdaa_gen_config> vdaa_general = create_vdaa_general(bench_device);
-    project_description target;
-    target.device = bench_device;
-    target.general_config = general.get();
-    target.preset_names = names.get();
-    target.vdaa_general = vdaa_general.get();
-    for (const default_tree_row& row : default_tree_rows(bench_device))
-        target.categories.push_back({row.name, {}});
+    new_project target(bench_device);
     const preset_maker make = factory_for(bench_device);
     for (auto _ : state) {
-        project_load_result result = load_project_file(file.path, target, make);
+        project_load_result result = load_project_file(file.path, target.description, make);
         if (result.status != project_load_status::loaded)
             state.SkipWithError("not loaded");
         benchmark::DoNotOptimize(result.categories.data());

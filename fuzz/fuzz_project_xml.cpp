@@ -15,29 +15,14 @@
 
 namespace {
 
-// A new project of a device as the tree holds it before a load: the general
-// objects and the categories of the default tree.
-struct new_project {
-    std::unique_ptr<vantrel_config> general;
-    std::unique_ptr<gen_preset_config> names;
-    std::unique_ptr<vdaa_gen_config> vdaa_general;
-    project_description description;
-
-    explicit new_project(device_type device)
-    {
-        current_device = device;
-        device_general_settings = general_settings();
-        general = create_general_config(device);
-        names = create_preset_names();
-        vdaa_general = create_vdaa_general(device);
-        description.device = device;
-        description.general_config = general.get();
-        description.preset_names = names.get();
-        description.vdaa_general = vdaa_general.get();
-        for (const default_tree_row& row : default_tree_rows(device))
-            description.categories.push_back({row.name, {}});
-    }
-};
+// The device and the process-wide settings a new project of `device` starts
+// from, set before its objects are made.
+device_type start_device(device_type device)
+{
+    current_device = device;
+    device_general_settings = general_settings();
+    return device;
+}
 
 std::string element_text(TiXmlElement& element)
 {
@@ -94,7 +79,7 @@ void check_source_finite(const project_description& project)
 
 void check_device(const std::string& path, device_type device)
 {
-    new_project first(device);
+    new_project first(start_device(device));
     const std::string before = general_state(first);
     const project_load_result loaded = load_project_file(path, first.description, factory_for(device));
     if (loaded.status != project_load_status::loaded) {
@@ -125,7 +110,7 @@ void check_device(const std::string& path, device_type device)
     // Saved and loaded again, it is the same project: same file, same C, and
     // the second load replaces nothing; whatever the file held, the first
     // load replaced what it could not take.
-    new_project second(device);
+    new_project second(start_device(device));
     const std::string folder = std::filesystem::absolute(path).parent_path().string();
     const project_load_result reloaded = load_project_text(saved, second.description, factory_for(device), folder);
     FUZZ_CHECK(reloaded.status == project_load_status::loaded, "a saved project is refused");

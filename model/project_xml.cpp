@@ -5,6 +5,7 @@
 #include "model/load_context.h"
 #include "model/name_table.h"
 #include "model/num_util.h"
+#include "model/vdaa_general.h"
 #include "model/vantrel_tables.h"
 #include "model/xml_attr.h"
 #include "model/xml_shape.h"
@@ -426,6 +427,19 @@ bool note_replaced_values(const TiXmlElement* element, const std::function<void(
 }
 
 } // namespace
+
+new_project::new_project(device_type device)
+    : general(create_general_config(device)), names(create_preset_names()), vdaa_general(create_vdaa_general(device))
+{
+    description.device = device;
+    description.general_config = general.get();
+    description.preset_names = names.get();
+    description.vdaa_general = vdaa_general.get();
+    for (const default_tree_row& row : default_tree_rows(device))
+        description.categories.push_back({row.name, {}});
+}
+
+new_project::~new_project() = default;
 
 bool is_vdaa_category(const std::string& name) { return name.find("Vdaa_") != std::string::npos; }
 

@@ -101,6 +101,21 @@ struct project_description {
     std::vector<project_category> categories;
 };
 
+// A new project of `device` as the tree holds it before a load: general
+// objects of its own and an empty category for each row of the default tree.
+// As for every preset object, the caller has set `current_device`.
+struct new_project {
+    std::unique_ptr<vantrel_config> general;
+    std::unique_ptr<gen_preset_config> names;
+    std::unique_ptr<vdaa_gen_config> vdaa_general;
+    project_description description;
+
+    explicit new_project(device_type device);
+    ~new_project();
+    new_project(const new_project&) = delete;
+    new_project& operator=(const new_project&) = delete;
+};
+
 // A voice-DAA category holds voice-DAA presets; its name says so.
 bool is_vdaa_category(const std::string& name);
 

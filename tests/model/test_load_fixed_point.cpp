@@ -36,27 +36,17 @@ banner_time fixed_time()
     return time;
 }
 
-// A new project of a device as the tree holds it before a load.
-struct empty_project {
-    std::unique_ptr<vantrel_config> general;
-    std::unique_ptr<gen_preset_config> names;
-    std::unique_ptr<vdaa_gen_config> vdaa_general;
-    project_description description;
+device_type start_device(device_type device)
+{
+    current_device = device;
+    device_general_settings = general_settings();
+    return device;
+}
 
-    explicit empty_project(device_type device)
-    {
-        current_device = device;
-        device_general_settings = general_settings();
-        general = create_general_config(device);
-        names = create_preset_names();
-        vdaa_general = create_vdaa_general(device);
-        description.device = device;
-        description.general_config = general.get();
-        description.preset_names = names.get();
-        description.vdaa_general = vdaa_general.get();
-        for (const default_tree_row& row : default_tree_rows(device))
-            description.categories.push_back({row.name, {}});
-    }
+// A new project of a device, the device and the process-wide settings set to
+// it first.
+struct empty_project : new_project {
+    explicit empty_project(device_type device) : new_project(start_device(device)) {}
 };
 
 std::string all_c(const generated_source& c) { return c.header + c.source + c.vdaa_header + c.vdaa_source; }
