@@ -3,7 +3,25 @@
 #include "model/num_entry.h"
 #include "model/num_util.h"
 
+#include <cerrno>
 #include <cmath>
+
+namespace {
+
+// A text written wholly as a number whose value no double holds ("1e400"):
+// it is a number out of range, not a text that is no number.
+bool beyond_double(const std::string& text)
+{
+    std::size_t used = 0;
+    errno = 0;
+    const double value = parse_real(text.c_str(), &used);
+    return used != 0 && used == text.size() && errno == ERANGE && !std::isfinite(value);
+}
+
+// Typed text the notices write as a number, without quotes.
+bool written_as_number(const std::string& text) { return entry_is_number(text) || beyond_double(text); }
+
+} // namespace
 
 namespace entry_notice {
 
@@ -76,7 +94,7 @@ std::string typed_no_number(const std::string& label, const std::string& typed, 
 
 std::string typed_not_used(const std::string& label, const std::string& typed, const std::string& why)
 {
-    const std::string shown = entry_is_number(typed) ? typed : "\"" + typed + "\"";
+    const std::string shown = written_as_number(typed) ? typed : "\"" + typed + "\"";
     return label + ": " + shown + " is not used " + why;
 }
 
@@ -116,6 +134,8 @@ bool entry_report::compare_typed(const std::string& label, const std::optional<s
     const std::size_t before = size();
     if (!typed)
         compare(label, read, stored);
+    else if (beyond_double(*typed))
+        add(entry_notice::typed_replaced(label, *typed, stored));
     else if (!entry_is_number(*typed))
         add(entry_notice::typed_no_number(label, *typed, stored));
     else if (!(read == stored || (std::isnan(read) && std::isnan(stored))))
@@ -143,7 +163,9 @@ bool entry_report::compare_typed_whole(const std::string& label, const std::opti
     if (!typed)
         return compare_typed(label, typed, read, stored);
     const std::size_t before = size();
-    if (!entry_is_number(*typed))
+    if (beyond_double(*typed))
+        add(entry_notice::typed_replaced(label, *typed, entry_notice::whole(stored)));
+    else if (!entry_is_number(*typed))
         add(entry_notice::typed_no_number(label, *typed, entry_notice::whole(stored)));
     else if (read != std::trunc(read) && stored == std::trunc(read))
         add(entry_notice::typed_between_steps(label, *typed, 1, stored));

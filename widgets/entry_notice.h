@@ -38,8 +38,9 @@ std::string crossed(const std::string& row, double min, double max);
 std::string whole(double value);
 
 // What became of an entry, named in the user's own text `typed`: "LABEL:
-// 99999999 is out of range, set to 2100". `stored` as number() or whole()
-// writes it.
+// 99999999 is out of range, set to 2100", and "LABEL: 1e400 is out of range,
+// set to 80" for a number beyond what a double holds. `stored` as number()
+// or whole() writes it.
 std::string typed_replaced(const std::string& label, const std::string& typed, double stored);
 std::string typed_replaced(const std::string& label, const std::string& typed, const std::string& stored);
 // The text the user typed is no number ("abc", "12abc", ""): "LABEL: "abc"
@@ -83,7 +84,8 @@ public:
     // The same for an entry the user may have typed into: `typed` is the
     // text the user left in it, or none when the entry still shows what the
     // window gave it. A typed text that is no number is always named, even
-    // when the value it gave was kept; a replaced value is named by the text
+    // when the value it gave was kept, and so is a number beyond what a
+    // double holds (as out of range); a replaced value is named by the text
     // typed. True when it added a notice.
     bool compare_typed(const std::string& label, const std::optional<std::string>& typed, double read,
                        double stored);

@@ -88,17 +88,21 @@ void dcfeedToolUI::read_inputs()
     for (int i = 0; i < dcfeed_feed_inputs; ++i)
         preset->*input_field(i) = feed_value(i);
     // The overhead and common-mode entries now show the stored value; the
-    // other feed entries keep their text.
+    // other feed entries keep their text unless the reading names them.
     for (int i : {DCF_VCM_OH, DCF_VOV_BAT, DCF_VOV_GND})
         SyncEntryAndSlider(input_entry[i], preset->*input_field(i), nullptr, 0);
     // The loop-closure entries show the bound, or 0.000 for a text that is
     // no number.
     for (int i = dcfeed_feed_inputs; i < DCF_INPUT_COUNT; ++i)
         input_entry[i]->CheckRange();
+    // A named entry shows what it was set to; the notice keeps the text the
+    // user typed.
     for (int i = 0; i < DCF_INPUT_COUNT; ++i) {
         const double stored = i < dcfeed_feed_inputs ? feed_value(i) : input_entry[i]->GetDoubleValue();
-        if (notes.compare_typed(label_text(input_label[i]), typed[i], read[i], stored))
+        if (notes.compare_typed(label_text(input_label[i]), typed[i], read[i], stored)) {
             named.push_back(input_label[i]);
+            input_entry[i]->SetDoubleValue(stored);
+        }
     }
 }
 

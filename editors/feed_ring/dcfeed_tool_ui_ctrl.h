@@ -32,7 +32,8 @@ private:
     // when there is none), the overhead and common-mode entries showing the
     // stored value again when they hold no number, the loop-closure entries
     // held to their bounds. Each entry is then judged as the user typed it:
-    // a text that is no number and a replaced value are noted.
+    // a text that is no number and a replaced value are noted, and the
+    // entry then shows the value stored.
     void read_inputs();
     // A feed entry's value as the preset takes it: the number its text starts
     // with, 0 when there is none or it is not finite.

@@ -12,10 +12,33 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 using editor_parts::select_clamped;
+
+namespace {
+
+// Gives a unit label a new text and a minimum size that fits it whole: the
+// layout keeps a label's minimum size, so without this every later layout,
+// a resize of the window too, would cut the text to the first one's width.
+void set_unit_text(wxStaticText* label, const wxString& text)
+{
+    if (label->GetLabel() == text)
+        return;
+    label->SetLabel(text);
+    label->SetMinSize(wxDefaultSize);
+    label->InvalidateBestSize();
+    int width = 0;
+    int height = 0;
+    label->GetTextExtent(text, &width, &height);
+    const wxSize best = label->GetBestSize();
+    // GTK's own measure of a shown label is one pixel wider.
+    label->SetMinSize(wxSize(std::max(best.x, width + 1), std::max(best.y, height)));
+}
+
+} // namespace
 
 wxBEGIN_EVENT_TABLE(ringToolUI_ctrl, ringToolUI_iface)
     EVT_BUTTON(wxID_OK, ringToolUI_ctrl::OnOK)
@@ -162,8 +185,8 @@ void ringToolUI_ctrl::MarkResults(bool current)
 
 void ringToolUI_ctrl::ShowUnits()
 {
-    wire_unit->SetLabel(preset->loop_units != 0 ? "ohms/m" : "ohms/ft");
-    Layout();
+    set_unit_text(wire_unit, preset->loop_units != 0 ? "ohms/m" : "ohms/ft");
+    LayoutPage();
 }
 
 void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
@@ -181,7 +204,7 @@ void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
 
     wxString flags;
     wxString messages;
-    vbatr_app_unit->SetLabel("v");
+    set_unit_text(vbatr_app_unit, "v");
     vbatr_app_unit->SetForegroundColour(wxColour(0, 0, 0));
     if (preset->warn_count & ring_warn_no_trip) {
         flags += "1 ";
@@ -190,7 +213,7 @@ void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
     if (preset->warn_count & ring_warn_battery) {
         flags += "2 ";
         messages += "2 - Required VBATR exceeds max limit.  Clamped to max VBATR\n";
-        vbatr_app_unit->SetLabel("v (clamped)");
+        set_unit_text(vbatr_app_unit, "v (clamped)");
         vbatr_app_unit->SetForegroundColour(wxColour(255, 0, 0));
     }
     // Every input the calculation replaced is a warning too, and so is a
@@ -214,8 +237,16 @@ void ringToolUI_ctrl::ShowResults(const ring_regs& regs)
         dc_rt_current->SetDoubleValue(preset->rtdcth * 1000.0);
     }
     ShowRegisters(regs);
-    // The unit label beside VBATR APPLIED may have grown.
+    // The unit label beside VBATR APPLIED may have grown or shrunk.
+    LayoutPage();
+}
+
+void ringToolUI_ctrl::LayoutPage()
+{
+    // The window's own layout leaves the page alone while the notebook keeps
+    // its size: lay out the page with the units' new sizes as well.
     Layout();
+    vbatr_app_unit->GetParent()->Layout();
 }
 
 void ringToolUI_ctrl::ShowRegisters(const ring_regs& regs)

@@ -65,6 +65,9 @@ private:
     // valid, and names what it replaced.
     void ShowStatus();
     void ShowUnits();
+    // Lays out the window and the page of the inputs and results, after a
+    // unit label changed its text.
+    void LayoutPage();
     // Shows `shown` in the loop length entry, which reads back the preset's
     // full loop length until the user types another.
     void ShowLoopLength(double shown);

@@ -671,11 +671,15 @@ TEST_F(dcfeed_editor_test, entries_are_read_by_their_own_rules)
         const char* shown;
         double stored;
     };
+    // Every entry the reading names shows what it was set to; one taken as
+    // typed keeps the user's text.
     const row rows[] = {
         {DCF_LCRDBI, "9000", "8000.000", 8000},  {DCF_LCRONHK, "abc", "0.000", 0},
-        {DCF_LCRMASK, "-5", "0.000", 0},         {DCF_I_ILIM, "abc", "abc", 0},
-        {DCF_V_VLIM, "47.5v", "47.5v", 47.5},    {DCF_VOV_BAT, "abc", "0.000", 0},
+        {DCF_LCRMASK, "-5", "0.000", 0},         {DCF_I_ILIM, "abc", "0.000", 0},
+        {DCF_V_VLIM, "47.5v", "47.500", 47.5},   {DCF_VOV_BAT, "abc", "0.000", 0},
         {DCF_VCM_OH, "26x", "26.000", 26},       {DCF_LCRMASK_STATE, "123.4", "123.4", 123.4},
+        {DCF_V_RFEED, "c5.xml", "0.000", 0},     {DCF_I_RFEED, "1e400", "0.000", 0},
+        {DCF_LONGHITH, "1e400", "0.000", 0},
     };
     for (const row& r : rows)
         type(r.input, r.typed);
@@ -683,7 +687,9 @@ TEST_F(dcfeed_editor_test, entries_are_read_by_their_own_rules)
     const double secondgen_dcfeed::*field[] = {&secondgen_dcfeed::lcrdbi, &secondgen_dcfeed::lcronhk,
                                               &secondgen_dcfeed::lcrmask, &secondgen_dcfeed::i_ilim,
                                               &secondgen_dcfeed::v_vlim, &secondgen_dcfeed::vov_bat,
-                                              &secondgen_dcfeed::vcm_oh, &secondgen_dcfeed::lcrmask_state};
+                                              &secondgen_dcfeed::vcm_oh, &secondgen_dcfeed::lcrmask_state,
+                                              &secondgen_dcfeed::v_rfeed, &secondgen_dcfeed::i_rfeed,
+                                              &secondgen_dcfeed::longhith};
     for (size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].typed);
         EXPECT_EQ(shown(rows[i].input), rows[i].shown);
@@ -696,10 +702,15 @@ TEST_F(dcfeed_editor_test, entries_are_read_by_their_own_rules)
     const char* const expected[] = {
         "V_VLIM (v): \"47.5v\" is no number, set to 47.5",
         "VOV_BAT (v): \"abc\" is no number, set to 0",
+        "V_RFEED (v): \"c5.xml\" is no number, set to 0",
+        // A number beyond what a double holds is out of range, whatever
+        // rule then gave the value.
+        "I_RFEED (mA): 1e400 is out of range, set to 0",
         "I_ILIM (mA): \"abc\" is no number, set to 0",
         "VCM_OH (v): \"26x\" is no number, set to 26",
         "LCRONHK (mA): \"abc\" is no number, set to 0",
         "LCRDBI (ms): 9000 is out of range, set to 8000",
+        "LONGHITH (mA): 1e400 is out of range, set to 0",
         "LCRMASK (ms): -5 is out of range, set to 0",
     };
     std::size_t at = 0;

@@ -75,7 +75,8 @@ struct notice_case {
     shown_in where;
     std::string expected;
     // For wxID_OK: the value the window shows after the first OK, the value
-    // it stores then and commits with the next OK, and what both must be.
+    // it stores then and commits with the next OK, and what both must be;
+    // for wxID_APPLY, where given, what the window shows and stores.
     std::function<double(wxWindow*)> shown = nullptr;
     stored_value stored = nullptr;
     double value = 0;
@@ -115,6 +116,16 @@ std::function<double(wxWindow*)> entry_after(const std::string& label, int skip 
     return [label, skip](wxWindow* w) {
         wxTextCtrl* entry = control_after<wxTextCtrl>(w, label, skip);
         return entry ? entry_leading_real(text(entry)) : NAN;
+    };
+}
+
+// The number the entry after `label` shows, NaN while its text is not
+// wholly a number (a text the window left as typed).
+std::function<double(wxWindow*)> number_after(const std::string& label)
+{
+    return [label](wxWindow* w) {
+        wxTextCtrl* entry = control_after<wxTextCtrl>(w, label);
+        return entry && entry_is_number(text(entry)) ? entry_leading_real(text(entry)) : NAN;
     };
 }
 
@@ -222,6 +233,37 @@ const notice_case cases[] = {
     {"LCRDBI held to 8000 ms", 2, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRDBI (ms)", "9000"); }, wxID_APPLY, shown_in::status_line,
      "LCRDBI (ms): 9000 is out of range, set to 8000"},
+
+    // Apply: the entry shows what the notice says it was set to, and a
+    // number beyond what a double holds is named out of range.
+    {"Apply: V_VLIM file name shows 0", 1, "DC_Feed", "DEFAULT_DCFEED",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "V_VLIM (v)", "c5.xml"); }, wxID_APPLY, shown_in::notices,
+     "V_VLIM (v): \"c5.xml\" is no number, set to 0", number_after("V_VLIM (v)"), field_of(&secondgen_dcfeed::v_vlim),
+     0},
+    {"Apply: V_ILIM beyond a double shows 0", 0, "DC_Feed", "DEFAULT_DCFEED",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "V_ILIM (v)", "1e400"); }, wxID_APPLY, shown_in::notices,
+     "V_ILIM (v): 1e400 is out of range, set to 0", number_after("V_ILIM (v)"), field_of(&secondgen_dcfeed::v_ilim),
+     0},
+    {"Apply: LCROFFHK beyond a double shows 0", 2, "DC_Feed", "DEFAULT_DCFEED",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "LCROFFHK (mA)", "-1e400"); }, wxID_APPLY,
+     shown_in::notices, "LCROFFHK (mA): -1e400 is out of range, set to 0", number_after("LCROFFHK (mA)"),
+     field_of(&secondgen_dcfeed::lcroffhk), 0},
+    {"Apply: ring voltage beyond a double shows 80", 1, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "RING VOLTAGE", "1e400"); }, wxID_APPLY, shown_in::warnings,
+     "RING VOLTAGE: 1e400 is out of range, set to 80", number_after("RING VOLTAGE"), field_of(&vantrel_ring::amp),
+     80},
+    {"Apply: ring frequency letters show 14", 0, "Ringing", "DEFAULT_RINGING",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "FREQUENCY", "c5.xml"); }, wxID_APPLY, shown_in::warnings,
+     "FREQUENCY: \"c5.xml\" is no number, set to 14", number_after("FREQUENCY"), field_of(&vantrel_ring::freq),
+     14},
+    {"Apply: pulse calculator level beyond a double keeps 1", 0, "Pulse calculator", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "Meter Level (Vrms)", "1e400"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid: Meter Level (Vrms): 1e400 is out of range, set to 1",
+     number_after("Meter Level (Vrms)"), field_of(&vantrel_pulse::level), 1},
+    {"Apply: pulse calculator level letters show 1", 0, "Pulse calculator", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "Meter Level (Vrms)", "c5.xml"); }, wxID_APPLY,
+     shown_in::status_line, "Inputs Valid: Meter Level (Vrms): \"c5.xml\" is no number, set to 1",
+     number_after("Meter Level (Vrms)"), field_of(&vantrel_pulse::level), 1},
 
     // Ringing, DC feed and pulse calculator windows: every entry is judged
     // as typed, the former spin controls' too (CPE RESISTANCE 200 to 1000,
@@ -340,6 +382,9 @@ const notice_case cases[] = {
     {"Test-In limit no setting can hold", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "3e6"); }, wxID_APPLY, shown_in::status_line,
      "VBAT ON-HOOK MIN: 3e6 is out of range, set to 43"},
+    {"Test-In limit beyond a double", 1, "Test-In", "",
+     [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "1e400"); }, wxID_APPLY, shown_in::status_line,
+     "VBAT ON-HOOK MIN: 1e400 is out of range, set to 43"},
     {"Test-In battery maximum no number", 2, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) {
          type(w, "BATTERY", "nan", 1); // the battery table's VBAT MAX
@@ -740,6 +785,13 @@ TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
         ASSERT_NE(edited, nullptr);
         EXPECT_EQ(c.shown(w), c.value);
         // The window's own copy holds it until the next OK commits it.
+        xml_config* const copy = w->GetEditCopy() ? w->GetEditCopy() : edited;
+        EXPECT_EQ(c.stored(copy, false), c.value);
+    }
+    if (c.button == wxID_APPLY && c.shown) {
+        // Apply leaves the entry showing what the notice says it became,
+        // which the window's copy holds.
+        EXPECT_EQ(c.shown(w), c.value);
         xml_config* const copy = w->GetEditCopy() ? w->GetEditCopy() : edited;
         EXPECT_EQ(c.stored(copy, false), c.value);
     }

@@ -94,6 +94,16 @@ void toggle(wxCheckBox* box)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
+// A label's size holds its whole text.
+void expect_whole_text(wxStaticText* label)
+{
+    int width = 0;
+    int height = 0;
+    label->GetTextExtent(label->GetLabel(), &width, &height);
+    EXPECT_GE(label->GetSize().x, width) << label->GetLabel();
+    EXPECT_GE(label->GetSize().y, height) << label->GetLabel();
+}
+
 
 // The general settings the ringing calculation reads, fixed for the test:
 // the full 0.09 A ringing current limit and a chosen maximum VBATR.
@@ -255,6 +265,17 @@ TEST_F(ringing_test, apply_shows_ring_trip_results_and_warnings_from_the_calcula
         EXPECT_EQ(text(ring_probe::flags(window)), c.flags);
         EXPECT_EQ(text(ring_probe::warnings(window)), c.messages);
         EXPECT_EQ(ring_probe::vbatr_applied_unit(window)->GetLabel(), c.unit);
+        // Readable whole after the window is widened and given back its
+        // width, each time laid out as a resize lays it out.
+        wxStaticText* const unit = ring_probe::vbatr_applied_unit(window);
+        expect_whole_text(unit);
+        const wxSize size = window->GetSize();
+        for (const wxSize& resized : {wxSize(size.x + 188, size.y), size}) {
+            window->SetSize(resized);
+            settle();
+            unit->GetParent()->Layout();
+            expect_whole_text(unit);
+        }
         const bool red = std::string(c.unit) != "v";
         EXPECT_EQ(ring_probe::vbatr_applied_unit(window)->GetForegroundColour(),
                   red ? wxColour(255, 0, 0) : wxColour(0, 0, 0));

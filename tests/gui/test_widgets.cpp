@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <wx/frame.h>
 
 namespace {
@@ -138,6 +140,13 @@ TEST_F(widget_test, a_typed_entry_is_named_in_the_users_own_text)
         {"abc", 0, 0, "LABEL: \"abc\" is no number, set to 0"},
         {"12abc", 12, 12, "LABEL: \"12abc\" is no number, set to 12"},
         {"", 0, 1, "LABEL: \"\" is no number, set to 1"},
+        // A number beyond what a double holds is out of range, whatever
+        // became of it; a text that only starts with one is no number.
+        {"1e400", INFINITY, 80, "LABEL: 1e400 is out of range, set to 80"},
+        {"-1e400", -INFINITY, 0, "LABEL: -1e400 is out of range, set to 0"},
+        {"1e400", 5, 5, "LABEL: 1e400 is out of range, set to 5"},
+        {"1e400x", INFINITY, 0, "LABEL: \"1e400x\" is no number, set to 0"},
+        {"infinity", INFINITY, 0, "LABEL: \"infinity\" is no number, set to 0"},
         {"1e3", 1000, 1000, ""},
         {"2200", 2200, 2200, ""},
         {nullptr, 2200, 2200, ""},
@@ -212,6 +221,7 @@ TEST_F(widget_test, a_typed_fraction_and_an_unused_entry_are_named_as_such)
         {"1e10", 1e10, 2147483647, "LABEL: 1e10 is out of range, set to 2147483647"},
         {"12.5abc", 12.5, 12, "LABEL: \"12.5abc\" is no number, set to 12"},
         {"99999999999abc", 99999999999, 2147483647, "LABEL: \"99999999999abc\" is no number, set to 2147483647"},
+        {"1e400", INFINITY, 2147483647, "LABEL: 1e400 is out of range, set to 2147483647"},
         {"40", 40, 40, ""},
         {"4e1", 40, 40, ""},
     };
@@ -226,6 +236,8 @@ TEST_F(widget_test, a_typed_fraction_and_an_unused_entry_are_named_as_such)
     EXPECT_EQ(entry_notice::typed_not_used("LABEL", "20", "while it is off"), "LABEL: 20 is not used while it is off");
     EXPECT_EQ(entry_notice::typed_not_used("LABEL", "2O", "while it is off"),
               "LABEL: \"2O\" is not used while it is off");
+    EXPECT_EQ(entry_notice::typed_not_used("LABEL", "1e400", "while it is off"),
+              "LABEL: 1e400 is not used while it is off");
 }
 
 // A number the setting holds with fewer decimals is named as cut, not as out
@@ -249,6 +261,7 @@ TEST_F(widget_test, a_typed_number_cut_to_the_settings_decimals_is_named_as_cut)
         {"9000.5", 9000.5, 8191, 0, "LABEL: 9000.5 is out of range, set to 8191"},
         {"-2.5", -2.5, 0, 0, "LABEL: -2.5 is out of range, set to 0"},
         {"12.5abc", 12.5, 12, 0, "LABEL: \"12.5abc\" is no number, set to 12"},
+        {"-1e400", -INFINITY, 0, 3, "LABEL: -1e400 is out of range, set to 0"},
         {nullptr, 12, 12, 0, ""},
     };
     for (const row& r : rows) {
