@@ -333,6 +333,11 @@ TEST_F(notice_box_test, comes_and_goes_with_the_notices)
 TEST_F(notice_box_test, beside_the_controls_the_window_keeps_its_height)
 {
     start(1);
+    // With the engineering overrides on, the engineering entries take input
+    // too: thirteen entries in all.
+    auto* general = dynamic_cast<lv6451x_config*>(tree->general_config());
+    ASSERT_NE(general, nullptr);
+    general->saved_copy.eng_override = 1;
     activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
     ASSERT_FALSE(open_windows<TreeConfigDecorator>().empty());
     TreeConfigDecorator* w = open_windows<TreeConfigDecorator>().back();
