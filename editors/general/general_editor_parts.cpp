@@ -10,7 +10,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -31,14 +30,6 @@ void fill_list(wxComboBox* list, const char* const* table, std::size_t count)
 }
 
 wxString whole_number(double value) { return wxString::FromCDouble(value, 0); }
-
-void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_report& report)
-{
-    std::string text = vbatr_clamped ? "VBATR will be clamped to maximum allowed value" : "";
-    if (!report.empty())
-        text += (text.empty() ? "" : "\n\n") + report.joined("\n");
-    wxMessageBox(wxString::FromUTF8(text), "Confirm", wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP, window);
-}
 
 std::vector<std::optional<std::string>> typed_texts(const std::vector<watched_entry>& entries)
 {

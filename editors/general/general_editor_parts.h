@@ -179,10 +179,6 @@ struct watched_entry {
 // what the window gave it), taken before the window shows its values again.
 std::vector<std::optional<std::string>> typed_texts(const std::vector<watched_entry>& entries);
 
-// Tells the user, in one box, which entries the calculation replaced: the
-// clamp notice first when VBATR was lowered to the maximum.
-void show_replaced_entries(wxWindow* window, bool vbatr_clamped, const entry_report& report);
-
 // The status line after a calculation: whether the settings are valid, then
 // each entry it replaced ("Inputs Valid: MAX VBAT DURING RINGING: 200 is out
 // of range, set to 136"); notices that do not fit the line are listed in the
@@ -196,11 +192,17 @@ void log_notices(wxFrame* window, const entry_report& report);
 // The calculation, noting in `report` each of `entries` it replaced (VBATR
 // above the maximum, or no number); with `typed` (Apply and OK, not the
 // opening) each entry the user typed into is named in the user's own text,
-// also a text that is no number whose value was kept. True when it lowered
-// VBATR to the maximum. A window's copy publishes nothing.
+// also a text that is no number whose value was kept. A window's copy
+// publishes nothing.
+//
+// The model clears `valid` when it replaces an input (a lowered on-hook
+// voltage, a power alarm input out of range), which judges what was typed,
+// not what the window now holds and the next OK commits. After a replacement
+// the values are calculated once more, so that the verdict is that of the
+// values shown: an Apply or OK straight after, on the same values, gives the
+// same one.
 template <class Config>
-bool calculate_watched(Config& config, const std::vector<watched_entry>& entries, entry_report& report,
-                       bool typed)
+void calculate_watched(Config& config, const std::vector<watched_entry>& entries, entry_report& report, bool typed)
 {
     std::vector<double> read;
     for (const watched_entry& entry : entries)
@@ -208,19 +210,18 @@ bool calculate_watched(Config& config, const std::vector<watched_entry>& entries
     const std::vector<std::optional<std::string>> texts =
         typed ? typed_texts(entries) : std::vector<std::optional<std::string>>(entries.size());
     config.calc_params();
-    for (std::size_t i = 0; i < entries.size(); ++i)
+    bool replaced = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         report.compare_typed(editor_parts::label_text(entries[i].label), texts[i], read[i], *entries[i].setting);
-    return config.vbatr_clamped == 1;
+        // NaN in and NaN out would compare unequal: a NaN is always replaced.
+        if (!(read[i] == *entries[i].setting))
+            replaced = true;
+    }
+    if (replaced)
+        config.calc_params();
+    // The notices name a lowered VBATR; nothing else reads the flag.
+    config.vbatr_clamped = 0;
 }
-
-// What one reading and calculation did to the entries.
-struct calculation_outcome {
-    // VBATR was lowered to the maximum, by this calculation or by a list
-    // change before it.
-    bool vbatr_clamped = false;
-    // Each entry the calculation replaced.
-    entry_report report;
-};
 
 // A window's entries beyond the watched ones judge nothing.
 struct no_other_entries {
@@ -229,58 +230,50 @@ struct no_other_entries {
 
 // The steps Apply and OK share: the controls into the working settings, the
 // calculation, each entry judged as typed (`judge_others` names what became
-// of the window's other entries), the controls refreshed, and the status line
-// naming every notice.
+// of the window's other entries), the controls refreshed, and every notice
+// named in the status line (or the NOTICES box where the line is too short)
+// and in the main log. No box interrupts the user: the entries already show
+// what each value became. Returns what was named.
 template <class Config, class ToConfig, class ToControls, class JudgeOthers = no_other_entries>
-calculation_outcome read_and_calculate(wxFrame* window, Config& config, const std::vector<watched_entry>& entries,
-                                       ToConfig to_config, ToControls to_controls,
-                                       JudgeOthers judge_others = JudgeOthers())
+entry_report read_and_calculate(wxFrame* window, Config& config, const std::vector<watched_entry>& entries,
+                                ToConfig to_config, ToControls to_controls, JudgeOthers judge_others = JudgeOthers())
 {
     to_config();
-    // A list change since the last Apply may already have lowered VBATR.
-    const bool clamped_before = config.vbatr_clamped == 1;
-    calculation_outcome outcome;
-    outcome.vbatr_clamped = calculate_watched(config, entries, outcome.report, true) || clamped_before;
-    judge_others(outcome.report);
+    entry_report report;
+    calculate_watched(config, entries, report, true);
+    judge_others(report);
     to_controls();
-    config.vbatr_clamped = 0;
-    show_status(window, config.valid == 1, outcome.report);
-    return outcome;
+    show_status(window, config.valid == 1, report);
+    log_notices(window, report);
+    return report;
 }
 
-// Apply: the shared steps, then the box when they, or a list change before
-// them, replaced an entry.
+// Apply: the shared steps; the window stays as it is.
 template <class Config, class ToConfig, class ToControls, class JudgeOthers = no_other_entries>
 void apply_steps(wxFrame* window, Config& config, const std::vector<watched_entry>& entries, ToConfig to_config,
                  ToControls to_controls, JudgeOthers judge_others = JudgeOthers())
 {
-    const calculation_outcome outcome =
-        read_and_calculate(window, config, entries, to_config, to_controls, judge_others);
-    if (outcome.vbatr_clamped || !outcome.report.empty())
-        show_replaced_entries(window, outcome.vbatr_clamped, outcome.report);
+    read_and_calculate(window, config, entries, to_config, to_controls, judge_others);
 }
 
 // OK's reading and calculation: true when they named anything, so that OK
-// holds. The window then shows the values as now held and the status line
-// names each field; no box interrupts the user.
+// holds, the window showing the values as now held.
 template <class Config, class ToConfig, class ToControls, class JudgeOthers = no_other_entries>
 bool ok_steps(wxFrame* window, Config& config, const std::vector<watched_entry>& entries, ToConfig to_config,
               ToControls to_controls, JudgeOthers judge_others = JudgeOthers())
 {
-    return !read_and_calculate(window, config, entries, to_config, to_controls, judge_others).report.empty();
+    return !read_and_calculate(window, config, entries, to_config, to_controls, judge_others).empty();
 }
 
 // The opening calculation of the saved settings. What it replaced (a default
 // or a file's VBATR above the part's maximum, say) is named in the status
-// line and the main log, without a box: the user has entered nothing yet.
-// The entries show the replaced values, which an untouched OK commits.
+// line and the main log: the user has entered nothing yet. The entries show
+// the replaced values, which an untouched OK commits.
 template <class Config>
 void open_steps(wxFrame* window, Config& config, const std::vector<watched_entry>& entries)
 {
-    config.vbatr_clamped = 0;
     entry_report report;
     calculate_watched(config, entries, report, false);
-    config.vbatr_clamped = 0;
     show_status(window, config.valid == 1, report);
     log_notices(window, report);
 }

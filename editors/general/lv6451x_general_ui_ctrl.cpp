@@ -5,9 +5,12 @@
 #include "model/num_entry.h"
 #include "widgets/editor_parts.h"
 #include "widgets/icons.h"
+#include "widgets/num_bounded.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
@@ -44,6 +47,18 @@ void Lv6451xGeneralParametersUI_ctrl::update_fxo_list()
     } else {
         fxo_list->SetSelection(0);
         fxo_list->Disable();
+    }
+}
+
+void Lv6451xGeneralParametersUI_ctrl::update_eng_page()
+{
+    const bool on = m_config->working_copy.eng_override != 0;
+    manual_dcdc_box->Enable(on);
+    for (wxNumBounded* entry : eng_entry)
+        entry->Enable(on);
+    if (eng_off_note->IsShown() == on) {
+        eng_off_note->Show(!on);
+        page_eng->Layout();
     }
 }
 
@@ -122,6 +137,7 @@ void Lv6451xGeneralParametersUI_ctrl::device_config_to_controls()
     for (int i = 0; i < OUT_COUNT; ++i)
         output_field[i]->SetValue(wxString::FromUTF8(outputs[i]));
     update_fxo_list();
+    update_eng_page();
 }
 
 void Lv6451xGeneralParametersUI_ctrl::after_choice() { update_fxo_list(); }

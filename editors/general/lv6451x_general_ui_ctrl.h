@@ -56,6 +56,10 @@ private:
     void OnGateDriveInfo(wxCommandEvent& event);
     // FXO ENABLE exists only on the fourth part.
     void update_fxo_list();
+    // The ENG page's box and entries take effect only while the project's
+    // engineering overrides are on (no window turns them on): otherwise they
+    // are disabled, still showing their values, and the page says why.
+    void update_eng_page();
 
     wxDECLARE_EVENT_TABLE();
 };

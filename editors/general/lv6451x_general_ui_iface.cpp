@@ -102,6 +102,9 @@ Lv6451xGeneralParametersUI_iface::Lv6451xGeneralParametersUI_iface(wxWindow* par
     power.create(page_power, true);
     gpio.create(page_gpio, 2);
 
+    eng_off_note = new wxStaticText(page_eng, wxID_ANY,
+                                    "The project's engineering overrides are off (eng_override 0): "
+                                    "these values are not used.");
     manual_dcdc_box = new wxCheckBox(page_eng, wxID_ANY, "Manual DC-DC Parameter Modification");
     for (int i = 0; i < ENG_COUNT; ++i) {
         eng_label[i] = new wxStaticText(page_eng, wxID_ANY, eng_rows[i].label, wxDefaultPosition, wxDefaultSize,
@@ -227,6 +230,10 @@ void Lv6451xGeneralParametersUI_iface::do_layout()
     // ENG: the current rows carry the time rows beside them.
     auto* eng = new wxBoxSizer(wxVERTICAL);
     eng->AddSpacer(20);
+    auto* note_row = new wxBoxSizer(wxHORIZONTAL);
+    note_row->AddSpacer(80);
+    note_row->Add(eng_off_note, 0, wxALIGN_CENTER_VERTICAL);
+    eng->Add(note_row, 0, wxEXPAND | wxBOTTOM, 10);
     auto* manual_row = new wxBoxSizer(wxHORIZONTAL);
     manual_row->AddSpacer(80);
     manual_row->Add(manual_dcdc_box, 0, wxALIGN_CENTER_VERTICAL);

@@ -68,6 +68,9 @@ protected:
     general_editor::gpio_page gpio;
 
     // ENG
+    // Why the page's box and entries are disabled, while the project's
+    // engineering overrides are off.
+    wxStaticText* eng_off_note;
     wxCheckBox* manual_dcdc_box;
     enum { ENG_I_OITHRESH, ENG_TOFF_MAX, ENG_I_OITHRESH_LO, ENG_TON_MAX, ENG_I_OITHRESH_HI, ENG_TON_MIN,
            ENG_V_OVTHRESH, ENG_V_UVTHRESH, ENG_V_UVHYST, ENG_COUNT };

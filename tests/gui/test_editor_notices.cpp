@@ -176,6 +176,17 @@ void type(wxWindow* w, const std::string& label, const char* value, int skip = 0
         entry->ChangeValue(value);
 }
 
+// Sets the text of an Lv6451x engineering entry, which the window disables
+// while the project's engineering overrides are off, as a new project has
+// them: no user can type there, but any text that reaches it is judged.
+void type_disabled_eng(wxWindow* w, const std::string& label, const char* value)
+{
+    wxTextCtrl* entry = control_after<wxTextCtrl>(w, label);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->IsEnabled()) << label;
+    entry->ChangeValue(value);
+}
+
 // The tone window's number entries follow its last row label, "OSC TURN
 // OFF", oscillator 1 first, each oscillator's row by row.
 constexpr int tone_amplitude = 0;
@@ -184,23 +195,21 @@ constexpr int tone_time_on = 2;
 constexpr int tone_time_off = 3;
 constexpr int tone_oscillator_2 = 4;
 
-const std::string vbatr_notice = "VBATR will be clamped to maximum allowed value\n\n";
-
 const notice_case cases[] = {
-    // General parameters: every replaced entry, whichever list changed before.
+    // General parameters: every replaced entry, whichever list changed
+    // before, named at Apply as at OK, without a box; the verdict is that of
+    // the values shown.
     {"Lv6451x VBATR no number", 1, "", "",
      [](wxWindow* w, file_dialog_answerer&) {
          control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("nan");
      },
-     wxID_APPLY,
-     shown_in::message_box, vbatr_notice + "MAX VBAT DURING RINGING: \"nan\" is no number, set to 136"},
+     wxID_APPLY, shown_in::status_line, "Inputs Valid: MAX VBAT DURING RINGING: \"nan\" is no number, set to 136"},
     {"Lv6430 VBATH above the HVIC's 110 V", 0, "", "",
      [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("150"); },
-     wxID_APPLY,
-     shown_in::message_box, "MAX VBAT ONHOOK: 150 is out of range, set to 110"},
+     wxID_APPLY, shown_in::status_line, "Inputs Valid: MAX VBAT ONHOOK: 150 is out of range, set to 110"},
     {"Lv6462x power threshold above 20000 mW", 2, "", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM THRESHOLD (mw)", "30000"); }, wxID_APPLY,
-     shown_in::message_box, "POWER ALARM THRESHOLD (mw): 30000 is out of range, set to 2100"},
+     shown_in::status_line, "Inputs Valid: POWER ALARM THRESHOLD (mw): 30000 is out of range, set to 2100"},
 
     // Ringing: every input the calculation replaced is a warning.
     {"loop cut to 5490 m", 1, "Ringing", "DEFAULT_RINGING",
@@ -421,15 +430,16 @@ const notice_case cases[] = {
      entry_before("MAX VBAT DURING RINGING"), common_of<lv6451x_config>(&secondgen_common::vbatr_requested), 136},
     {"OK: Lv6430 power alarm threshold far above 20000 mW", 0, "", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM THRESHOLD (mw)", "99999999"); }, wxID_OK,
-     shown_in::status_line, "Inputs Invalid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",
+     shown_in::status_line, "Inputs Valid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",
      entry_after("POWER ALARM THRESHOLD (mw)"), copies_of<lv6430_config>(&lv6430_settings::PowerThresh), 2100},
     {"OK: Lv6462x VBATH above the maximum", 2, "", "",
      [](wxWindow* w, file_dialog_answerer&) { control_before<wxTextCtrl>(w, "MAX VBAT ONHOOK")->ChangeValue("150"); },
-     wxID_OK, shown_in::status_line, "Inputs Invalid: MAX VBAT ONHOOK: 150 is out of range, set to 138",
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAX VBAT ONHOOK: 150 is out of range, set to 138",
      entry_before("MAX VBAT ONHOOK"), common_of<lv6462x_config>(&secondgen_common::vbath_requested), 138},
     // General parameters, typed as the user typed it: letters, a number the
     // calculation replaces, and the Lv6451x engineering entries, which a
-    // project reads only with its engineering overrides on.
+    // project reads only with its engineering overrides on (disabled while
+    // they are off; text that reaches them anyway is named as not used).
     {"OK: Lv6451x VBATR letters", 1, "", "",
      [](wxWindow* w, file_dialog_answerer&) {
          control_before<wxTextCtrl>(w, "MAX VBAT DURING RINGING")->ChangeValue("abc");
@@ -438,15 +448,17 @@ const notice_case cases[] = {
      entry_before("MAX VBAT DURING RINGING"), common_of<lv6451x_config>(&secondgen_common::vbatr_requested), 0},
     {"OK: Lv6451x power time constant far above 150000 ms", 1, "", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM TIME CONSTANT (ms)", "1e9"); }, wxID_OK,
-     shown_in::status_line, "Inputs Invalid: POWER ALARM TIME CONSTANT (ms): 1e9 is out of range, set to 1500",
+     shown_in::status_line, "Inputs Valid: POWER ALARM TIME CONSTANT (ms): 1e9 is out of range, set to 1500",
      entry_after("POWER ALARM TIME CONSTANT (ms)"), common_of<lv6451x_config>(&secondgen_common::thermal_tau),
      1500},
     {"OK: Lv6451x I_OITHRESH letters", 1, "", "",
-     [](wxWindow* w, file_dialog_answerer&) { type(w, "I_OITHRESH", "abc"); }, wxID_OK, shown_in::status_line,
+     [](wxWindow* w, file_dialog_answerer&) { type_disabled_eng(w, "I_OITHRESH", "abc"); }, wxID_OK,
+     shown_in::status_line,
      "Inputs Valid: I_OITHRESH: \"abc\" is not used while the engineering overrides are off",
      entry_after("I_OITHRESH"), copies_of<lv6451x_config>(&lv6451x_settings::i_oithresh), 1100},
     {"OK: Lv6451x I_OITHRESH_HI beyond 2500 mA", 1, "", "",
-     [](wxWindow* w, file_dialog_answerer&) { type(w, "I_OITHRESH_HI", "99999"); }, wxID_OK, shown_in::status_line,
+     [](wxWindow* w, file_dialog_answerer&) { type_disabled_eng(w, "I_OITHRESH_HI", "99999"); }, wxID_OK,
+     shown_in::status_line,
      "Inputs Valid: I_OITHRESH_HI: 99999 is not used while the engineering overrides are off",
      entry_after("I_OITHRESH_HI"), copies_of<lv6451x_config>(&lv6451x_settings::i_oithresh_hi), 1700},
     {"OK: Lv6430 VBATH letters", 0, "", "",
@@ -485,7 +497,7 @@ const notice_case cases[] = {
      1},
     {"OK: Lv6462x power threshold far above 20000 mW", 2, "", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "POWER ALARM THRESHOLD (mw)", "99999999"); }, wxID_OK,
-     shown_in::status_line, "Inputs Invalid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",
+     shown_in::status_line, "Inputs Valid: POWER ALARM THRESHOLD (mw): 99999999 is out of range, set to 2100",
      entry_after("POWER ALARM THRESHOLD (mw)"), common_of<lv6462x_config>(&secondgen_common::pwr_thresh), 2100},
     {"OK: loop cut to 5490 m", 1, "Ringing", "DEFAULT_RINGING",
      [](wxWindow* w, file_dialog_answerer&) {

@@ -48,6 +48,9 @@ struct general_editor_probe {
     static wxComboBox* fxo(Lv6451xGeneralParametersUI_ctrl* e) { return e->fxo_list; }
     static wxButton* info(Lv6451xGeneralParametersUI_ctrl* e) { return e->gate_info_button; }
     static wxCheckBox* manual_dcdc(Lv6451xGeneralParametersUI_ctrl* e) { return e->manual_dcdc_box; }
+    static wxStaticText* eng_off_note(Lv6451xGeneralParametersUI_ctrl* e) { return e->eng_off_note; }
+    static wxNumBounded* eng_entry(Lv6451xGeneralParametersUI_ctrl* e, int i) { return e->eng_entry[i]; }
+    static constexpr int eng_count = Lv6451xGeneralParametersUI_ctrl::ENG_COUNT;
 };
 using probe = general_editor_probe;
 
@@ -215,48 +218,55 @@ TEST_F(general_editor_test, lv6430_hvic_choice_shows_its_maximum_at_once)
 
 // ---- the clamp notice -------------------------------------------------------------
 
+// An Apply that lowers VBATR opens no box: the entry shows the maximum, the
+// status line names the field, what was typed and what it became, and the
+// main log has the same line after the window's title.
 template <class E>
-void check_clamp_notice(E* e, const std::string& maximum)
+void check_clamp_notice(E* e, vantrel_api_tool_frame* frame, const std::string& maximum)
 {
     auto& messages = answerer().messages;
-    const std::string notice = "VBATR will be clamped to maximum allowed value\n\nMAX VBAT DURING RINGING: ";
+    const std::string notice = "MAX VBAT DURING RINGING: 200 is out of range, set to " + maximum;
+    const std::string log_line = ":  " + e->GetTitle().utf8_string() + ": " + notice + "\r\n";
     messages.clear();
+    frame->GetLog()->Clear();
     probe::vbatr(e)->SetValue("200");
     click(e, wxID_APPLY);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, notice + "200 is out of range, set to " + maximum);
-    EXPECT_EQ(messages[0].caption, "Confirm");
-    EXPECT_TRUE(messages[0].style & wxICON_INFORMATION);
-    EXPECT_TRUE(messages[0].style & wxOK);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(status(e), "Inputs Valid: " + notice);
+    EXPECT_NE(frame->GetLog()->GetValue().utf8_string().find(log_line), std::string::npos)
+        << frame->GetLog()->GetValue();
     EXPECT_EQ(text(probe::vbatr(e)), maximum + ".000");
 
     // A list change that recalculates first: still one notice, at Apply.
-    messages.clear();
+    frame->GetLog()->Clear();
     probe::vbatr(e)->SetValue("200");
     choose(probe::dcdc(e), 0);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(frame->GetLog()->GetValue(), "");
     click(e, wxID_APPLY);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, notice + "200 is out of range, set to " + maximum);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(status(e), "Inputs Valid: " + notice);
+    EXPECT_NE(frame->GetLog()->GetValue().utf8_string().find(log_line), std::string::npos);
     EXPECT_EQ(e->GetConfig()->vbatr_clamped, 0);
 
     // Nothing to clamp, nothing to say.
-    messages.clear();
+    frame->GetLog()->Clear();
     click(e, wxID_APPLY);
     EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(status(e), "Inputs Valid");
+    EXPECT_EQ(frame->GetLog()->GetValue(), "");
 }
 
 TEST_F(general_editor_test, every_clamp_of_vbatr_is_told)
 {
     auto* e51 = open_lv6451x();
     ASSERT_NE(e51, nullptr);
-    check_clamp_notice(e51, "136");
+    check_clamp_notice(e51, frame, "136");
     frame->Destroy();
     frame = nullptr;
     run_idle();
     auto* e30 = open_lv6430();
     ASSERT_NE(e30, nullptr);
-    check_clamp_notice(e30, "110"); // default HVIC LV6470
+    check_clamp_notice(e30, frame, "110"); // default HVIC LV6470
 }
 
 // The saved ringing battery request of a device's general parameters.
@@ -396,6 +406,47 @@ std::string shown_notices(wxFrame* window)
         if (box->IsShown())
             shown += "\n" + text(box);
     return shown;
+}
+
+// A new project has the engineering overrides off, and no window turns them
+// on: the ENG page's box and entries are then disabled, still showing their
+// values, and the page says why. A project object with them on gets a
+// working page without the line.
+TEST_F(general_editor_test, lv6451x_engineering_page_is_disabled_while_the_overrides_are_off)
+{
+    const std::string note = "The project's engineering overrides are off (eng_override 0): these values are not used.";
+    for (int override_on : {0, 1}) {
+        SCOPED_TRACE(override_on ? "overrides on" : "overrides off");
+        start(1);
+        auto* general = dynamic_cast<lv6451x_config*>(tree->general_config());
+        ASSERT_NE(general, nullptr);
+        ASSERT_EQ(general->saved_copy.eng_override, 0);
+        general->saved_copy.eng_override = override_on;
+        activate_general();
+        auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
+        ASSERT_EQ(windows.size(), 1u);
+        Lv6451xGeneralParametersUI_ctrl* e = windows[0];
+        const bool on = override_on != 0;
+        EXPECT_EQ(probe::manual_dcdc(e)->IsEnabled(), on);
+        for (int i = 0; i < probe::eng_count; ++i)
+            EXPECT_EQ(probe::eng_entry(e, i)->IsEnabled(), on) << i;
+        // The values stay legible.
+        EXPECT_EQ(text(control_after<wxTextCtrl>(e, "I_OITHRESH")), "1100");
+        EXPECT_EQ(text(control_after<wxTextCtrl>(e, "V_OVTHRESH")), "136000");
+        EXPECT_EQ(probe::eng_off_note(e)->GetLabel().utf8_string(), note);
+        EXPECT_EQ(probe::eng_off_note(e)->IsShown(), !on);
+        // Apply keeps the page as it is.
+        click(e, wxID_APPLY);
+        EXPECT_EQ(probe::eng_entry(e, 0)->IsEnabled(), on);
+        EXPECT_EQ(probe::eng_off_note(e)->IsShown(), !on);
+        if (const char* folder = std::getenv("GENERAL_EDITOR_SHOTS")) {
+            probe::notebook(e)->SetSelection(4);
+            save_shot(e, std::string(folder) + (on ? "/lv6451x_eng_on.png" : "/lv6451x_eng_off.png"));
+        }
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
 }
 
 // The ENG entries are plain entries that keep what the user typed. With the
@@ -756,6 +807,70 @@ TEST_F(general_editor_test, coarse_sensors_make_both_first_pins_analog_and_lock_
     EXPECT_EQ(gpio.list[1][2]->GetSelection(), 1);
 }
 
+// ---- one verdict for one set of values -------------------------------------------
+
+// An OK that replaced an entry holds with the values it now shows; an Apply
+// straight after, on the same values, gives the same verdict, and so does the
+// OK that then commits them. The verdict is the settings' validity of the
+// values shown (worked by hand: each replacement lies within its range).
+TEST_F(general_editor_test, ok_then_apply_on_the_same_values_gives_one_verdict)
+{
+    const struct {
+        const char* what;
+        int device;
+        const char* label; // the entry after this label
+        bool before;       // the entry stands before its label
+        const char* typed;
+        const char* second_label; // another entry, or null
+        const char* second_typed;
+        const char* head;
+    } cases[] = {
+        // 99999999 mW is beyond 0..20000: 2100. "abc" is no number: 0 ms,
+        // within 0..150000.
+        {"Lv6430 threshold and time constant", 0, "POWER ALARM THRESHOLD (mw)", false, "99999999",
+         "POWER ALARM TIME CONSTANT (ms)", "abc", "Inputs Valid"},
+        // 150 V on hook above the default HVIC's 110 V: 110.
+        {"Lv6430 on-hook voltage", 0, "MAX VBAT ONHOOK", true, "150", nullptr, nullptr, "Inputs Valid"},
+        // 1e9 ms beyond 0..150000: 1500.
+        {"Lv6451x time constant", 1, "POWER ALARM TIME CONSTANT (ms)", false, "1e9", nullptr, nullptr,
+         "Inputs Valid"},
+        // 150 V on hook above the Lv6462x's 138 V: 138.
+        {"Lv6462x on-hook voltage", 2, "MAX VBAT ONHOOK", true, "150", nullptr, nullptr, "Inputs Valid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.device);
+        activate_general();
+        auto windows = open_windows<TreeConfigDecorator>();
+        ASSERT_EQ(windows.size(), 1u);
+        TreeConfigDecorator* e = windows[0];
+        const wxWeakRef<wxWindow> window = e;
+        wxTextCtrl* entry = c.before ? control_before<wxTextCtrl>(e, c.label) : control_after<wxTextCtrl>(e, c.label);
+        ASSERT_NE(entry, nullptr);
+        entry->ChangeValue(c.typed);
+        if (c.second_label)
+            control_after<wxTextCtrl>(e, c.second_label)->ChangeValue(c.second_typed);
+        click(e, wxID_OK);
+        run_idle();
+        ASSERT_TRUE(window) << "an OK that replaced a value closed the window";
+        const std::string after_ok = status(e);
+        EXPECT_EQ(after_ok.substr(0, after_ok.find(':')), c.head) << after_ok;
+        EXPECT_EQ(e->GetEditCopy()->valid_flag() == 1, std::string(c.head) == "Inputs Valid");
+
+        click(e, wxID_APPLY);
+        EXPECT_EQ(status(e), c.head) << "after OK: " << after_ok;
+        EXPECT_EQ(e->GetEditCopy()->valid_flag() == 1, std::string(c.head) == "Inputs Valid");
+
+        click(e, wxID_OK);
+        run_idle();
+        EXPECT_FALSE(window) << "the second OK left the window open";
+        EXPECT_EQ(tree->general_config()->valid_flag() == 1, std::string(c.head) == "Inputs Valid");
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
 // ---- OK, Cancel and the tree item -------------------------------------------------
 
 TEST_F(general_editor_test, ok_commits_and_colours_the_tree_item_whichever_window_opened_it)
@@ -774,14 +889,15 @@ TEST_F(general_editor_test, ok_commits_and_colours_the_tree_item_whichever_windo
         auto windows = open_windows<Lv6451xGeneralParametersUI_ctrl>();
         ASSERT_EQ(windows.size(), 1u);
         auto* e = windows[0];
-        // An on-hook voltage above the maximum is replaced, which makes the
-        // settings invalid: the first OK holds and colours nothing.
+        // An on-hook voltage above the maximum is replaced by the maximum:
+        // the first OK holds and colours nothing; its verdict is that of the
+        // maximum now shown, which the part allows.
         tree->SetItemTextColour(item, *wxBLUE);
         probe::vbath(e)->SetValue("150");
         click(e, wxID_OK);
         run_idle();
         ASSERT_EQ(open_windows<Lv6451xGeneralParametersUI_ctrl>().size(), 1u);
-        EXPECT_EQ(status(e), "Inputs Invalid: MAX VBAT ONHOOK: 150 is out of range, set to 136");
+        EXPECT_EQ(status(e), "Inputs Valid: MAX VBAT ONHOOK: 150 is out of range, set to 136");
         EXPECT_EQ(text(probe::vbath(e)), "136.000");
         EXPECT_EQ(config->saved_copy.common.vbath_requested, 60.0);
         EXPECT_EQ(tree->GetItemTextColour(item), *wxBLUE);

@@ -151,32 +151,26 @@ TEST_F(lv6462x_editor, every_apply_that_lowers_vbatr_says_so)
 
     choose(editor->choice_converter, 2); // LCQCUK: maximum 80
     click(wxID_APPLY);
-    ASSERT_EQ(answerer().messages.size(), 1u);
-    EXPECT_EQ(answerer().messages[0].text, "VBATR will be clamped to maximum allowed value\n\n"
-                                           "MAX VBAT DURING RINGING: 120 is out of range, set to 80");
-    EXPECT_EQ(answerer().messages[0].caption, "Confirm");
-    EXPECT_EQ(answerer().messages[0].style & (wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP),
-              wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
+    // No box: the entry shows the maximum and the status line names it.
+    EXPECT_TRUE(answerer().messages.empty());
+    EXPECT_EQ(status(editor), "Inputs Valid: MAX VBAT DURING RINGING: 120 is out of range, set to 80");
     EXPECT_EQ(text(editor->entry_vbatr), "80.000");
     EXPECT_EQ(copy()->vbatr_clamped, 0);
 
     // Typed above the maximum and applied directly: clamped with the same
     // notice; within 1 % of it the value stays without one.
-    answerer().messages.clear();
     choose(editor->choice_part, 0); // LV64620 with LCQCUK still 80; FLYBACK gives 110
     choose(editor->choice_converter, 0);
     click(wxID_APPLY);
-    answerer().messages.clear();
     editor->entry_vbatr->SetValue("200");
     click(wxID_APPLY);
-    ASSERT_EQ(answerer().messages.size(), 1u);
-    EXPECT_EQ(answerer().messages[0].text, "VBATR will be clamped to maximum allowed value\n\n"
-                                           "MAX VBAT DURING RINGING: 200 is out of range, set to 110");
+    EXPECT_TRUE(answerer().messages.empty());
+    EXPECT_EQ(status(editor), "Inputs Valid: MAX VBAT DURING RINGING: 200 is out of range, set to 110");
     EXPECT_EQ(text(editor->entry_vbatr), "110.000");
-    answerer().messages.clear();
     editor->entry_vbatr->SetValue("111");
     click(wxID_APPLY);
     EXPECT_TRUE(answerer().messages.empty());
+    EXPECT_EQ(status(editor), "Inputs Valid");
     EXPECT_EQ(text(editor->entry_vbatr), "111.000");
     editor->entry_vbatr->SetValue("volts");
     click(wxID_APPLY);
@@ -419,10 +413,12 @@ TEST_P(lv6462x_ok, an_ok_that_replaces_an_entry_holds_and_the_next_commits_and_r
     const wxTreeItemId general = top_item(tree, "VANTREL_GENERAL_PARAMETERS");
     tree->SetItemTextColour(general, *wxRED);
     const wxColour colour_before = tree->GetItemTextColour(general);
-    editor->entry_pwr_thresh->SetValue("30000"); // outside 0..20000: replaced, valid cleared
+    // Outside 0..20000: replaced by 2100, which is valid; the verdict is
+    // that of the value shown.
+    editor->entry_pwr_thresh->SetValue("30000");
     ok();
     ASSERT_TRUE(closed) << "an OK that replaced an entry closed the window";
-    EXPECT_EQ(status(editor), "Inputs Invalid: POWER ALARM THRESHOLD (mw): 30000 is out of range, set to 2100");
+    EXPECT_EQ(status(editor), "Inputs Valid: POWER ALARM THRESHOLD (mw): 30000 is out of range, set to 2100");
     EXPECT_EQ(text(editor->entry_pwr_thresh), "2100.000");
     EXPECT_TRUE(answerer().messages.empty());
     EXPECT_DOUBLE_EQ(config->saved_copy.common.pwr_thresh, 2000.0);

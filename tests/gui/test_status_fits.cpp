@@ -8,6 +8,7 @@
 #include "app/command_ids.h"
 #include "app/config_tool_tree.h"
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
+#include "model/lv6451x_config.h"
 #include "model/pulse_metering.h"
 #include "model/tone.h"
 #include "model/tstin_config.h"
@@ -160,7 +161,14 @@ const fit_case cases[] = {
     // Every entry typed: the Lv6451x window adds its engineering entries.
     {"Lv6430 general every entry far out of range", 0, "General", "", nullptr,
      [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "-99999999"); }, wxID_OK},
-    {"Lv6451x general every entry no number", 1, "General", "", nullptr,
+    {"Lv6451x general every entry no number", 1, "General", "",
+     [](xml_config* o) {
+         // The engineering entries take input only with the project's
+         // engineering overrides on.
+         auto* general = dynamic_cast<lv6451x_config*>(o);
+         ASSERT_NE(general, nullptr);
+         general->saved_copy.eng_override = 1;
+     },
      [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "not a number"); }, wxID_OK},
     {"Lv6462x general every entry far out of range", 2, "General", "", nullptr,
      [](wxWindow* w, file_dialog_answerer&) { every_entry(w, "1e300"); }, wxID_OK},
@@ -194,6 +202,8 @@ protected:
         const std::string category = c.category;
         if (c.before && category == "Test-In") {
             c.before(tree->testin_limits());
+        } else if (c.before && category == "General") {
+            c.before(tree->general_config());
         } else if (c.before) {
             ConfigToolItemData* data = tree->GetConfigData(preset_item(category, c.preset));
             if (!data)
@@ -323,6 +333,11 @@ TEST_F(notice_box_test, comes_and_goes_with_the_notices)
 TEST_F(notice_box_test, beside_the_controls_the_window_keeps_its_height)
 {
     start(1);
+    // With the engineering overrides on, the engineering entries take input
+    // too: thirteen entries in all.
+    auto* general = dynamic_cast<lv6451x_config*>(tree->general_config());
+    ASSERT_NE(general, nullptr);
+    general->saved_copy.eng_override = 1;
     activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
     ASSERT_FALSE(open_windows<TreeConfigDecorator>().empty());
     TreeConfigDecorator* w = open_windows<TreeConfigDecorator>().back();
