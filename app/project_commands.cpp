@@ -498,10 +498,12 @@ void generate_source_command(const project_command_context& context)
     const wxString source = wxString::FromUTF8(source_path_for(utf8(header)));
     const wxString vdaa_source = with_vdaa ? wxString::FromUTF8(source_path_for(utf8(vdaa_header))) : wxString();
 
+    // Each file on a line of its own, indented; the text ends at the start of
+    // a line, so the next log line keeps its time at the margin.
     wxString log = wxString::FromUTF8(iso_date(time) + " " + iso_time(time)) + ":: Generating output files -> \n" +
-                   "\n    " + source + "\n    " + header + "\n    ";
+                   "\n    " + source + "\n    " + header + "\n";
     if (with_vdaa)
-        log += vdaa_source + "\n    " + vdaa_header + "\n\n";
+        log += "    " + vdaa_source + "\n    " + vdaa_header + "\n\n";
     context.log.Append(log);
 
     const generated_source out = generate_device_source(project, time);
@@ -524,7 +526,7 @@ void save_testin_command(const project_command_context& context)
         return;
     if (!settle_open_editors(context, written_objects::testin, "saving"))
         return;
-    context.log.Line(wxString("Saving Config Inputs To XML File ..."));
+    context.log.Line("Saving Config Inputs To XML File ... \r\n     " + path);
     std::string text;
     testin_to_text(*tree->testin_limits(), text);
     if (write_or_report(context, utf8(path), text))
@@ -579,7 +581,7 @@ void generate_testin_source_command(const project_command_context& context)
         return;
     const wxString source = wxString::FromUTF8(source_path_for(utf8(header)));
     context.log.Append(wxString::FromUTF8(iso_date(time) + " " + iso_time(time)) +
-                            ":: Generating output files -> \n" + "\n    " + source + "\n    " + header + "\n    ");
+                            ":: Generating output files -> \n" + "\n    " + source + "\n    " + header + "\n");
     const generated_testin out = generate_testin_source(*tree->testin_limits(), utf8(header), time);
     write_or_report(context, {{utf8(source), out.source}, {utf8(header), out.header}});
 }

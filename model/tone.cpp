@@ -5,6 +5,8 @@
 #include "model/xml_attr.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <tinyxml.h>
 
 namespace {
@@ -66,29 +68,37 @@ uint32_t ram_word(int16_t coefficient)
 // The peak voltage of a level in dBm.
 double peak_volts(double dbm) { return std::sqrt(2.0) * dbm_to_vrms(dbm); }
 
-// Why one oscillator makes the tone invalid, "" when it does not. `formed`
-// says whether its words could be formed, `amp_word` is its amplitude word.
-// The calculation's validity and the window's reason both come from here.
-std::string oscillator_fault(int number, int32_t routing, double freq, double dbm, bool formed, uint32_t amp_word,
-                             int32_t on, int32_t off)
+// Why one oscillator makes the tone invalid, each fault once; none when it
+// does not. `formed` says whether its words could be formed, `amp_word` is
+// its amplitude word. The calculation's validity and the window's reasons
+// both come from here.
+std::vector<std::string> oscillator_faults(int number, int32_t routing, double freq, double dbm, bool formed,
+                                           uint32_t amp_word, int32_t on, int32_t off)
 {
+    std::vector<std::string> faults;
     // A disconnected oscillator is not heard, so its level is not bounded.
+    const bool level_out =
+        routing != 0 && !in_range(dbm, vantrel_tone_config::min_level, vantrel_tone_config::max_level);
     if (routing != 0 && freq == 0.0)
-        return strfmt("oscillator %d is routed but its frequency is 0 Hz", number);
-    if (routing != 0 && !in_range(dbm, vantrel_tone_config::min_level, vantrel_tone_config::max_level))
-        return strfmt("oscillator %d level %g dBm is outside -30 to 3 dBm", number, dbm);
-    // Words that could not be formed are 0 and must not pass as valid.
-    if (!formed)
-        return strfmt("oscillator %d at %g Hz has no oscillator words", number, freq);
-    // Below 29 Hz the quantised cosine is 1 and the amplitude word 0: a
-    // connected oscillator would be silent although its level asks for a tone.
-    if (routing != 0 && amp_word == 0)
-        return strfmt("oscillator %d at %g Hz gives amplitude word 0, a silent tone", number, freq);
+        faults.push_back(strfmt("oscillator %d is routed but its frequency is 0 Hz", number));
+    // The level is named whatever else is wrong with the oscillator.
+    if (level_out)
+        faults.push_back(strfmt("oscillator %d level %g dBm is outside -30 to 3 dBm", number, dbm));
+    // The words follow from frequency and level: a fault above explains them.
+    if (faults.empty()) {
+        // Words that could not be formed are 0 and must not pass as valid.
+        if (!formed)
+            faults.push_back(strfmt("oscillator %d at %g Hz has no oscillator words", number, freq));
+        // Below 29 Hz the quantised cosine is 1 and the amplitude word 0: a
+        // connected oscillator would be silent although its level asks for a tone.
+        else if (routing != 0 && amp_word == 0)
+            faults.push_back(strfmt("oscillator %d at %g Hz gives amplitude word 0, a silent tone", number, freq));
+    }
     // A cadence of 8192 ms or more would wrap into a short one.
     if (!time_in_range(on) || !time_in_range(off))
-        return strfmt("oscillator %d cadence is beyond %d ms", number,
-                      static_cast<int>(vantrel_tone_config::max_time));
-    return std::string();
+        faults.push_back(strfmt("oscillator %d cadence is beyond %d ms", number,
+                                static_cast<int>(vantrel_tone_config::max_time)));
+    return faults;
 }
 
 // Brings `value` into low..high, NaN to `low`; false when it had to.
@@ -167,23 +177,30 @@ int vantrel_tone_config::calc_ram_values()
     copy_results();
 
     const bool no_fault =
-        oscillator_fault(1, s.routing_1, s.freq_1, s.amp_1, coefs_1, r.OSC1AMP, s.ta_1, s.ti_1).empty() &&
-        oscillator_fault(2, s.routing_2, s.freq_2, s.amp_2, coefs_2, r.OSC2AMP, s.ta_2, s.ti_2).empty();
+        oscillator_faults(1, s.routing_1, s.freq_1, s.amp_1, coefs_1, r.OSC1AMP, s.ta_1, s.ti_1).empty() &&
+        oscillator_faults(2, s.routing_2, s.freq_2, s.amp_2, coefs_2, r.OSC2AMP, s.ta_2, s.ti_2).empty();
     valid = no_fault ? 1 : 0;
     return 0;
 }
 
 std::string vantrel_tone_config::invalid_reason() const
 {
+    const std::vector<std::string> reasons = invalid_reasons();
+    return reasons.empty() ? std::string() : reasons.front();
+}
+
+std::vector<std::string> vantrel_tone_config::invalid_reasons() const
+{
     const tone_settings& s = working_copy;
     int16_t freq_word = 0, amp_word = 0;
     const bool formed_1 = tone_osc_coefs(s.freq_1, peak_volts(s.amp_1), &freq_word, &amp_word);
-    std::string reason =
-        oscillator_fault(1, s.routing_1, s.freq_1, s.amp_1, formed_1, s.tone_regs.OSC1AMP, s.ta_1, s.ti_1);
-    if (!reason.empty())
-        return reason;
+    std::vector<std::string> reasons =
+        oscillator_faults(1, s.routing_1, s.freq_1, s.amp_1, formed_1, s.tone_regs.OSC1AMP, s.ta_1, s.ti_1);
     const bool formed_2 = tone_osc_coefs(s.freq_2, peak_volts(s.amp_2), &freq_word, &amp_word);
-    return oscillator_fault(2, s.routing_2, s.freq_2, s.amp_2, formed_2, s.tone_regs.OSC2AMP, s.ta_2, s.ti_2);
+    for (std::string& reason :
+         oscillator_faults(2, s.routing_2, s.freq_2, s.amp_2, formed_2, s.tone_regs.OSC2AMP, s.ta_2, s.ti_2))
+        reasons.push_back(std::move(reason));
+    return reasons;
 }
 
 int vantrel_tone_config::copy_results()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Register and RAM words of one tone.
 struct tone_registers {
@@ -78,6 +79,10 @@ public:
     // window's status line ("oscillator 1 at 20 Hz gives amplitude word 0, a
     // silent tone"); "" when nothing is wrong.
     std::string invalid_reason() const;
+    // Every reason, both oscillators', in order: each value out of range is
+    // named whatever else is wrong ("oscillator 2 is routed but its frequency
+    // is 0 Hz", "oscillator 2 level 50 dBm is outside -30 to 3 dBm").
+    std::vector<std::string> invalid_reasons() const;
     int copy_results();
     // Attribute readers of files before XML version 2 and from it on. Each
     // replaces a value out of range by its default (a routing or turn-off

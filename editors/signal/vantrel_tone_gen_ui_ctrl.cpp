@@ -108,11 +108,11 @@ bool vantrelToneGenUI_ctrl::show_validity(const std::vector<typed_reading>& in)
             report.compare_typed(f.name, in[i], f.value);
     }
     const bool named = !report.empty();
-    if (m_preset->valid != 1) {
-        const std::string reason = m_preset->invalid_reason();
-        if (!reason.empty())
+    // Every fault of the tone, not only the first: a level out of range is
+    // named on the same OK as the frequency that also makes it invalid.
+    if (m_preset->valid != 1)
+        for (const std::string& reason : m_preset->invalid_reasons())
             report.add(reason);
-    }
     status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", report.notices());
     return named;
 }

@@ -195,9 +195,12 @@ void vantrel_tstin_cfgUI_ctrl::show_report(const entry_report& report)
     // The model judges each pair; a crossed one is kept as entered, so it is
     // named on every showing and does not hold OK.
     entry_report shown = report;
-    for (const tstin_limit_pair& pair : crossed_limits(config->working_copy))
+    const std::vector<tstin_limit_pair> crossed = crossed_limits(config->working_copy);
+    for (const tstin_limit_pair& pair : crossed)
         shown.add(crossed_notice(pair));
-    status_notices::show(this, shown.empty() ? inputs_valid : "", shown.notices());
+    // A crossed pair is the one judgement on the limits themselves; a value
+    // the window replaced leaves limits that are valid, as in every editor.
+    status_notices::show(this, crossed.empty() ? inputs_valid : "Inputs Invalid", shown.notices());
 }
 
 std::string vantrel_tstin_cfgUI_ctrl::crossed_notice(const tstin_limit_pair& pair) const

@@ -11,6 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+
 using editor_parts::bold_font;
 using editor_parts::grey_192;
 using editor_parts::make_label;
@@ -157,6 +159,9 @@ void vantrel_tstin_cfgUI_iface::set_properties()
         control->SetFont(small);
         set_min_size(control, 60, 19);
     }
+    // The 0dBm reference is any signed 32-bit whole number, shown with three
+    // decimals: the field has room for the longest, so no digit is cut.
+    set_min_size(zero_dbm_field, std::max(60, editor_parts::text_field_width(zero_dbm_field, "-2147483648.000")), 19);
     set_min_size(lcr_box, 60, 13);
     set_min_size(rtp_box, 13, 13);
     // The second pair of every option row starts in one column.

@@ -155,7 +155,8 @@ void Vdaa_Hybrid_CfgUI::OnOK(wxCommandEvent&)
     const bool held = !uncalculated.empty();
     if (held) {
         RefreshControls();
-        status_notices::show(this, "", uncalculated.notices());
+        // The verdict is the kept inputs': the typed ones were not used.
+        status_notices::show(this, preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", uncalculated.notices());
     } else {
         // The line model list stores its choice at once, without CALCULATE.
         preset->saved_copy = preset->working_copy;

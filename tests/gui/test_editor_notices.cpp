@@ -370,35 +370,35 @@ const notice_case cases[] = {
      shown_in::status_line, "Inputs Valid: METERING AMPLITUDE: 12.5 is no whole number, set to 12"},
     {"Test-In threshold finer than a thousandth", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "Alt LCROFFHK (mA)", "8.0005"); }, wxID_APPLY,
-     shown_in::status_line, "Alt LCROFFHK (mA): 8.0005 has more than 3 decimals, set to 8"},
+     shown_in::status_line, "Inputs Valid: Alt LCROFFHK (mA): 8.0005 has more than 3 decimals, set to 8"},
     {"Test-In sample interval letters", 2, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE INTERVAL (ms)", "abc"); }, wxID_APPLY,
-     shown_in::status_line, "SAMPLE INTERVAL (ms): \"abc\" is no number, set to 1"},
+     shown_in::status_line, "Inputs Valid: SAMPLE INTERVAL (ms): \"abc\" is no number, set to 1"},
     {"Test-In sample size beyond 32 bits goes to its end", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE SIZE", "3e9"); }, wxID_APPLY,
-     shown_in::status_line, "SAMPLE SIZE: 3e9 is out of range, set to 255"},
+     shown_in::status_line, "Inputs Valid: SAMPLE SIZE: 3e9 is out of range, set to 255"},
     {"Test-In reference fraction", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "0dBm REF (mVpk)", "12.5"); }, wxID_APPLY,
-     shown_in::status_line, "0dBm REF (mVpk): 12.5 is no whole number, set to 12"},
+     shown_in::status_line, "Inputs Valid: 0dBm REF (mVpk): 12.5 is no whole number, set to 12"},
     {"Test-In word size typed", 2, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) {
          if (auto* list = control_after<wxComboBox>(w, "PCM WORD SIZE"))
              list->SetValue("32-Bit");
      },
-     wxID_APPLY, shown_in::status_line, "PCM WORD SIZE: \"32-Bit\" is not in the list, 8-Bit kept"},
+     wxID_APPLY, shown_in::status_line, "Inputs Valid: PCM WORD SIZE: \"32-Bit\" is not in the list, 8-Bit kept"},
 
     // Test-In and country: the field is named.
     {"Test-In limit no setting can hold", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "3e6"); }, wxID_APPLY, shown_in::status_line,
-     "VBAT ON-HOOK MIN: 3e6 is out of range, set to 43"},
+     "Inputs Valid: VBAT ON-HOOK MIN: 3e6 is out of range, set to 43"},
     {"Test-In limit beyond a double", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "1e400"); }, wxID_APPLY, shown_in::status_line,
-     "VBAT ON-HOOK MIN: 1e400 is out of range, set to 43"},
+     "Inputs Valid: VBAT ON-HOOK MIN: 1e400 is out of range, set to 43"},
     {"Test-In battery maximum no number", 2, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) {
          type(w, "BATTERY", "nan", 1); // the battery table's VBAT MAX
      },
-     wxID_APPLY, shown_in::status_line, "VBAT MAX: \"nan\" is no number, set to 60"},
+     wxID_APPLY, shown_in::status_line, "Inputs Valid: VBAT MAX: \"nan\" is no number, set to 60"},
     {"country setting typed", 1, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY",
      [](wxWindow* w, file_dialog_answerer&) {
          tick(control_after<wxCheckBox>(w, "CUSTOMIZE COUNTRY CONFIGS"), true);
@@ -569,10 +569,20 @@ const notice_case cases[] = {
      wxID_OK, shown_in::status_line, "Inputs Valid: OSCILLATOR 2 TIME OFF (ms): 9000 is out of range, set to 8191",
      entry_after("OSC TURN OFF", tone_time_off + tone_oscillator_2),
      copies_of<vantrel_tone_config>(&tone_settings::ti_2), 8191},
+    // The level is named on the first OK although the frequency, replaced
+    // by 0, makes the oscillator invalid too.
+    {"OK: tone level and frequency out of range", 0, "Tone", "DEFAULT_TONE",
+     [](wxWindow* w, file_dialog_answerer&) {
+         type(w, "OSC TURN OFF", "50", tone_amplitude + tone_oscillator_2);
+         type(w, "OSC TURN OFF", "-1", tone_frequency + tone_oscillator_2);
+     },
+     wxID_OK, shown_in::notices, "oscillator 2 level 50 dBm is outside -30 to 3 dBm",
+     entry_after("OSC TURN OFF", tone_amplitude + tone_oscillator_2),
+     copies_of<vantrel_tone_config>(&tone_settings::amp_2), 50},
     {"OK: Test-In limit no setting can hold", 1, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VBAT", "3e6"); }, wxID_OK, shown_in::status_line,
      // The on-hook minimum keeps its default, 43 V.
-     "VBAT ON-HOOK MIN: 3e6 is out of range, set to 43", entry_after("VBAT"),
+     "Inputs Valid: VBAT ON-HOOK MIN: 3e6 is out of range, set to 43", entry_after("VBAT"),
      copies_of<tstin_config>(&tstin_settings::vbat_on_min, 1000),
      43},
     {"OK: Test-In limit letters", 1, "Test-In", "",
@@ -582,7 +592,7 @@ const notice_case cases[] = {
      copies_of<tstin_config>(&tstin_settings::vring_on_max, 1000), 0},
     {"OK: Test-In sample size beyond its field", 2, "Test-In", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "SAMPLE SIZE", "300"); }, wxID_OK, shown_in::status_line,
-     "SAMPLE SIZE: 300 is out of range, set to 255", entry_after("SAMPLE SIZE"),
+     "Inputs Valid: SAMPLE SIZE: 300 is out of range, set to 255", entry_after("SAMPLE SIZE"),
      copies_of<tstin_config>(&tstin_settings::ringing_sample_size), 255},
     {"OK: country setting typed", 1, "Vdaa_Country", "DEFAULT_VDAA_COUNTRY",
      [](wxWindow* w, file_dialog_answerer&) {
@@ -615,7 +625,7 @@ const notice_case cases[] = {
     {"OK: hybrid input not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "R1", "1000"); },
      // R1 is 600 ohms in a new preset.
-     wxID_OK, shown_in::status_line, "R1: 1000 is not used without CALCULATE, 600 kept", entry_after("R1"),
+     wxID_OK, shown_in::status_line, "Inputs Valid: R1: 1000 is not used without CALCULATE, 600 kept", entry_after("R1"),
      copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::r1_line), 600},
 
     // Voice-DAA and impedance entries judged as typed: letters, a number the
@@ -645,14 +655,14 @@ const notice_case cases[] = {
      "DONE: EIA MODEL: 12 is out of range, set to 9"},
     {"OK: hybrid ACIM letters not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "ACIM[3:0]", "x"); }, wxID_OK, shown_in::status_line,
-     "ACIM[3:0]: \"x\" is not used without CALCULATE, 0 kept", entry_after("ACIM[3:0]"),
+     "Inputs Valid: ACIM[3:0]: \"x\" is not used without CALCULATE, 0 kept", entry_after("ACIM[3:0]"),
      copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::acim), 0},
     {"OK: hybrid length above 20000 not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
      [](wxWindow* w, file_dialog_answerer&) {
          choose(control_after<wxComboBox>(w, "LINE MODEL"), 1);
          type(w, "LENGTH", "99999");
      },
-     wxID_OK, shown_in::status_line, "LENGTH: 99999 is not used without CALCULATE, 500 kept",
+     wxID_OK, shown_in::status_line, "Inputs Valid: LENGTH: 99999 is not used without CALCULATE, 500 kept",
      entry_after("LENGTH"), copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::length), 500},
     {"OK: ring cadence no number", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "ON CADENCE (tON)", "abc"); }, wxID_OK,

@@ -671,6 +671,38 @@ TEST_F(project_commands, names_of_the_generated_files_stop_generation)
     EXPECT_EQ(listing(dir), "");
 }
 
+// A generation lists its files indented, one a line; the log line after it
+// starts at the margin with its time, whichever generation came before.
+TEST_F(project_commands, the_log_line_after_a_generation_starts_at_the_margin)
+{
+    const struct {
+        int device;
+        int command;
+        std::vector<std::string> answers;
+    } cases[] = {{0, ID_GENERATE_SOURCE, {"g0.h"}},
+                 {1, ID_GENERATE_SOURCE, {"g1.h", "v1.h"}},
+                 {2, ID_GENERATE_TEST_IN_SOURCE, {"t2.h"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        start(c.device);
+        dialogs.paths.clear();
+        for (const std::string& name : c.answers)
+            dialogs.paths.push_back(path(name));
+        clear_log();
+        send_command(frame, c.command);
+        const std::string generated = log();
+        ASSERT_FALSE(generated.empty());
+        EXPECT_EQ(generated.back(), '\n') << generated;
+        dialogs.paths = {path("after.xml")};
+        send_command(frame, ID_SAVE_CONFIG);
+        EXPECT_EQ(log(), generated + "09:05:00:  Saving XML File ... \r\n     " + path("after.xml") +
+                             "\r\n09:05:00:  Done.  XML File Save Successful\r\n");
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
+
 TEST_F(project_commands, testin_save_load_and_generate)
 {
     start(2);
@@ -683,8 +715,8 @@ TEST_F(project_commands, testin_save_load_and_generate)
     clear_log();
     send_command(frame, ID_SAVE_TEST_IN);
     EXPECT_EQ(dialogs.file_dialogs.back().default_file, "vantrel_tstin_config.xml");
-    EXPECT_EQ(log(), "09:05:00:  Saving Config Inputs To XML File ...\r\n"
-                     "09:05:00:  Done.  XML File Save Successful\r\n");
+    EXPECT_EQ(log(), "09:05:00:  Saving Config Inputs To XML File ... \r\n     " + path("limits.xml") +
+                         "\r\n09:05:00:  Done.  XML File Save Successful\r\n");
 
     limits->working_copy.ringing_sample_size = 5;
     dialogs.paths = {path("limits.xml")};
@@ -713,7 +745,7 @@ TEST_F(project_commands, testin_save_load_and_generate)
     EXPECT_EQ(dialogs.file_dialogs.back().message, "Choose Vantrel Test-In source code location");
     EXPECT_EQ(dialogs.file_dialogs.back().default_file, "vantrel_tstin_limits.h");
     EXPECT_EQ(log(), "2024-03-07 09:05:00:: Generating output files -> \n\n    " + path("my_limits.c") + "\n    " +
-                         path("my_limits.h") + "\n    ");
+                         path("my_limits.h") + "\n");
     EXPECT_NE(read_text(path("my_limits.h")).find("#ifndef MY_LIMITS_H\r\n#define MY_LIMITS_H\r\n"), std::string::npos);
     EXPECT_NE(read_text(path("my_limits.c")).find("77,"), std::string::npos);
 

@@ -28,6 +28,7 @@
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 #include <cstdlib>
 #include <functional>
@@ -658,7 +659,11 @@ TEST_F(signal_editor_test, tone_values_of_the_preset_show_as_they_are_and_an_ok_
     EXPECT_EQ(text(probe::freq(e, 1)), "3500.000");
     EXPECT_EQ(text(probe::time_on(e, 1)), "9000");
     EXPECT_EQ(text(probe::amp(e, 1)), "-45.000");
-    EXPECT_EQ(probe::status(e), "Inputs Invalid: oscillator 2 level -45 dBm is outside -30 to 3 dBm");
+    // Both faults of oscillator 2 are named, the level and the cadence.
+    EXPECT_EQ(probe::status(e), "Inputs Invalid: 2 notices: see NOTICES");
+    ASSERT_NE(status_notices::notice_box(e), nullptr);
+    EXPECT_EQ(status_notices::notice_box(e)->GetValue(),
+              "oscillator 2 level -45 dBm is outside -30 to 3 dBm\noscillator 2 cadence is beyond 8191 ms");
     // Cancel after Apply keeps the preset and colours the item by it.
     enter(probe::freq(e, 0), 0);
     click(e, wxID_APPLY);

@@ -188,7 +188,7 @@ TEST_F(testin_editor_test, apply_stores_each_entry_in_its_unit_and_names_each_it
     std::sort(named.begin(), named.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(named, expected);
-    EXPECT_EQ(status(w), std::to_string(expected.size()) + " notices: see NOTICES");
+    EXPECT_EQ(status(w), "Inputs Valid: " + std::to_string(expected.size()) + " notices: see NOTICES");
     // The fields now read back what the copy holds.
     click(w, wxID_APPLY);
     EXPECT_EQ(s.ringing_sample_size, 255);
@@ -233,9 +233,9 @@ TEST_F(testin_editor_test, typed_word_size_text_stores_only_a_listed_entry_and_n
         const char* shown;
         const char* notice; // text that names no entry keeps the setting, said
     } cases[] = {{"16-bit", 1, "16-Bit", "Inputs Valid"},
-                 {"32-Bit", 1, "16-Bit", "PCM WORD SIZE: \"32-Bit\" is not in the list, 16-Bit kept"},
+                 {"32-Bit", 1, "16-Bit", "Inputs Valid: PCM WORD SIZE: \"32-Bit\" is not in the list, 16-Bit kept"},
                  {"8-BIT", 0, "8-Bit", "Inputs Valid"},
-                 {"", 0, "8-Bit", "PCM WORD SIZE: \"\" is not in the list, 8-Bit kept"}};
+                 {"", 0, "8-Bit", "Inputs Valid: PCM WORD SIZE: \"\" is not in the list, 8-Bit kept"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         list->SetValue(c.typed);
@@ -286,7 +286,7 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
         click(w, wxID_APPLY);
         EXPECT_EQ(*c.setting, c.kept);
         EXPECT_EQ(text(c.field), c.shown);
-        EXPECT_EQ(status(w), c.message);
+        EXPECT_EQ(status(w), "Inputs Valid: " + std::string(c.message));
         EXPECT_EQ(copy.battery_vbat_min, 51000); // the other entries are stored
         EXPECT_EQ(copy.lcroffhk_text, "0x0048D595L");
         // OK with such an entry neither commits nor closes.
@@ -298,6 +298,35 @@ TEST_F(testin_editor_test, an_entry_no_setting_can_hold_keeps_its_value_and_says
         // Once the entries are good again the status says so.
         click(w, wxID_APPLY);
         EXPECT_EQ(status(w), "Inputs Valid");
+    }
+}
+
+// The 0dBm reference takes any whole number a signed 32-bit setting holds,
+// shown with three decimals; the field shows the longest of them whole.
+TEST_F(testin_editor_test, the_reference_field_shows_every_value_it_takes_whole)
+{
+    start(1);
+    vantrel_tstin_cfgUI_ctrl* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    const struct {
+        const char* typed;
+        int32_t stored;
+        const char* shown;
+    } cases[] = {{"1e9", 1000000000, "1000000000.000"},
+                 {"2000000000", 2000000000, "2000000000.000"},
+                 {"-2147483648", -2147483647 - 1, "-2147483648.000"}};
+    wxNumBounded* field = probe::zero_dbm(w);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->ChangeValue(c.typed);
+        click(w, wxID_APPLY);
+        run_idle();
+        EXPECT_EQ(w->GetConfig()->working_copy.audio_zero_dbm_mvpk, c.stored);
+        EXPECT_EQ(text(field), c.shown);
+        EXPECT_EQ(status(w), "Inputs Valid");
+        // The toolkit's own measure of a field that shows the text whole.
+        EXPECT_GE(field->GetSize().x, field->GetSizeFromTextSize(field->GetTextExtent(c.shown).x).x);
     }
 }
 
@@ -322,7 +351,7 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     EXPECT_EQ(text(probe::sample_size(w)), "255");
     EXPECT_EQ(w->GetConfig()->working_copy.ringing_sample_size, 255);
     const std::string crossed = "VTIP ON-HOOK: MIN 9 is above MAX 5, no reading can pass";
-    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255; " + crossed);
+    EXPECT_EQ(status(w), "Inputs Invalid: SAMPLE SIZE: 300 is out of range, set to 255; " + crossed);
     EXPECT_EQ(limits().saved_copy.vtip_on_min, 1000);
     click(w, wxID_OK);
     run_idle();
@@ -338,7 +367,8 @@ TEST_F(testin_editor_test, ok_commits_as_typed_and_colours_no_tree_item)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(text(probe::sample_size(w)), "255");
     EXPECT_EQ(w->GetConfig()->working_copy.ringing_sample_size, 300);
-    EXPECT_EQ(status(w), "SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK; " + crossed);
+    EXPECT_EQ(status(w),
+              "Inputs Invalid: SAMPLE SIZE: 300 is out of range, set to 255 at the next Apply or OK; " + crossed);
     click(w, wxID_APPLY);
     EXPECT_EQ(w->GetConfig()->working_copy.ringing_sample_size, 255);
     EXPECT_EQ(limits().saved_copy.ringing_sample_size, 300);
@@ -351,7 +381,7 @@ TEST_F(testin_editor_test, a_minimum_above_its_maximum_is_named_and_kept)
     start(2);
     vantrel_tstin_cfgUI_ctrl* w = open();
     ASSERT_NE(w, nullptr);
-    const std::string notice = "ITIP OFF-HOOK: MIN 99999 is above MAX 20, no reading can pass";
+    const std::string notice = "Inputs Invalid: ITIP OFF-HOOK: MIN 99999 is above MAX 20, no reading can pass";
     probe::dcfeed(w, 4, 2)->ChangeValue("99999"); // ITIP off-hook minimum, mA
     probe::dcfeed(w, 4, 3)->ChangeValue("20");
     click(w, wxID_APPLY);

@@ -705,6 +705,12 @@ TEST_F(vdaa_hybrid_editor_test, new_preset_shows_the_default_eia_line)
     EXPECT_EQ(text(probe::gauge(w)), "24 AWG");
     EXPECT_EQ(coefficients(), std::vector<std::string>(8, "0"));
     EXPECT_EQ(recorded.calls, 0) << "opening calculates nothing";
+    // The coefficients are outputs: greyed and out of the focus chain, as
+    // the other editors' readouts.
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(probe::hyb(w, i)->IsEnabled()) << i;
+        EXPECT_FALSE(probe::hyb(w, i)->CanAcceptFocus()) << i;
+    }
 }
 
 // A standard line has its own far end and cable: the custom line's inputs
@@ -867,7 +873,7 @@ TEST_F(vdaa_hybrid_editor_test, ok_without_calculate_commits_only_what_the_line_
     run_idle();
     ASSERT_EQ(open_windows<Vdaa_Hybrid_CfgUI>().size(), 1u);
     EXPECT_EQ(text(probe::r1(w)), "600");
-    EXPECT_EQ(status(w), "R1: 1000 is not used without CALCULATE, 600 kept");
+    EXPECT_EQ(status(w), "Inputs Valid: R1: 1000 is not used without CALCULATE, 600 kept");
     EXPECT_EQ(colour_of(hybrid_item), *wxRED);
     close_with(w, wxID_OK);
     EXPECT_EQ(recorded.calls, 0);

@@ -11,6 +11,8 @@
 #include <tinyxml.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,6 +129,37 @@ TEST_F(tone_test, a_connected_oscillator_with_a_silent_amplitude_word_is_invalid
         }
         EXPECT_EQ(tone.valid, c.valid);
         EXPECT_EQ(tone.invalid_reason(), c.reason);
+    }
+}
+
+// Every fault of both oscillators is named, each once: a level out of range
+// is not hidden behind a frequency of 0 Hz or a fault of the other oscillator.
+TEST_F(tone_test, invalid_reasons_name_every_fault_of_both_oscillators)
+{
+    struct reasons_case {
+        double freq_1, dbm_1, freq_2, dbm_2;
+        std::vector<std::string> reasons;
+    };
+    const reasons_case cases[] = {
+        {350, -18, 0, 50,
+         {"oscillator 2 is routed but its frequency is 0 Hz", "oscillator 2 level 50 dBm is outside -30 to 3 dBm"}},
+        {0, -31, 440, 4,
+         {"oscillator 1 is routed but its frequency is 0 Hz", "oscillator 1 level -31 dBm is outside -30 to 3 dBm",
+          "oscillator 2 level 4 dBm is outside -30 to 3 dBm"}},
+        {20, -18, 440, -18, {"oscillator 1 at 20 Hz gives amplitude word 0, a silent tone"}},
+        {350, -18, 440, -18, {}},
+    };
+    for (const reasons_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.freq_1) + " " + std::to_string(c.freq_2));
+        vantrel_tone_config tone;
+        tone.working_copy.freq_1 = c.freq_1;
+        tone.working_copy.amp_1 = c.dbm_1;
+        tone.working_copy.freq_2 = c.freq_2;
+        tone.working_copy.amp_2 = c.dbm_2;
+        tone.calc_ram_values();
+        EXPECT_EQ(tone.valid, c.reasons.empty() ? 1 : 0);
+        EXPECT_EQ(tone.invalid_reasons(), c.reasons);
+        EXPECT_EQ(tone.invalid_reason(), c.reasons.empty() ? std::string() : c.reasons.front());
     }
 }
 
