@@ -154,6 +154,16 @@ bool ringToolUI_ctrl::Calculate(ring_regs& regs)
     for (std::size_t i = 0; i < inputs.size(); ++i)
         read[i] = preset->*inputs[i].field;
     preset->calc_ring_values(regs);
+    // The calculation clears `valid` when it replaces an input, which judges
+    // what was typed, not what the window now shows and the next OK commits:
+    // after a replacement the values are calculated once more, so that an
+    // Apply straight after, on the same values, gives the same verdict.
+    // NaN in and a number out compare unequal, as they should.
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (!(read[i] == preset->*inputs[i].field)) {
+            preset->calc_ring_values(regs);
+            break;
+        }
     replaced = entry_report();
     bool held = false;
     for (std::size_t i = 0; i < inputs.size(); ++i) {

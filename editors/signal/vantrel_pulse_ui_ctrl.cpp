@@ -94,7 +94,14 @@ void vantrelPulseUI_ctrl::UpdateControls()
 bool vantrelPulseUI_ctrl::calculate(const readings& in)
 {
     const pulse_settings& w = m_preset->working_copy;
+    // The calculation clears `valid` when it replaces an input, which judges
+    // what was typed, not what the window now shows and the next OK commits:
+    // after a replacement the values are calculated once more, so that an
+    // Apply straight after, on the same values, gives the same verdict.
+    const int32_t given[] = {w.amp_mv, w.active_time, w.inactive_time};
     m_preset->calc_ram_values();
+    if (given[0] != w.amp_mv || given[1] != w.active_time || given[2] != w.inactive_time)
+        m_preset->calc_ram_values();
     entry_report report;
     report.compare_typed_cut(editor_parts::label_text(amp_label), in.amp, w.amp_mv, 0);
     report.compare_typed_cut(editor_parts::label_text(active_label), in.active, w.active_time, 0);

@@ -325,7 +325,7 @@ const notice_case cases[] = {
      entry_after("Meter Level (Vrms)"), field_of(&vantrel_pulse::level), 1},
     {"OK: pulse calculator level above 10 Vrms", 0, "Pulse calculator", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "Meter Level (Vrms)", "99999"); }, wxID_OK,
-     shown_in::status_line, "Inputs Invalid: Meter Level (Vrms): 99999 is out of range, set to 10",
+     shown_in::status_line, "Inputs Valid: Meter Level (Vrms): 99999 is out of range, set to 10",
      entry_after("Meter Level (Vrms)"), field_of(&vantrel_pulse::level), 10},
 
     // FSK and pulse metering: an invalid preset says why.
@@ -335,10 +335,10 @@ const notice_case cases[] = {
      "Inputs Invalid: no FSK words: the space frequency of 1 Hz is too low, every word 0x0"},
     {"FSK amplitude above 1.5 Vrms", 0, "FSK", "DEFAULT_FSK",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_APPLY, shown_in::status_line,
-     "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5"},
+     "Inputs Valid: FSK AMPLITUDE: 2 is out of range, set to 1.5"},
     {"pulse amplitude above 1000 mVrms", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "2000"); },
-     wxID_APPLY, shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 2000 is out of range, set to 1000"},
+     wxID_APPLY, shown_in::status_line, "Inputs Valid: METERING AMPLITUDE: 2000 is out of range, set to 1000"},
 
     // Every typed entry is judged as typed, in the user's own text: letters,
     // a fraction in a whole-number entry, a number beyond the old spin
@@ -520,17 +520,17 @@ const notice_case cases[] = {
      field_of(&secondgen_dcfeed::v_vlim), 0},
     {"OK: FSK amplitude above 1.5 Vrms", 1, "FSK", "DEFAULT_FSK",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_OK, shown_in::status_line,
-     "Inputs Invalid: FSK AMPLITUDE: 2 is out of range, set to 1.5", entry_after("FSK AMPLITUDE"),
+     "Inputs Valid: FSK AMPLITUDE: 2 is out of range, set to 1.5", entry_after("FSK AMPLITUDE"),
      field_of(&vantrel_fsk_config::amp), 1.5},
     {"OK: pulse amplitude above 1000 mVrms", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "2000"); },
-     wxID_OK, shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 2000 is out of range, set to 1000",
+     wxID_OK, shown_in::status_line, "Inputs Valid: METERING AMPLITUDE: 2000 is out of range, set to 1000",
      entry_after("METERING AMPLITUDE"),
      copies_of<vantrel_pulse_config>(&pulse_settings::amp_mv),
      1000},
     {"OK: pulse amplitude beyond the old spin and the model", 2, "Pulse_Metering", "DEFAULT_PULSE_METERING",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "METERING AMPLITUDE", "99999"); }, wxID_OK,
-     shown_in::status_line, "Inputs Invalid: METERING AMPLITUDE: 99999 is out of range, set to 1000",
+     shown_in::status_line, "Inputs Valid: METERING AMPLITUDE: 99999 is out of range, set to 1000",
      entry_after("METERING AMPLITUDE"), copies_of<vantrel_pulse_config>(&pulse_settings::amp_mv), 1000},
     {"OK: pulse active time letters", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "CADENCE ACTIVE TIME", "abc"); }, wxID_OK,
@@ -853,5 +853,74 @@ TEST_P(editor_notice_test, each_replaced_or_refused_value_is_named)
 
 INSTANTIATE_TEST_SUITE_P(cases, editor_notice_test, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<notice_case>& info) { return case_name(info.param); });
+
+// ---- one verdict for one set of values -------------------------------------------
+
+struct one_verdict_test : editor_notice_test {
+    TreeConfigDecorator* open_for(int device, const char* category, const char* preset)
+    {
+        notice_case c{};
+        c.device = device;
+        c.category = category;
+        c.preset = preset;
+        return open(c);
+    }
+};
+
+// An OK that replaced a typed value holds, naming the user's text, with the
+// values it now shows; an Apply straight after, on the same values, gives the
+// same verdict, and the OK that then commits them keeps it. The verdict is
+// that of the values shown: each replacement is the nearest end of its range,
+// which the calculation allows.
+TEST_F(one_verdict_test, ok_then_apply_on_the_same_values_gives_one_verdict)
+{
+    const struct {
+        const char* what;
+        int device;
+        const char* category;
+        const char* preset;
+        const char* label;
+        const char* typed;
+        const char* head;
+    } cases[] = {
+        {"FSK amplitude", 1, "FSK", "DEFAULT_FSK", "FSK AMPLITUDE", "2", "Inputs Valid"},
+        {"FSK mark frequency", 0, "FSK", "DEFAULT_FSK", "FSK MARK_FREQUENCY", "5000", "Inputs Valid"},
+        {"pulse amplitude", 1, "Pulse_Metering", "DEFAULT_PULSE_METERING", "METERING AMPLITUDE", "2000",
+         "Inputs Valid"},
+        {"pulse calculator level", 0, "Pulse calculator", "", "Meter Level (Vrms)", "20", "Inputs Valid"},
+        {"ring source impedance", 1, "Ringing", "DEFAULT_RINGING", "RING SOURCE IMPEDANCE", "99999999",
+         "Inputs Valid"},
+        {"ring frequency", 0, "Ringing", "DEFAULT_RINGING", "FREQUENCY", "100", "Inputs Valid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TreeConfigDecorator* w = open_for(c.device, c.category, c.preset);
+        ASSERT_NE(w, nullptr);
+        const wxWeakRef<wxWindow> window = w;
+        xml_config* const edited = w->GetEditedObject();
+        ASSERT_NE(edited, nullptr);
+        type(w, c.label, c.typed);
+        click(w, wxID_OK);
+        run_idle();
+        ASSERT_TRUE(window) << "an OK that replaced a value closed the window";
+        const std::string after_ok = status(w);
+        EXPECT_EQ(after_ok.substr(0, after_ok.find(':')), c.head) << after_ok;
+        EXPECT_NE(after_ok.find(std::string(c.label) + ": " + c.typed + " "), std::string::npos) << after_ok;
+        xml_config* const copy = w->GetEditCopy() ? w->GetEditCopy() : edited;
+        EXPECT_EQ(copy->valid_flag() == 1, std::string(c.head) == "Inputs Valid");
+
+        click(w, wxID_APPLY);
+        EXPECT_EQ(status(w), c.head) << "after OK: " << after_ok;
+        EXPECT_EQ(copy->valid_flag() == 1, std::string(c.head) == "Inputs Valid");
+
+        click(w, wxID_OK);
+        run_idle();
+        EXPECT_FALSE(window) << "the second OK left the window open";
+        EXPECT_EQ(edited->valid_flag() == 1, std::string(c.head) == "Inputs Valid");
+        frame->Destroy();
+        frame = nullptr;
+        run_idle();
+    }
+}
 
 } // namespace

@@ -296,7 +296,7 @@ TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_it
     click(window, wxID_APPLY);
     EXPECT_EQ(window->GetPreset()->amp, 30.0);
     EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
-    EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: \"abc\" is no number, set to 30");
+    EXPECT_EQ(status(window), "Inputs Valid: RING VOLTAGE: \"abc\" is no number, set to 30");
     EXPECT_EQ(text(ring_probe::warnings(window)), "RING VOLTAGE: \"abc\" is no number, set to 30\n");
     // The untouched 0.0436 ohm/ft default keeps its precision behind the
     // three-decimal entry.
@@ -308,7 +308,7 @@ TEST_F(ringing_test, an_entry_out_of_range_shows_its_limit_and_ok_colours_the_it
     run_idle();
     ASSERT_EQ(open_windows<genToolUI>().size(), 1u);
     EXPECT_EQ(text(ring_probe::voltage(window)), "30.000");
-    EXPECT_EQ(status(window), "Inputs Invalid: RING VOLTAGE: \"abc\" is no number, set to 30");
+    EXPECT_EQ(status(window), "Inputs Valid: RING VOLTAGE: \"abc\" is no number, set to 30");
     click(window, wxID_OK);
     run_idle();
     EXPECT_EQ(preset->amp, 30.0);
@@ -637,7 +637,7 @@ TEST_F(pulse_window_test, opening_shows_the_level_and_the_registers_from_the_pre
         {1.23456, 0, 0, 0, 0, "1.235", 12, 1.23456, "0x96D361", "0x0", valid, at_12k},
         // Beyond what the preset takes: replaced, and said so at opening.
         {20.0, 0, 0, 0, 0, "10.000", 25, 10.0, "0x4C5B22D", "0x0",
-         "Inputs Invalid: Meter Level (Vrms): 20 is out of range, set to 10", at_12k},
+         "Inputs Valid: Meter Level (Vrms): 20 is out of range, set to 10", at_12k},
     };
     for (const open_case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -685,8 +685,8 @@ TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_fol
         {"abc", "1.250", 12, 1.25, 1, "0x98B645", "Inputs Valid: Meter Level (Vrms): \"abc\" is no number, set to 1.25"},
         {"2.5V", "1.250", 12, 1.25, 1, "0x98B645", "Inputs Valid: Meter Level (Vrms): \"2.5V\" is no number, set to 1.25"},
         {"7.25", "7.25", 25, 7.25, 1, "0x375BAC7", "Inputs Valid"},
-        {"99999", "10.000", 25, 10, 0, "0x4C5B22D", "Inputs Invalid: Meter Level (Vrms): 99999 is out of range, set to 10"},
-        {"-1", "0.100", 1, 0.1, 0, "0xC378A", "Inputs Invalid: Meter Level (Vrms): -1 is out of range, set to 0.1"},
+        {"99999", "10.000", 25, 10, 1, "0x4C5B22D", "Inputs Valid: Meter Level (Vrms): 99999 is out of range, set to 10"},
+        {"-1", "0.100", 1, 0.1, 1, "0xC378A", "Inputs Valid: Meter Level (Vrms): -1 is out of range, set to 0.1"},
     };
     for (const apply_case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -729,7 +729,7 @@ TEST_F(pulse_window_test, apply_computes_from_the_typed_level_and_the_slider_fol
     click(window, wxID_OK);
     run_idle();
     ASSERT_EQ(open_windows<genToolUI>().size(), 1u);
-    EXPECT_EQ(status(window), "Inputs Invalid: Meter Level (Vrms): -1 is out of range, set to 0.1");
+    EXPECT_EQ(status(window), "Inputs Valid: Meter Level (Vrms): -1 is out of range, set to 0.1");
     EXPECT_EQ(text(pulse_probe::level(window)), "0.100");
     EXPECT_EQ(pulse->level, 1.0);
     click(window, wxID_OK);

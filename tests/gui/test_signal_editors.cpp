@@ -220,16 +220,17 @@ TEST_F(signal_editor_test, fsk_apply_shows_the_inputs_as_the_preset_bounded_them
         wxNumBounded* (*entry)(fskToolUI_iface*);
         const char* typed;
         const char* shown;
-        bool valid;
+        bool valid;    // the values shown: a bounded one is within its range
+        bool replaced; // OK holds on it once
     };
     const entry_case cases[] = {
-        {"empty space", probe::space, "", "1.000", false},
-        {"letters in space", probe::space, "abc", "1.000", false},
-        {"mark above 3000", probe::mark, "3500", "3000.000", false},
-        {"mark 3000 itself", probe::mark, "3000", "3000.000", true},
-        {"amplitude 12x", probe::amp, "12x", "1.500", false},
-        {"negative amplitude", probe::amp, "-0.1", "0.001", false},
-        {"amplitude 0.5", probe::amp, "0.5", "0.500", true},
+        {"empty space", probe::space, "", "1.000", false, true},
+        {"letters in space", probe::space, "abc", "1.000", false, true},
+        {"mark above 3000", probe::mark, "3500", "3000.000", true, true},
+        {"mark 3000 itself", probe::mark, "3000", "3000.000", true, false},
+        {"amplitude 12x", probe::amp, "12x", "1.500", true, true},
+        {"negative amplitude", probe::amp, "-0.1", "0.001", true, true},
+        {"amplitude 0.5", probe::amp, "0.5", "0.500", true, false},
     };
     for (const entry_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,7 +254,7 @@ TEST_F(signal_editor_test, fsk_apply_shows_the_inputs_as_the_preset_bounded_them
         // the next OK commits it and colours the item by its validity.
         c.entry(e)->ChangeValue(wxString::FromUTF8(c.typed));
         click(e, wxID_OK);
-        if (!c.valid) {
+        if (c.replaced) {
             EXPECT_EQ(open_windows<fskToolUI_ctrl>(closed_windows::pending_delete).size(), 1u);
             EXPECT_EQ(text(c.entry(e)), c.shown);
             click(e, wxID_OK);
@@ -856,8 +857,8 @@ TEST_F(signal_editor_test, pulse_metering_apply_shows_the_bounded_amplitude_and_
         bool valid;
     };
     const amp_case cases[] = {
-        {2000, 1000, "0x7A2B6A", false},
-        {0, 100, "0xC378A", false},
+        {2000, 1000, "0x7A2B6A", true},
+        {0, 100, "0xC378A", true},
         {50, 50, "0x61BC5", true},
         {1000, 1000, "0x7A2B6A", true},
     };
