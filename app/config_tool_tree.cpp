@@ -18,6 +18,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -53,6 +54,63 @@ namespace {
 void message_after(wxEvtHandler* handler, const wxString& text, const wxString& title)
 {
     handler->CallAfter([text, title] { wxMessageBox(text, title, wxOK | wxCENTRE | wxICON_WARNING); });
+}
+
+bool name_char(wxUniChar ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+}
+
+// Characters that show nothing, or nothing the eye can tell apart, between quotes.
+bool shows_nothing(wxUniChar ch)
+{
+    const wxUint32 c = ch.GetValue();
+    return c <= 0x20 || (c >= 0x7f && c <= 0xa0) || c == 0xad || (c >= 0x2000 && c <= 0x200f) ||
+           (c >= 0x2028 && c <= 0x202f) || (c >= 0x205f && c <= 0x206f) || c == 0x3000 || c == 0xfeff;
+}
+
+wxString char_name(wxUniChar ch)
+{
+    if (ch == ' ')
+        return "a space";
+    if (ch == '\t')
+        return "a tab";
+    if (shows_nothing(ch))
+        return wxString::Format("U+%04X", unsigned(ch.GetValue()));
+    return "\"" + wxString(ch) + "\"";
+}
+
+// Why `label` breaks the naming rule, in the words of what was typed: the
+// rule's own sentence says what a name must be, not what is wrong with this one.
+wxString naming_rule_reason(const wxString& label)
+{
+    if (label.empty())
+        return "The name is empty: a preset name needs at least a letter or \"_\".";
+    std::vector<wxUniChar> others;
+    bool all_hidden = true;
+    for (wxUniChar ch : label) {
+        all_hidden = all_hidden && shows_nothing(ch);
+        if (!name_char(ch) && std::find(others.begin(), others.end(), ch) == others.end())
+            others.push_back(ch);
+    }
+    const bool digit_first = label[0] >= '0' && label[0] <= '9';
+    // A name of blanks alone would read as empty quotes.
+    const wxString subject = all_hidden ? wxString("The name typed") : "\"" + label + "\"";
+    wxString reason = subject;
+    if (digit_first)
+        reason += " begins with a digit" + wxString(others.empty() ? "" : " and");
+    if (!others.empty()) {
+        reason += all_hidden ? " holds only characters that do not print"
+                             : " holds characters other than letters, digits and \"_\"";
+        const std::size_t listed = 6;
+        reason += ": ";
+        for (std::size_t i = 0; i < others.size() && i < listed; ++i)
+            reason += (i == 0 ? "" : ", ") + char_name(others[i]);
+        if (others.size() > listed)
+            reason += " and others";
+    }
+    reason += digit_first && others.empty() ? ": a preset name begins with a letter or \"_\"." : ".";
+    return reason;
 }
 
 std::vector<TreeConfigDecorator*> open_editors()
@@ -439,7 +497,10 @@ void ConfigToolTree::OnEndLabelEdit(wxTreeEvent& event)
     const std::string refusal = preset_name_refusal(label, NamesInUse(event.GetItem()));
     if (!refusal.empty()) {
         event.Veto();
-        message_after(this, wxString::FromUTF8(refusal), "Preset Not Renamed");
+        wxString text = wxString::FromUTF8(refusal);
+        if (!is_c_keyword(label) && !is_c_identifier(label))
+            text += "\n\n" + naming_rule_reason(event.GetLabel());
+        message_after(this, text, "Preset Not Renamed");
         return;
     }
     if (ConfigToolItemData* data = GetConfigData(event.GetItem()))

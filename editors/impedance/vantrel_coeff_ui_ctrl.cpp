@@ -118,12 +118,15 @@ void vantrel_coeffUI_ctrl::refresh()
         value_box[i]->SetHexValue(values[i]);
 }
 
-void vantrel_coeffUI_ctrl::show_status()
+void vantrel_coeffUI_ctrl::show_status(const std::vector<std::string>& gain_notices)
 {
-    if (m_preset->valid == 1 || script_fault.empty())
-        status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", {});
-    else
-        status_notices::show(this, "Inputs Invalid", {script_fault});
+    // A replaced gain leaves the coefficients as they were, so the verdict
+    // stays the preset's own and the notices follow it.
+    std::vector<std::string> notices;
+    if (m_preset->valid != 1 && !script_fault.empty())
+        notices.push_back(script_fault);
+    notices.insert(notices.end(), gain_notices.begin(), gain_notices.end());
+    status_notices::show(this, m_preset->valid == 1 ? "Inputs Valid" : "Inputs Invalid", notices);
 }
 
 bool vantrel_coeffUI_ctrl::read_gains()
@@ -133,12 +136,8 @@ bool vantrel_coeffUI_ctrl::read_gains()
     entry_report report;
     w.txgain_db = read_gain(tx_gain_entry, tx_gain_label, w.txgain_db, hi_res, report);
     w.rxgain_db = read_gain(rx_gain_entry, rx_gain_label, w.rxgain_db, hi_res, report);
-    if (report.empty()) {
-        show_status();
-        return true;
-    }
-    status_notices::show(this, "", report.notices());
-    return false;
+    show_status(report.notices());
+    return report.empty();
 }
 
 void vantrel_coeffUI_ctrl::OnApply(wxCommandEvent&)

@@ -8,6 +8,7 @@
 #include "editors/impedance/vantrel_coeff_ui_iface.h"
 
 #include <string>
+#include <vector>
 
 class vantrel_coeff;
 
@@ -35,7 +36,7 @@ private:
     void refresh();
     // "Inputs Valid", or why the coefficients are not (the refused script's
     // fault, when the last script read was refused).
-    void show_status();
+    void show_status(const std::vector<std::string>& gain_notices = {});
     // The gain entries into the working copy; false (the status line names
     // each entry and what was typed) when the copy took a typed gain
     // otherwise than typed.

@@ -695,13 +695,13 @@ const notice_case cases[] = {
      [](wxWindow* w, file_dialog_answerer&) {
          control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")->ChangeValue("abc");
      },
-     wxID_OK, shown_in::status_line, "Desired TX Path Gain (LINE to PCM): \"abc\" is no number, set to 0",
+     wxID_OK, shown_in::status_line, "Inputs Valid: Desired TX Path Gain (LINE to PCM): \"abc\" is no number, set to 0",
      entry_before("Desired TX Path Gain (LINE to PCM)*"), copies_of<vantrel_coeff>(&coef_block::txgain_db, 10), 0},
     {"OK: impedance gain fraction in whole dB", 1, "Impedance", "DEFAULT_IMPEDANCE",
      [](wxWindow* w, file_dialog_answerer&) {
          control_before<wxTextCtrl>(w, "Desired RX Path Gain (PCM to LINE)*")->ChangeValue("-2.7");
      },
-     wxID_OK, shown_in::status_line, "Desired RX Path Gain (PCM to LINE): -2.7 is no whole number, set to -2",
+     wxID_OK, shown_in::status_line, "Inputs Valid: Desired RX Path Gain (PCM to LINE): -2.7 is no whole number, set to -2",
      entry_before("Desired RX Path Gain (PCM to LINE)*"), copies_of<vantrel_coeff>(&coef_block::rxgain_db, 10), -2},
     {"OK: generic name below an empty row", 1, "Names", "",
      [](wxWindow* w, file_dialog_answerer&) {
@@ -728,7 +728,7 @@ const notice_case cases[] = {
      [](wxWindow* w, file_dialog_answerer&) {
          control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")->ChangeValue("10");
      },
-     wxID_OK, shown_in::status_line, "Desired TX Path Gain (LINE to PCM): 10 is out of range, set to 6",
+     wxID_OK, shown_in::status_line, "Inputs Valid: Desired TX Path Gain (LINE to PCM): 10 is out of range, set to 6",
      [](wxWindow* w) {
          return entry_leading_real(text(control_before<wxTextCtrl>(w, "Desired TX Path Gain (LINE to PCM)*")));
      },

@@ -16,6 +16,7 @@
 #include "widgets/hex_num.h"
 #include "widgets/num_bounded.h"
 #include "widgets/slow_work_progress.h"
+#include "widgets/status_notices.h"
 #include "widgets/value_list_combo.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
 
@@ -238,7 +240,7 @@ TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_names_
         EXPECT_EQ(copy->valid, 0); // Apply calculates nothing
         EXPECT_EQ(preset->working_copy.txgain_db, 0) << "the tree's preset is as it was until OK";
         EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
-                  c.notice ? tx + c.notice : std::string("Inputs Invalid")); // as the preset is
+                  c.notice ? "Inputs Invalid: " + tx + c.notice : std::string("Inputs Invalid")); // as the preset is
     }
     // The receive gain is read alike.
     copy->working_copy.hi_res = 0;
@@ -246,7 +248,7 @@ TEST_F(impedance_editor_test, apply_reads_the_gains_by_the_resolution_and_names_
     click(e, wxID_APPLY);
     EXPECT_EQ(copy->working_copy.rxgain_db, 60);
     EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
-              "Desired RX Path Gain (PCM to LINE): 7 is out of range, set to 6");
+              "Inputs Invalid: Desired RX Path Gain (PCM to LINE): 7 is out of range, set to 6");
 }
 
 // OK with a gain to bring in stores it as shown and stays open with the
@@ -263,8 +265,9 @@ TEST_F(impedance_editor_test, ok_with_a_gain_out_of_range_shows_the_notice_befor
     EXPECT_EQ(copy->working_copy.txgain_db, 60);
     EXPECT_EQ(preset->working_copy.txgain_db, 0);
     EXPECT_EQ(preset->saved_copy.txgain_db, 0);
+    // The verdict first, as the preset is, then what became of the gain.
     EXPECT_EQ(e->GetStatusBar()->GetStatusText(0).utf8_string(),
-              "Desired TX Path Gain (LINE to PCM): 10 is out of range, set to 6");
+              "Inputs Valid: Desired TX Path Gain (LINE to PCM): 10 is out of range, set to 6");
     click(e, wxID_OK);
     run_idle();
     EXPECT_FALSE(window);
@@ -412,6 +415,26 @@ TEST_F(impedance_editor_test, a_rejected_script_line_says_so_and_the_next_ok_col
     EXPECT_EQ(preset->valid, 0);
     EXPECT_EQ(preset->file, script("bad_line.txt"));
     EXPECT_EQ(tree->GetItemTextColour(item), *wxRED);
+}
+
+// A gain replaced after a refused script: the verdict stays the preset's, and
+// the script's fault is not pushed out by the gain's notice.
+TEST_F(impedance_editor_test, a_gain_notice_after_a_rejected_script_follows_the_verdict_and_the_fault)
+{
+    vantrel_coeffUI_ctrl* e = open_editor(0);
+    ASSERT_NE(e, nullptr);
+    dialogs.paths = {script("bad_line.txt")};
+    click(e, vantrel_coeffUI_iface::ID_LOAD_FILE);
+    ed::tx(e)->ChangeValue("10");
+    click(e, wxID_APPLY);
+    const std::string fault = "bad_line.txt, line 5: RAM 999 names no coefficient";
+    const std::string gain = "Desired TX Path Gain (LINE to PCM): 10 is out of range, set to 6";
+    if (wxTextCtrl* box = status_notices::notice_box(e); box && box->IsShown()) {
+        EXPECT_EQ(status(e), "Inputs Invalid: 2 notices: see NOTICES");
+        EXPECT_EQ(box->GetValue().utf8_string(), fault + "\n" + gain);
+    } else {
+        EXPECT_EQ(status(e), "Inputs Invalid: " + fault + "; " + gain);
+    }
 }
 
 TEST_F(impedance_editor_test, a_cancelled_file_dialog_leaves_a_preset_without_script_as_it_is)

@@ -368,6 +368,7 @@ TEST_F(tree_commands, find_category_matches_exactly)
 struct rename_case {
     const char* label;
     const char* refusal; // nullptr: accepted
+    const char* reason = nullptr; // the paragraph after the naming rule: what in the typed name breaks it
 };
 
 const char naming_rule[] = "Label Must Follow C Variable Name Conventions";
@@ -381,13 +382,26 @@ TEST_F(tree_commands, rename_accepts_only_c_identifiers_used_by_no_other_preset)
         {"RING_2", nullptr},
         {"_x9", nullptr},
         {"a", nullptr},
-        {"bad name", naming_rule},
-        {"a-b", naming_rule},
-        {"", naming_rule},
-        {"1ST", naming_rule},
-        {"9", naming_rule},
-        {"caf\xc3\xa9", naming_rule},
-        {"x.y", naming_rule},
+        {"bad name", naming_rule, "\"bad name\" holds characters other than letters, digits and \"_\": a space."},
+        {"a-b", naming_rule, "\"a-b\" holds characters other than letters, digits and \"_\": \"-\"."},
+        {"", naming_rule, "The name is empty: a preset name needs at least a letter or \"_\"."},
+        {"1ST", naming_rule, "\"1ST\" begins with a digit: a preset name begins with a letter or \"_\"."},
+        {"9", naming_rule, "\"9\" begins with a digit: a preset name begins with a letter or \"_\"."},
+        {"caf\xc3\xa9", naming_rule,
+         "\"caf\xc3\xa9\" holds characters other than letters, digits and \"_\": \"\xc3\xa9\"."},
+        {"x.y", naming_rule, "\"x.y\" holds characters other than letters, digits and \"_\": \".\"."},
+        {"9 bad-name", naming_rule,
+         "\"9 bad-name\" begins with a digit and holds characters other than letters, digits and \"_\": a space, "
+         "\"-\"."},
+        // Each offending character once, in the order typed; a long list is cut.
+        {"a-b-c d", naming_rule, "\"a-b-c d\" holds characters other than letters, digits and \"_\": \"-\", a space."},
+        {"a!b@c#d$e%f^g&h", naming_rule,
+         "\"a!b@c#d$e%f^g&h\" holds characters other than letters, digits and \"_\": \"!\", \"@\", \"#\", \"$\", "
+         "\"%\", \"^\" and others."},
+        // Blanks alone are not quoted as if nothing was typed.
+        {"\t \xe2\x80\x8b", naming_rule, "The name typed holds only characters that do not print: a tab, a space, U+200B."},
+        {"A\xe2\x80\x8b", naming_rule,
+         "\"A\xe2\x80\x8b\" holds characters other than letters, digits and \"_\": U+200B."},
         {"static", "\"static\" is a C keyword and cannot name a preset"},
         {"int", "\"int\" is a C keyword and cannot name a preset"},
         {"Static", nullptr},
@@ -421,7 +435,8 @@ TEST_F(tree_commands, rename_accepts_only_c_identifiers_used_by_no_other_preset)
             name = c.label;
             EXPECT_TRUE(messages().empty());
         } else {
-            expect_one_message(c.refusal, "Preset Not Renamed");
+            expect_one_message(c.reason ? std::string(c.refusal) + "\n\n" + c.reason : std::string(c.refusal),
+                               "Preset Not Renamed");
         }
         EXPECT_EQ(tree->GetConfigData(item)->GetName(), name);
     }
@@ -469,7 +484,9 @@ TEST_F(tree_commands, rename_command_edits_in_place_through_the_tree_checks)
     editor->SetValue("2FSK");
     tree->EndEditLabel(item, false);
     run_pending();
-    expect_one_message("Label Must Follow C Variable Name Conventions", "Preset Not Renamed");
+    expect_one_message("Label Must Follow C Variable Name Conventions\n\n\"2FSK\" begins with a digit: a preset name "
+                       "begins with a letter or \"_\".",
+                       "Preset Not Renamed");
     EXPECT_EQ(tree->GetConfigData(item)->GetName(), "DEFAULT_FSK");
 
     if (tree->GetEditControl()) {
