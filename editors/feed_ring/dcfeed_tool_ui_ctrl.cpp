@@ -175,15 +175,19 @@ void dcfeedToolUI::check()
         const dcfeed_input_range& range = dcfeed_input_ranges[i];
         const double value = preset->*range.setting;
         if (!in_range(value, range.min, range.max)) {
-            report.add(entry_notice::outside(label_text(input_label[i]), value, range.min, range.max));
+            const std::string outside = entry_notice::outside(label_text(input_label[i]), value, range.min, range.max);
+            // With no rule broken, the first input outside its range is the verdict.
+            if (message.empty())
+                message = outside;
+            else
+                report.add(outside);
             red.push_back(input_label[i]);
         }
     }
-    if (!message.empty())
-        report.add(message);
     for (wxWindow* label : red)
         label->SetForegroundColour(label_red);
-    status_notices::show(this, report.empty() ? "Inputs valid" : "", report.notices());
+    // The verdict leads, as in every editor; the notices follow it.
+    status_notices::show(this, message.empty() ? "Inputs valid" : message, report.notices());
     Refresh();
 
     for (int i = 0; i < DCR_READOUT_COUNT; ++i)

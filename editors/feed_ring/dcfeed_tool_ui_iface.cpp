@@ -135,8 +135,10 @@ void dcfeedToolUI_iface::set_properties()
     }
     for (int i = 0; i < DCR_READOUT_COUNT; ++i) {
         editor_parts::fit_words({ram_readout[i]}, 80);
-        // The words are computed, never typed.
+        // The words are computed, never typed: grey and out of the focus
+        // chain, so no caret invites typing into one.
         ram_readout[i]->SetEditable(false);
+        ram_readout[i]->Disable();
         ram_label[i]->SetForegroundColour(*wxBLACK);
     }
 

@@ -150,13 +150,19 @@ void Vdaa_Audio_Gain_CfgUI::Calculate(vdaa_audio_gain_settings before, entry_rep
 {
     preset->calc_total_gain();
     const vdaa_audio_gain_settings& s = preset->working_copy;
+    // The calculation clears `valid` when it limits a step, which judges the
+    // step given, not the one the window now shows and the next OK commits:
+    // after a limit the steps are calculated once more, so that an Apply
+    // straight after gives the same verdict.
+    if (s.coarseGainSelect != before.coarseGainSelect || s.fineGainSelect != before.fineGainSelect)
+        preset->calc_total_gain();
     report.compare(label_text(coarse_label), before.coarseGainSelect, s.coarseGainSelect);
     report.compare(label_text(fine_label), before.fineGainSelect, s.fineGainSelect);
 }
 
 void Vdaa_Audio_Gain_CfgUI::ShowReport(const entry_report& report)
 {
-    status_notices::show(this, report.empty() ? inputs_valid_text : "", report.notices());
+    status_notices::show(this, verdict_text(preset->valid), report.notices());
 }
 
 bool Vdaa_Audio_Gain_CfgUI::Apply()

@@ -76,6 +76,8 @@ void Vdaa_Audio_Gain_CfgUI_iface::set_properties()
         label->SetFont(bold_font(8));
     total_display->SetWindowStyleFlag(total_display->GetWindowStyleFlag() | wxTE_RIGHT);
     total_display->SetEditable(false);
+    // The total is computed, never read back: greyed like the readouts.
+    total_display->Disable();
 
     // The lists are filled when the window opens: size them for their
     // widest entries now.

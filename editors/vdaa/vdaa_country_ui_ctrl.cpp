@@ -102,6 +102,15 @@ bool Vdaa_Country_CfgUI::Apply()
         }
         preset->apply_off_hook_speed();
         preset->validate_custom();
+        if (preset->valid != 1) {
+        // The check clears `valid` when it replaces a value, which judges
+        // what was typed, not what the window now shows and the next OK
+        // commits: after a replacement the values are checked once more, so
+        // that an Apply straight after, on the same values, gives the same
+        // verdict.
+            preset->apply_off_hook_speed();
+            preset->validate_custom();
+        }
         for (int i = 0; i < ROW_COUNT; ++i)
             if (!named[i])
                 report.add(entry_notice::not_listed(label_text(setting_label[i]), typed[i], "first entry used"));
@@ -122,7 +131,7 @@ bool Vdaa_Country_CfgUI::Apply()
     // applied, so Save and Generate can tell this window holds changes.
     preset->saved_copy = s;
     RefreshControls();
-    status_notices::show(this, report.empty() ? inputs_valid_text : "", report.notices());
+    status_notices::show(this, verdict_text(preset->valid), report.notices());
     return !report.empty();
 }
 

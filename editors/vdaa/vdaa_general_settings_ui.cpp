@@ -72,8 +72,9 @@ void Vdaa_General_SettingsUI::create_controls()
         rows[r].create(this, row_table[r].name, row_table[r].entries, row_table[r].register_name);
     full2_name = new wxStaticText(this, wxID_ANY, "FULL2");
     full2_value = new wxHexNum(this, wxID_ANY, wxEmptyString);
+    // Greyed and out of the focus chain, as the rows' readouts.
     full2_value->SetEditable(false);
-    full2_value->SetCanFocus(false);
+    full2_value->Disable();
     ok_button = new wxButton(this, wxID_OK, wxEmptyString);
     apply_button = new wxButton(this, wxID_APPLY, wxEmptyString);
     cancel_button = new wxButton(this, wxID_CANCEL, wxEmptyString);

@@ -97,9 +97,6 @@ void Vdaa_Hybrid_CfgUI_iface::set_properties()
     for (int i = 0; i < coefficient_count; ++i) {
         set_min_size(hyb_label[i], 40);
         set_readout_width(hyb_readout[i], 40);
-        // Grey and out of the focus chain, as every editor's outputs: no caret
-        // invites typing into a coefficient.
-        hyb_readout[i]->Disable();
     }
 }
 

@@ -13,12 +13,17 @@ namespace vdaa_editor {
 
 const char* const inputs_valid_text = "Inputs Valid";
 
+const char* verdict_text(int valid) { return valid == 1 ? inputs_valid_text : "Inputs Invalid"; }
+
 wxHexNum* make_readout(wxWindow* parent, const wxString& text)
 {
     auto* readout = new wxHexNum(parent, wxID_ANY, text);
     // wxHexNum takes no style: read-only and right alignment are set afterwards.
     readout->SetWindowStyleFlag(readout->GetWindowStyleFlag() | wxTE_RIGHT);
     readout->SetEditable(false);
+    // Grey and out of the focus chain, as every editor's outputs: no caret
+    // invites typing into a value the window only shows.
+    readout->Disable();
     return readout;
 }
 

@@ -20,10 +20,13 @@ namespace vdaa_editor {
 
 // What the status line shows while the preset is valid.
 extern const char* const inputs_valid_text;
+// The verdict that leads the status line: "Inputs Valid" or "Inputs Invalid"
+// for the preset's valid flag.
+const char* verdict_text(int valid);
 
 using editor_parts::create_status_line;
 
-// A read-only, right-aligned decimal readout.
+// A read-only, right-aligned decimal readout, greyed and out of the focus chain.
 wxHexNum* make_readout(wxWindow* parent, const wxString& text = wxString());
 // A drop-down list: read-only when `entries_only`, else its text can be typed.
 wxComboBox* make_list(wxWindow* parent, int id, bool entries_only, const wxArrayString& entries = {});

@@ -86,6 +86,13 @@ bool Vdaa_Ring_Detect_CfgUI::Apply()
     s.rfwe = status_index(rfwe_list);
     const uint8_t chosen_status = s.rfwe;
     preset->derive_ring_validation();
+    if (s.fMax != limited_max || s.rfwe != chosen_status)
+        // The derivation clears `valid` when it replaces a value, which judges
+        // what was typed, not what the window now shows and the next OK
+        // commits: after a replacement the values are derived once more, so
+        // that an Apply straight after, on the same values, gives the same
+        // verdict.
+        preset->derive_ring_validation();
 
     // Each entry as typed against what the preset took.
     entry_report report;
@@ -107,7 +114,7 @@ bool Vdaa_Ring_Detect_CfgUI::Apply()
     // applied, so Save and Generate can tell this window holds changes.
     preset->saved_copy = s;
     RefreshControls();
-    status_notices::show(this, report.empty() ? inputs_valid_text : "", report.notices());
+    status_notices::show(this, verdict_text(preset->valid), report.notices());
     return !report.empty();
 }
 

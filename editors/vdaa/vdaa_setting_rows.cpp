@@ -23,9 +23,10 @@ void setting_row::create(wxWindow* parent, const char* row_name, std::initialize
     list = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, choices);
     register_name = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(register_text));
     value = new wxHexNum(parent, wxID_ANY, wxEmptyString);
-    // A readout is only looked at: it takes neither entries nor the focus.
+    // A readout is only looked at: it takes neither entries nor the focus,
+    // and is greyed like every editor's outputs.
     value->SetEditable(false);
-    value->SetCanFocus(false);
+    value->Disable();
 }
 
 void align_columns(const std::vector<setting_row*>& rows, int name_width, int list_width, int register_width,

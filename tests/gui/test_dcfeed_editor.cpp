@@ -584,9 +584,10 @@ TEST_F(dcfeed_editor_test, apply_reports_each_broken_rule_with_its_labels_and_do
         {1, DCF_VOV_BAT, "3", "VOV_BAT OUT OF RANGE.  NEEDS TO be >= 4.0 Volts", {DCF_VOV_BAT}, -1},
         {2, DCF_VOV_BAT, "4.98", "VOV_BAT OUT OF RANGE.  NEEDS TO be >= 5.0 Volts", {DCF_VOV_BAT}, -1},
         {2, DCF_VOV_GND, "3.5", "VOV_GND OUT OF RANGE.  NEEDS TO be >= 4.0 Volts", {DCF_VOV_GND}, -1},
+        // The broken rule is the verdict; the input outside its range follows.
         {0, DCF_VCM_OH, "1000000",
-         "VCM_OH (v): 1e+06 is out of range (0 to 100); "
-         "Invalid input: a value is out of the register range (VCM_OH (v))",
+         "Invalid input: a value is out of the register range (VCM_OH (v)): "
+         "VCM_OH (v): 1e+06 is out of range (0 to 100)",
          {DCF_VCM_OH}, -1},
     };
     for (const row& r : rows) {
@@ -625,6 +626,18 @@ TEST_F(dcfeed_editor_test, a_valid_apply_turns_the_labels_black_again)
     EXPECT_FALSE(is_red(probe::label(editor, DCF_I_ILIM)));
     EXPECT_FALSE(is_red(probe::label(editor, DCF_V_ILIM)));
     EXPECT_EQ(copy()->valid, 1);
+    // Entries held to their bound leave the rules holding: the verdict still
+    // leads the status line, in front of the notices or their count.
+    type(DCF_LCRDBI, "9000");
+    type(DCF_LCRMASK, "99999999");
+    click(editor, wxID_APPLY);
+    EXPECT_EQ(status(editor).rfind("Inputs valid: ", 0), 0u) << status(editor);
+    wxTextCtrl* box = status_notices::notice_box(editor);
+    const std::string notices = status(editor) + "\n" + (box && box->IsShown() ? text(box) : "");
+    for (const char* notice :
+         {"LCRDBI (ms): 9000 is out of range, set to 8000", "LCRMASK (ms): 99999999 is out of range, set to 8000"})
+        EXPECT_NE(notices.find(notice), std::string::npos) << notices;
+    EXPECT_EQ(copy()->valid, 1);
 }
 
 // The keys of a form: Enter in an entry applies it, and Tab runs through the
@@ -659,6 +672,9 @@ TEST_F(dcfeed_editor_test, enter_applies_tab_reaches_the_buttons_first_and_words
     for (int i = 0; i < DCR_READOUT_COUNT; ++i) {
         EXPECT_GT(at(probe::readout(editor, i)), apply) << i;
         EXPECT_FALSE(probe::readout(editor, i)->IsEditable()) << i;
+        // Greyed and out of the focus chain: no caret invites typing.
+        EXPECT_FALSE(probe::readout(editor, i)->IsEnabled()) << i;
+        EXPECT_FALSE(probe::readout(editor, i)->CanAcceptFocus()) << i;
     }
 }
 

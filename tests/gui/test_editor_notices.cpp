@@ -238,10 +238,10 @@ const notice_case cases[] = {
     {"V_VLIM no number", 1, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "V_VLIM (v)", "nan"); }, wxID_APPLY, shown_in::status_line,
      // V_VLIM 0 leaves the second slope difference above 2.4755.
-     "V_VLIM (v): \"nan\" is no number, set to 0; SLOPE_DELTA2 OUT OF RANGE"},
+     "SLOPE_DELTA2 OUT OF RANGE: V_VLIM (v): \"nan\" is no number, set to 0"},
     {"LCRDBI held to 8000 ms", 2, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRDBI (ms)", "9000"); }, wxID_APPLY, shown_in::status_line,
-     "LCRDBI (ms): 9000 is out of range, set to 8000"},
+     "Inputs valid: LCRDBI (ms): 9000 is out of range, set to 8000"},
 
     // Apply: the entry shows what the notice says it was set to, and a
     // number beyond what a double holds is named out of range.
@@ -309,15 +309,15 @@ const notice_case cases[] = {
      field_of(&vantrel_ring::crest_factor), 1.3},
     {"OK: LCRONHK letters", 2, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRONHK (mA)", "abc"); }, wxID_OK, shown_in::status_line,
-     "LCRONHK (mA): \"abc\" is no number, set to 0", entry_after("LCRONHK (mA)"),
+     "Inputs valid: LCRONHK (mA): \"abc\" is no number, set to 0", entry_after("LCRONHK (mA)"),
      field_of(&secondgen_dcfeed::lcronhk), 0},
     {"OK: LCRMASK far beyond 8000 ms", 1, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRMASK (ms)", "99999999"); }, wxID_OK,
-     shown_in::status_line, "LCRMASK (ms): 99999999 is out of range, set to 8000", entry_after("LCRMASK (ms)"),
+     shown_in::status_line, "Inputs valid: LCRMASK (ms): 99999999 is out of range, set to 8000", entry_after("LCRMASK (ms)"),
      field_of(&secondgen_dcfeed::lcrmask), 8000},
     {"OK: VCM_OH letters after a number", 0, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "VCM_OH (v)", "26x"); }, wxID_OK, shown_in::status_line,
-     "VCM_OH (v): \"26x\" is no number, set to 26", entry_after("VCM_OH (v)"), field_of(&secondgen_dcfeed::vcm_oh),
+     "Inputs valid: VCM_OH (v): \"26x\" is no number, set to 26", entry_after("VCM_OH (v)"), field_of(&secondgen_dcfeed::vcm_oh),
      26},
     {"OK: pulse calculator level letters", 0, "Pulse calculator", "",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "Meter Level (Vrms)", "abc"); }, wxID_OK,
@@ -405,7 +405,7 @@ const notice_case cases[] = {
          if (auto* list = control_after<wxComboBox>(w, "DC TERMINATION"))
              list->SetValue("75 ohms");
      },
-     wxID_APPLY, shown_in::status_line, "DC TERMINATION: \"75 ohms\" is not in the list, first entry used"},
+     wxID_APPLY, shown_in::status_line, "Inputs Valid: DC TERMINATION: \"75 ohms\" is not in the list, first entry used"},
 
     // Impedance: a refused script names its line, and a good one clears it.
     {"script with a bad line", 1, "Impedance", "DEFAULT_IMPEDANCE",
@@ -512,11 +512,11 @@ const notice_case cases[] = {
      field_of(&vantrel_ring::freq), 68},
     {"OK: LCRDBI held to 8000 ms", 1, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "LCRDBI (ms)", "9000"); }, wxID_OK, shown_in::status_line,
-     "LCRDBI (ms): 9000 is out of range, set to 8000", entry_after("LCRDBI (ms)"),
+     "Inputs valid: LCRDBI (ms): 9000 is out of range, set to 8000", entry_after("LCRDBI (ms)"),
      field_of(&secondgen_dcfeed::lcrdbi), 8000},
     {"OK: V_VLIM no number shows 0", 0, "DC_Feed", "DEFAULT_DCFEED",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "V_VLIM (v)", "nan"); }, wxID_OK, shown_in::status_line,
-     "V_VLIM (v): \"nan\" is no number, set to 0", entry_after("V_VLIM (v)"),
+     "Inputs valid: V_VLIM (v): \"nan\" is no number, set to 0", entry_after("V_VLIM (v)"),
      field_of(&secondgen_dcfeed::v_vlim), 0},
     {"OK: FSK amplitude above 1.5 Vrms", 1, "FSK", "DEFAULT_FSK",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "FSK AMPLITUDE", "2"); }, wxID_OK, shown_in::status_line,
@@ -600,7 +600,7 @@ const notice_case cases[] = {
          if (auto* list = control_after<wxComboBox>(w, "DC TERMINATION"))
              list->SetValue("75 ohms");
      },
-     wxID_OK, shown_in::status_line, "DC TERMINATION: \"75 ohms\" is not in the list, first entry used",
+     wxID_OK, shown_in::status_line, "Inputs Valid: DC TERMINATION: \"75 ohms\" is not in the list, first entry used",
      selection_after("DC TERMINATION"),
      copies_of<vdaa_country_config>(&vdaa_country_settings::dcr),
      0},
@@ -610,7 +610,7 @@ const notice_case cases[] = {
              list->SetValue("9");
      },
      // AOUT gain step 64 is 0.00 dB, the default.
-     wxID_OK, shown_in::status_line, "AOUT GAIN: \"9\" is not in the list, 0.00 kept", selection_after("AOUT GAIN"),
+     wxID_OK, shown_in::status_line, "Inputs Valid: AOUT GAIN: \"9\" is not in the list, 0.00 kept", selection_after("AOUT GAIN"),
      copies_of<vdaa_audio_gain_config>(&vdaa_audio_gain_settings::aoutGainSelect),
      64},
     {"OK: ring detection maximum below the minimum", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
@@ -619,7 +619,7 @@ const notice_case cases[] = {
          type(w, "MAXIMUM RING FREQUENCY", "30");
      },
      // The default maximum, 65 Hz, lies above the minimum kept.
-     wxID_OK, shown_in::status_line, "MAXIMUM RING FREQUENCY: 30 is below the minimum of 40, set to 65",
+     wxID_OK, shown_in::status_line, "Inputs Valid: MAXIMUM RING FREQUENCY: 30 is below the minimum of 40, set to 65",
      entry_after("MAXIMUM RING FREQUENCY"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
      65},
     {"OK: hybrid input not calculated", 1, "Vdaa_Hybrid", "DEFAULT_VDAA_HYBRID",
@@ -666,30 +666,30 @@ const notice_case cases[] = {
      entry_after("LENGTH"), copies_of<vdaa_hyb_config>(&vdaa_hybrid_settings::length), 500},
     {"OK: ring cadence no number", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "ON CADENCE (tON)", "abc"); }, wxID_OK,
-     shown_in::status_line, "ON CADENCE (tON): \"abc\" is no number, set to 0", entry_after("ON CADENCE (tON)"),
+     shown_in::status_line, "Inputs Valid: ON CADENCE (tON): \"abc\" is no number, set to 0", entry_after("ON CADENCE (tON)"),
      copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::tOn), 0},
     {"OK: ring frequency above 68 Hz", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "MAXIMUM RING FREQUENCY", "99"); }, wxID_OK,
-     shown_in::status_line, "MAXIMUM RING FREQUENCY: 99 is out of range, set to 68",
+     shown_in::status_line, "Inputs Valid: MAXIMUM RING FREQUENCY: 99 is out of range, set to 68",
      entry_after("MAXIMUM RING FREQUENCY"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::fMax),
      68},
     {"OK: ring cadence fraction", 1, "Vdaa_Ring_Validation", "DEFAULT_VDAA_RINGVAL",
      [](wxWindow* w, file_dialog_answerer&) { type(w, "OFF CADENCE (tOFF)", "256.5"); }, wxID_OK,
-     shown_in::status_line, "OFF CADENCE (tOFF): 256.5 is no whole number, set to 256",
+     shown_in::status_line, "Inputs Valid: OFF CADENCE (tOFF): 256.5 is no whole number, set to 256",
      entry_after("OFF CADENCE (tOFF)"), copies_of<vdaa_ringval_config>(&vdaa_ring_validation_settings::tOff), 256},
     {"OK: fine gain letters", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN",
      [](wxWindow* w, file_dialog_answerer&) {
          if (auto* list = control_after<wxComboBox>(w, "FINE GAIN"))
              list->SetValue("abc");
      },
-     wxID_OK, shown_in::status_line, "FINE GAIN: \"abc\" is not in the list, 0.0dB kept",
+     wxID_OK, shown_in::status_line, "Inputs Valid: FINE GAIN: \"abc\" is not in the list, 0.0dB kept",
      selection_after("FINE GAIN"), copies_of<vdaa_audio_gain_config>(&vdaa_audio_gain_settings::fineGainSelect), 0},
     {"OK: fine gain above 1.5 dB", 1, "Vdaa_Audio_Gain", "DEFAULT_VDAA_AUDIO_GAIN",
      [](wxWindow* w, file_dialog_answerer&) {
          if (auto* list = control_after<wxComboBox>(w, "FINE GAIN"))
              list->SetValue("2");
      },
-     wxID_OK, shown_in::status_line, "FINE GAIN: \"2\" is not in the list, 0.0dB kept",
+     wxID_OK, shown_in::status_line, "Inputs Valid: FINE GAIN: \"2\" is not in the list, 0.0dB kept",
      selection_after("FINE GAIN"), copies_of<vdaa_audio_gain_config>(&vdaa_audio_gain_settings::fineGainSelect), 0},
     {"OK: impedance gain no number", 1, "Impedance", "DEFAULT_IMPEDANCE",
      [](wxWindow* w, file_dialog_answerer&) {

@@ -138,8 +138,11 @@ TEST_F(vdaa_editor_test, general_settings_show_the_defaults)
         SCOPED_TRACE(r);
         EXPECT_EQ(vdaa_general_probe::list(w, r)->GetStringSelection(), shown[r]);
         EXPECT_EQ(text(vdaa_general_probe::value(w, r)), values[r]);
+        EXPECT_FALSE(vdaa_general_probe::value(w, r)->IsEnabled());
+        EXPECT_FALSE(vdaa_general_probe::value(w, r)->CanAcceptFocus());
     }
     EXPECT_EQ(text(vdaa_general_probe::full2(w)), "0");
+    EXPECT_FALSE(vdaa_general_probe::full2(w)->IsEnabled());
 }
 
 TEST_F(vdaa_editor_test, general_fullscale_entry_sets_full_and_full2)
@@ -289,6 +292,9 @@ TEST_F(vdaa_editor_test, pcm_opens_from_its_preset_on_lv6451x_with_first_entries
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(vdaa_pcm_probe::list(w, r)->GetSelection(), 0);
         EXPECT_EQ(text(vdaa_pcm_probe::value(w, r)), "0");
+        // PCMF, PHCF and TRI are outputs: greyed and out of the focus chain.
+        EXPECT_FALSE(vdaa_pcm_probe::value(w, r)->IsEnabled()) << r;
+        EXPECT_FALSE(vdaa_pcm_probe::value(w, r)->CanAcceptFocus()) << r;
     }
     EXPECT_EQ(vdaa_pcm_probe::list(w, 0)->GetCount(), 3u);
     // A further activation opens a further window.

@@ -46,11 +46,14 @@ struct vdaa_editor_probe {
     static wxComboBox* aout(gain* w) { return w->aout_list; }
     static wxNumBounded* total(gain* w) { return w->total_display; }
     // xXG2, xGA2, xXG3, xGA3, AxM
+    static std::vector<wxTextCtrl*> readout_controls(gain* w)
+    {
+        return {w->xxg2_readout, w->xga2_readout, w->xxg3_readout, w->xga3_readout, w->axm_readout};
+    }
     static std::vector<std::string> readouts(gain* w)
     {
         std::vector<std::string> texts;
-        for (wxTextCtrl* t : std::initializer_list<wxTextCtrl*>{w->xxg2_readout, w->xga2_readout, w->xxg3_readout,
-                                                                w->xga3_readout, w->axm_readout})
+        for (wxTextCtrl* t : readout_controls(w))
             texts.push_back(t->GetValue().utf8_string());
         return texts;
     }
@@ -237,8 +240,12 @@ TEST_F(vdaa_preset_editor_test, country_new_preset_shows_usa_in_country_mode)
     }
     // RZ DCR ACIM DCV MINI ILIM HBE OHS OHS2 SQ0 SQ1
     const char* readouts[] = {"0", "0", "0", "3", "0", "0", "1", "0", "0", "0", "0"};
-    for (int i = 0; i < Vdaa_Country_CfgUI::OUT_COUNT; ++i)
+    for (int i = 0; i < Vdaa_Country_CfgUI::OUT_COUNT; ++i) {
         EXPECT_EQ(text(probe::readout(w, i)), readouts[i]) << i;
+        // Outputs only: greyed and out of the focus chain.
+        EXPECT_FALSE(probe::readout(w, i)->IsEnabled()) << i;
+        EXPECT_FALSE(probe::readout(w, i)->CanAcceptFocus()) << i;
+    }
 }
 
 TEST_F(vdaa_preset_editor_test, country_chosen_from_the_list_shows_its_settings_and_ok_stores_it)
@@ -348,14 +355,18 @@ TEST_F(vdaa_preset_editor_test, custom_setting_typed_instead_of_chosen_is_replac
     auto* w = open<C>(country_item);
     ASSERT_NE(w, nullptr);
     tick(probe::customize(w), true);
+    // Customising opens the lists, not the readouts: the window never reads them.
+    for (int i = 0; i < C::OUT_COUNT; ++i)
+        EXPECT_FALSE(probe::readout(w, i)->IsEnabled()) << i;
     choose(probe::setting(w, C::ROW_DCR), "800 ohms");
     probe::setting(w, C::ROW_DCR)->SetValue("1200 ohms");
     click(w, wxID_APPLY);
     EXPECT_EQ(copy_in<vdaa_country_config>(w)->working_copy.dcr, 0);
-    EXPECT_EQ(copy_in<vdaa_country_config>(w)->valid, 0);
+    // The verdict is that of the first entry now shown, a valid one.
+    EXPECT_EQ(copy_in<vdaa_country_config>(w)->valid, 1);
     EXPECT_EQ(config->valid, 1) << "the tree's preset is as it was until OK";
     EXPECT_EQ(text(probe::setting(w, C::ROW_DCR)), "50 ohms (Default)");
-    EXPECT_NE(status(w), "Inputs Valid");
+    EXPECT_EQ(status(w), "Inputs Valid: DC TERMINATION: \"1200 ohms\" is not in the list, first entry used");
     // Typed again and OK: the window shows the first entry and the notice
     // and stays open; the next OK commits the first entry, a valid one.
     probe::setting(w, C::ROW_DCR)->SetValue("1200 ohms");
@@ -363,8 +374,11 @@ TEST_F(vdaa_preset_editor_test, custom_setting_typed_instead_of_chosen_is_replac
     run_idle();
     ASSERT_EQ(open_windows<C>().size(), 1u);
     EXPECT_EQ(text(probe::setting(w, C::ROW_DCR)), "50 ohms (Default)");
-    EXPECT_EQ(status(w), "DC TERMINATION: \"1200 ohms\" is not in the list, first entry used");
+    EXPECT_EQ(status(w), "Inputs Valid: DC TERMINATION: \"1200 ohms\" is not in the list, first entry used");
     EXPECT_EQ(config->saved_copy.custom_enabled, 0); // not committed yet
+    // Apply on the values shown gives the same verdict.
+    click(w, wxID_APPLY);
+    EXPECT_EQ(status(w), "Inputs Valid");
     close_with(w, wxID_OK);
     EXPECT_EQ(config->saved_copy.custom_enabled, 1);
     EXPECT_EQ(config->saved_copy.dcr, 0);
@@ -469,6 +483,14 @@ TEST_F(vdaa_preset_editor_test, audio_gain_new_preset_shows_unity)
     EXPECT_EQ(text(probe::aout(w)), "0.00");
     EXPECT_EQ(text(probe::total(w)), "0.000");
     EXPECT_EQ(probe::readouts(w), (std::vector<std::string>{"0", "0", "0", "0", "64"}));
+    // The total and the register fields are outputs: greyed and out of the
+    // focus chain.
+    std::vector<wxTextCtrl*> outputs = probe::readout_controls(w);
+    outputs.push_back(probe::total(w));
+    for (wxTextCtrl* out : outputs) {
+        EXPECT_FALSE(out->IsEnabled()) << out->GetValue();
+        EXPECT_FALSE(out->CanAcceptFocus()) << out->GetValue();
+    }
     struct aout_entry {
         int index;
         const char* label;
@@ -534,7 +556,7 @@ TEST_F(vdaa_preset_editor_test, coarse_stage_switched_to_gain_limits_the_step_at
     EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->valid, 1);
     EXPECT_EQ(config->working_copy.coarseGainSelect, 0) << "the tree's preset is as it was until OK";
     // The step brought down is named.
-    EXPECT_EQ(status(w), "COARSE GAIN: 15 is out of range, set to 12");
+    EXPECT_EQ(status(w), "Inputs Valid: COARSE GAIN: 15 is out of range, set to 12");
 }
 
 TEST_F(vdaa_preset_editor_test, audio_gain_saved_steps_open_as_stored_and_an_unlisted_step_is_limited_and_reported)
@@ -565,7 +587,7 @@ TEST_F(vdaa_preset_editor_test, audio_gain_saved_steps_open_as_stored_and_an_unl
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(copy_in<vdaa_audio_gain_config>(w)->working_copy.fineGainSelect, 15);
         EXPECT_EQ(text(probe::fine(w)), "1.5dB");
-        EXPECT_EQ(status(w), "FINE GAIN: 16 is out of range, set to 15");
+        EXPECT_EQ(status(w), "Inputs Valid: FINE GAIN: 16 is out of range, set to 15");
         if (ok_at_once) {
             close_with(w, wxID_OK);
             EXPECT_EQ(config->saved_copy.fineGainSelect, 15);
@@ -933,8 +955,12 @@ TEST_F(vdaa_preset_editor_test, ring_new_preset_shows_the_defaults_and_apply_der
     EXPECT_EQ(probe::rfwe(w)->GetCount(), 2u);
     // RNGV RAS RMX RTO RCC RDLY RPOL RDI RT RT2 RFWE
     const char* stored[] = {"0", "17", "12", "15", "7", "2", "0", "0", "0", "0", "0"};
-    for (int i = 0; i < R::OUT_COUNT; ++i)
+    for (int i = 0; i < R::OUT_COUNT; ++i) {
         EXPECT_EQ(text(probe::readout(w, i)), stored[i]) << i;
+        // Outputs only: greyed and out of the focus chain.
+        EXPECT_FALSE(probe::readout(w, i)->IsEnabled()) << i;
+        EXPECT_FALSE(probe::readout(w, i)->CanAcceptFocus()) << i;
+    }
     click(w, wxID_APPLY);
     EXPECT_EQ(text(probe::readout(w, R::OUT_RMX)), "12");
     EXPECT_EQ(status(w), "Inputs Valid");
@@ -1002,15 +1028,17 @@ TEST_F(vdaa_preset_editor_test, ring_maximum_below_minimum_keeps_the_minimum_and
         enter(probe::fmin(w), c.fmin);
         enter(probe::fmax(w), c.fmax);
         click(w, wxID_APPLY);
-        EXPECT_EQ(copy_in<vdaa_ringval_config>(w)->valid, 0);
+        // The verdict is that of the mended range shown, a usable one.
+        EXPECT_EQ(copy_in<vdaa_ringval_config>(w)->valid, 1);
         EXPECT_EQ(text(probe::fmin(w)), std::to_string(c.fmin));
         EXPECT_EQ(text(probe::fmax(w)), std::to_string(c.kept_max));
         EXPECT_EQ(text(probe::readout(w, R::OUT_RAS)), c.ras);
         EXPECT_EQ(text(probe::readout(w, R::OUT_RMX)), c.rmx);
-        EXPECT_EQ(status(w), "MAXIMUM RING FREQUENCY: " + std::to_string(c.fmax) + " is below the minimum of " +
-                                 std::to_string(c.fmin) + ", set to " + std::to_string(c.kept_max));
+        EXPECT_EQ(status(w), "Inputs Valid: MAXIMUM RING FREQUENCY: " + std::to_string(c.fmax) +
+                                 " is below the minimum of " + std::to_string(c.fmin) + ", set to " +
+                                 std::to_string(c.kept_max));
     }
-    // A usable range again.
+    // Apply on the mended range gives the same verdict.
     click(w, wxID_APPLY);
     EXPECT_EQ(status(w), "Inputs Valid");
     // OK on a crossed range shows the mended range and the notice and stays
@@ -1021,7 +1049,7 @@ TEST_F(vdaa_preset_editor_test, ring_maximum_below_minimum_keeps_the_minimum_and
     run_idle();
     ASSERT_EQ(open_windows<R>().size(), 1u);
     EXPECT_EQ(text(probe::fmax(w)), "65");
-    EXPECT_EQ(status(w), "MAXIMUM RING FREQUENCY: 30 is below the minimum of 40, set to 65");
+    EXPECT_EQ(status(w), "Inputs Valid: MAXIMUM RING FREQUENCY: 30 is below the minimum of 40, set to 65");
     close_with(w, wxID_OK);
     EXPECT_EQ(config->saved_copy.fMin, 40);
     EXPECT_EQ(config->saved_copy.fMax, 65);
@@ -1040,17 +1068,17 @@ TEST_F(vdaa_preset_editor_test, ring_entries_are_taken_by_the_presets_ranges_and
         std::string status;
     };
     const typed_case cases[] = {
-        {FMIN, "abc", 13, "MINIMUM RING FREQUENCY: \"abc\" is no number, set to 13"},
-        {FMIN, "12", 13, "MINIMUM RING FREQUENCY: 12 is out of range, set to 13"},
-        {FMIN, "20.5", 20, "MINIMUM RING FREQUENCY: 20.5 is no whole number, set to 20"},
-        {FMAX, "99999", 68, "MAXIMUM RING FREQUENCY: 99999 is out of range, set to 68"},
+        {FMIN, "abc", 13, "Inputs Valid: MINIMUM RING FREQUENCY: \"abc\" is no number, set to 13"},
+        {FMIN, "12", 13, "Inputs Valid: MINIMUM RING FREQUENCY: 12 is out of range, set to 13"},
+        {FMIN, "20.5", 20, "Inputs Valid: MINIMUM RING FREQUENCY: 20.5 is no whole number, set to 20"},
+        {FMAX, "99999", 68, "Inputs Valid: MAXIMUM RING FREQUENCY: 99999 is out of range, set to 68"},
         {FMAX, "68", 68, "Inputs Valid"},
-        {FMAX, "15.5", 65, "MAXIMUM RING FREQUENCY: 15.5 is below the minimum of 20, set to 65"},
-        {TON, "8001", 8000, "ON CADENCE (tON): 8001 is out of range, set to 8000"},
-        {TON, "150.9", 150, "ON CADENCE (tON): 150.9 is no whole number, set to 150"},
-        {TOFF, "-5", 0, "OFF CADENCE (tOFF): -5 is out of range, set to 0"},
+        {FMAX, "15.5", 65, "Inputs Valid: MAXIMUM RING FREQUENCY: 15.5 is below the minimum of 20, set to 65"},
+        {TON, "8001", 8000, "Inputs Valid: ON CADENCE (tON): 8001 is out of range, set to 8000"},
+        {TON, "150.9", 150, "Inputs Valid: ON CADENCE (tON): 150.9 is no whole number, set to 150"},
+        {TOFF, "-5", 0, "Inputs Valid: OFF CADENCE (tOFF): -5 is out of range, set to 0"},
         {TOFF, "1e3", 1000, "Inputs Valid"},
-        {TOFF, "4 s", 4, "OFF CADENCE (tOFF): \"4 s\" is no number, set to 4"},
+        {TOFF, "4 s", 4, "Inputs Valid: OFF CADENCE (tOFF): \"4 s\" is no number, set to 4"},
     };
     auto* w = open<R>(ring_item);
     ASSERT_NE(w, nullptr);
