@@ -89,12 +89,12 @@ void vdaa_hyb_config::load_xml(TiXmlElement* element)
     s.units_sel = xml_read_field<uint8_t>(element, "units_sel", 0, 1, 0, valid);
     s.gauge_sel = xml_read_field<uint8_t>(element, "gauge_sel", 0, 2, 0, valid);
     s.custom_sel = xml_read_field<uint8_t>(element, "custom_sel", 0, 1, 0, valid);
-    s.acim = xml_read_field<uint8_t>(element, "acim", 0, 15, 0, valid);
-    s.r1_line = xml_read_field<uint16_t>(element, "r1_line", 0, 10000, 0, valid);
-    s.r2_line = xml_read_field<uint16_t>(element, "r2_line", 0, 10000, 0, valid);
-    s.c_line = xml_read_field<uint16_t>(element, "c_line", 0, 10000, 0, valid);
-    s.length = xml_read_field<uint16_t>(element, "length", 0, 20000, 0, valid);
-    s.eian = xml_read_field<uint8_t>(element, "eian", 0, 10, 0, valid);
+    s.acim = xml_read_field<uint8_t>(element, "acim", 0, vdaa_max_acim, 0, valid);
+    s.r1_line = xml_read_field<uint16_t>(element, "r1_line", 0, vdaa_max_line_ohms, 0, valid);
+    s.r2_line = xml_read_field<uint16_t>(element, "r2_line", 0, vdaa_max_line_ohms, 0, valid);
+    s.c_line = xml_read_field<uint16_t>(element, "c_line", 0, vdaa_max_line_nf, 0, valid);
+    s.length = xml_read_field<uint16_t>(element, "length", 0, vdaa_max_line_length, 0, valid);
+    s.eian = xml_read_field<uint8_t>(element, "eian", 0, vdaa_custom_line_model, 0, valid);
     s.awg = vdaa_awg_table[s.gauge_sel];
 
     // The coefficients always follow the line model as read, a replaced
@@ -102,7 +102,7 @@ void vdaa_hyb_config::load_xml(TiXmlElement* element)
     // preset stays invalid.
     working_copy = saved_copy;
     if (working_copy.custom_sel == 1)
-        working_copy.eian = 10;
+        working_copy.eian = vdaa_custom_line_model;
     calc_hybrid_coefs();
     for (int i = 0; i < 8; ++i)
         saved_copy.hyb[i] = working_copy.hyb[i];

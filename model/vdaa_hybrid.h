@@ -34,13 +34,14 @@ struct vdaa_hybrid_entries {
     double length = 0;
 };
 
-// The largest value each line input takes; the smallest is 0 for all.
-inline constexpr double vdaa_max_acim = 15;
-inline constexpr double vdaa_max_line_ohms = 10000;
-inline constexpr double vdaa_max_line_nf = 10000;
-inline constexpr double vdaa_max_line_length = 20000;
+// The largest value each line input takes, in a window or a file; the
+// smallest is 0 for all.
+inline constexpr int vdaa_max_acim = 15;
+inline constexpr int vdaa_max_line_ohms = 10000;
+inline constexpr int vdaa_max_line_nf = 10000;
+inline constexpr int vdaa_max_line_length = 20000;
 // The standard lines are 0..9; 10 stands for the custom line.
-inline constexpr double vdaa_max_standard_line = 9;
+inline constexpr int vdaa_max_standard_line = 9;
 inline constexpr uint8_t vdaa_custom_line_model = 10;
 
 class vdaa_hyb_config : public vdaa_config {

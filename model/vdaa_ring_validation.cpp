@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t lowest_frequency = static_cast<uint8_t>(vdaa_lowest_ring_frequency);
-constexpr uint8_t highest_frequency = static_cast<uint8_t>(vdaa_highest_ring_frequency);
 // Replacements for an unusable frequency range.
 constexpr uint8_t replacement_fmin = 13;
 constexpr uint8_t replacement_fmax = 65;
@@ -37,7 +35,7 @@ int half_periods(uint8_t frequency)
 
 bool frequency_in_range(uint8_t frequency)
 {
-    return frequency >= lowest_frequency && frequency <= highest_frequency;
+    return frequency >= vdaa_lowest_ring_frequency && frequency <= vdaa_highest_ring_frequency;
 }
 
 // Makes the range usable and keeps what it can of the user's: a minimum
@@ -158,12 +156,14 @@ void vdaa_ringval_config::load_xml(TiXmlElement* element)
 {
     valid = 1;
     vdaa_ring_validation_settings& s = saved_copy;
-    s.fMin = xml_read_field<uint8_t>(element, "fMin", lowest_frequency, highest_frequency, replacement_fmin, valid);
-    s.fMax = xml_read_field<uint8_t>(element, "fMax", lowest_frequency, highest_frequency, replacement_fmax, valid);
+    s.fMin = xml_read_field<uint8_t>(element, "fMin", vdaa_lowest_ring_frequency, vdaa_highest_ring_frequency,
+                                    replacement_fmin, valid);
+    s.fMax = xml_read_field<uint8_t>(element, "fMax", vdaa_lowest_ring_frequency, vdaa_highest_ring_frequency,
+                                    replacement_fmax, valid);
     if (!repair_frequencies(s))
         valid = 0;
-    s.tOn = xml_read_field<uint16_t>(element, "tOn", 0, 8000, 2000, valid);
-    s.tOff = xml_read_field<uint16_t>(element, "tOff", 0, 8000, 4000, valid);
+    s.tOn = xml_read_field<uint16_t>(element, "tOn", 0, vdaa_longest_cadence, 2000, valid);
+    s.tOff = xml_read_field<uint16_t>(element, "tOff", 0, vdaa_longest_cadence, 4000, valid);
     s.rdly = xml_read_field<uint8_t>(element, "rdly", 0, 7, 0, valid);
     s.rpol = xml_read_field<uint8_t>(element, "rpol", 0, 1, 0, valid);
     s.rngv = xml_read_field<uint8_t>(element, "rngv", 0, 1, 0, valid);

@@ -38,10 +38,11 @@ struct vdaa_ring_entries {
     double tOff = 0;
 };
 
-// The ring frequencies a preset takes, in Hz, and the longest cadence, in ms.
-inline constexpr double vdaa_lowest_ring_frequency = 13;
-inline constexpr double vdaa_highest_ring_frequency = 68;
-inline constexpr double vdaa_longest_cadence = 8000;
+// The ring frequencies a preset takes, in Hz, and the longest cadence, in ms,
+// in a window or a file.
+inline constexpr uint8_t vdaa_lowest_ring_frequency = 13;
+inline constexpr uint8_t vdaa_highest_ring_frequency = 68;
+inline constexpr uint16_t vdaa_longest_cadence = 8000;
 
 class vdaa_ringval_config : public vdaa_config {
 public:
