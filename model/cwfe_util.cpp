@@ -904,10 +904,14 @@ bool cwfe_util::list_by_walks(const coef_filter* filter, const where_clause& whe
     // The queries of the lists, in the order: Rfuse, Rprot, Cemi, then the
     // Zref levels (the chosen Zref's record, or R1, R2 under R1, C1 under both).
     enum { q_rfuse, q_rprot, q_cemi, q_r1, q_r2, q_c1, q_count };
+    // A list with no pass of its own is asked its query by get_coef_data.
+    static const char* const heads[] = {"select distinct rfuse from coef_wiz_coefs ",
+                                        "select distinct rsurge from coef_wiz_coefs ",
+                                        "select distinct emi_cap from coef_wiz_coefs "};
     const std::string sql[q_count] = {
-        "select distinct rfuse " + from + where.text,
-        "select distinct rsurge " + from + where.text,
-        "select distinct emi_cap " + from + where.text,
+        heads[q_rfuse] + where.text,
+        heads[q_rprot] + where.text,
+        heads[q_cemi] + where.text,
         zref_chosen ? "select r1,r2,c1 " + from + where.text : "select distinct r1 " + from + where.text,
         "select distinct r2 " + from + and_more + "r1=?",
         "select distinct c1 " + from + and_more + "r1=? and r2=?",
@@ -1115,9 +1119,6 @@ bool cwfe_util::list_by_walks(const coef_filter* filter, const where_clause& whe
     };
 
     std::vector<std::string>* const values[] = {&lists_.rfuse_values, &lists_.rprot_values, &lists_.cemi_values};
-    static const char* const heads[] = {"select distinct rfuse from coef_wiz_coefs ",
-                                        "select distinct rsurge from coef_wiz_coefs ",
-                                        "select distinct emi_cap from coef_wiz_coefs "};
     for (int q = q_rfuse; q <= q_cemi; ++q) {
         if (pass_of[q] < 0) {
             if (get_coef_data(heads[q], filter, *values[q]) != 0)
