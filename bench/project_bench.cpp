@@ -29,23 +29,14 @@ namespace {
 constexpr device_type bench_device = 1;
 
 // A project of `count` presets spread over the device's categories.
-struct bench_project {
-    std::unique_ptr<vantrel_config> general = create_general_config(bench_device);
-    std::unique_ptr<gen_preset_config> names = create_preset_names();
-    std::unique_ptr<vdaa_gen_config> vdaa_general = create_vdaa_general(bench_device);
+struct bench_project : new_project {
     std::vector<preset_objects> objects;
-    project_description description;
 
-    bench_project(std::size_t count, bool with_hybrid)
+    bench_project(std::size_t count, bool with_hybrid) : new_project(bench_device)
     {
         current_device = bench_device;
-        description.device = bench_device;
-        description.general_config = general.get();
-        description.preset_names = names.get();
-        description.vdaa_general = vdaa_general.get();
         std::vector<std::string> categories;
         for (const default_tree_row& row : default_tree_rows(bench_device)) {
-            description.categories.push_back({row.name, {}});
             if (!row.is_general() && (with_hybrid || std::string(row.name) != "Vdaa_Hybrid"))
                 categories.push_back(row.name);
         }

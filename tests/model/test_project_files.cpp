@@ -38,30 +38,23 @@ banner_time fixed_time()
     return time;
 }
 
+device_type made_current(device_type device)
+{
+    current_device = device;
+    return device;
+}
+
 // A new project of a device as the tree holds it: the general objects, and
 // every category of the default tree with its one default preset.
-struct real_project {
-    std::unique_ptr<vantrel_config> general;
-    std::unique_ptr<gen_preset_config> names;
-    std::unique_ptr<vdaa_gen_config> vdaa_general;
+struct real_project : new_project {
     std::vector<std::unique_ptr<preset_objects>> objects;
-    project_description description;
 
     explicit real_project(device_type device, bool with_default_presets = true)
+        : new_project(made_current(device))
     {
-        current_device = device;
-        general = create_general_config(device);
-        names = create_preset_names();
-        vdaa_general = create_vdaa_general(device);
-        description.device = device;
-        description.general_config = general.get();
-        description.preset_names = names.get();
-        description.vdaa_general = vdaa_general.get();
-        for (const default_tree_row& row : default_tree_rows(device)) {
-            description.categories.push_back({row.name, {}});
+        for (const default_tree_row& row : default_tree_rows(device))
             if (!row.is_general() && with_default_presets)
                 add(row.name, row.default_preset, false);
-        }
     }
 
     void add(const std::string& category, const std::string& name, bool is_default)
