@@ -17,6 +17,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -236,10 +237,6 @@ wxString editor_name(const ConfigToolTree& tree, TreeConfigDecorator& editor)
     return name;
 }
 
-// Before a command writes: the open windows whose copies hold changes that
-// no OK committed. The box names them, and the user commits them, leaves them
-// out (the files take what was committed, and the windows keep their
-// changes) or stops. True when the command goes on; the log says which.
 // The open windows of the objects a command works on.
 std::vector<TreeConfigDecorator*> editors_of(const ConfigToolTree& tree, written_objects which)
 {
@@ -269,6 +266,10 @@ wxString holds_changes_text(std::size_t count)
                       : "These windows hold changes that OK has not committed:";
 }
 
+// Before a command writes: the open windows whose copies hold changes that
+// no OK committed. The box names them, and the user commits them, leaves them
+// out (the files take what was committed, and the windows keep their
+// changes) or stops. True when the command goes on; the log says which.
 bool settle_open_editors(const project_command_context& context, written_objects which, const wxString& action)
 {
     ConfigToolTree& tree = *context.tree;
@@ -300,8 +301,9 @@ bool settle_open_editors(const project_command_context& context, written_objects
 
 // Before a load, which replaces what the windows of its objects edit and
 // closes them: the windows whose changes it would drop are named, and the
-// user loads anyway or stops (to save them first, say). True to load.
-bool confirm_dropping_open_editors(const project_command_context& context, written_objects which)
+// user loads anyway or stops (to save them first, say). True to load; then
+// `dropped` names the windows whose changes a successful load drops.
+bool confirm_dropping_open_editors(const project_command_context& context, written_objects which, wxString& dropped)
 {
     ConfigToolTree& tree = *context.tree;
     wxString names;
@@ -315,7 +317,7 @@ bool confirm_dropping_open_editors(const project_command_context& context, writt
     wxMessageDialog question(context.parent, text, "Uncommitted changes", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     question.SetYesNoLabels("&Load Anyway", "&Stop");
     if (question.ShowModal() == wxID_YES) {
-        context.log.Line("Loading drops the changes that OK had not committed in " + names + ".");
+        dropped = names;
         return true;
     }
     context.log.Line("Stopped before loading: " + names + (pending.size() == 1 ? " holds" : " hold") +
@@ -324,10 +326,19 @@ bool confirm_dropping_open_editors(const project_command_context& context, writt
 }
 
 // After a load: the windows still open on its objects show what it replaced.
-void close_editors_of(const ConfigToolTree& tree, written_objects which)
+// Closing the windows of one object closes all of them, so the objects are
+// gathered first. The log names the changes the user chose to drop, only
+// now that the load took place.
+void close_editors_of(const project_command_context& context, written_objects which, const wxString& dropped)
 {
-    for (TreeConfigDecorator* editor : editors_of(tree, which))
-        ConfigToolTree::CloseEditorsOf(editor->GetEditedObject());
+    std::vector<const xml_config*> objects;
+    for (TreeConfigDecorator* editor : editors_of(*context.tree, which))
+        if (std::find(objects.begin(), objects.end(), editor->GetEditedObject()) == objects.end())
+            objects.push_back(editor->GetEditedObject());
+    for (const xml_config* object : objects)
+        ConfigToolTree::CloseEditorsOf(object);
+    if (!dropped.empty())
+        context.log.Line("Loading drops the changes that OK had not committed in " + dropped + ".");
 }
 
 } // namespace
@@ -375,7 +386,8 @@ void load_config_file(const project_command_context& context, const wxString& pa
     ConfigToolTree* tree = context.tree;
     if (!tree)
         return;
-    if (!confirm_dropping_open_editors(context, written_objects::project))
+    wxString dropped;
+    if (!confirm_dropping_open_editors(context, written_objects::project, dropped))
         return;
     context.log.Line("Loading XML File ... \r\n     " + path);
 
@@ -405,7 +417,7 @@ void load_config_file(const project_command_context& context, const wxString& pa
         wxMessageBox("Chip type mismatch!", "Config Tool Warning", wxOK | wxICON_WARNING, context.parent);
     replace_presets(*tree, result);
     // The general objects were read in place: their windows show the old project.
-    close_editors_of(*tree, written_objects::project);
+    close_editors_of(context, written_objects::project, dropped);
     // What the load replaced, lowered to a limit or chose (which database
     // file), a line a preset. A file of thousands of such presets would bury
     // the log and take minutes to show: the first ones are listed, then
@@ -541,7 +553,8 @@ void load_testin_command(const project_command_context& context)
     const wxString path = choose_open_file(context, "vantrel_tstin_limits.xml");
     if (path.empty())
         return;
-    if (!confirm_dropping_open_editors(context, written_objects::testin))
+    wxString dropped;
+    if (!confirm_dropping_open_editors(context, written_objects::testin, dropped))
         return;
     context.log.Line(wxString("Loading XML File ..."));
     tstin_config& limits = *tree->testin_limits();
@@ -553,7 +566,7 @@ void load_testin_command(const project_command_context& context)
         return;
     case testin_load_status::loaded:
         // The limits were read in place: their windows show the old ones.
-        close_editors_of(*tree, written_objects::testin);
+        close_editors_of(context, written_objects::testin, dropped);
         // The limits have no tree item to show red; the file's values out
         // of range were replaced.
         report_load_outcome(context, limits.valid != 0 ? "" : "limits out of range now have their default values",

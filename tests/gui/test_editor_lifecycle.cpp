@@ -29,6 +29,7 @@
 #include <wx/weakref.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -534,8 +535,11 @@ TEST_F(uncommitted_box, a_load_names_the_changes_it_would_drop_and_closes_the_wi
     send_command(frame, ID_SAVE_CONFIG);
     activate(preset_item("FSK", "DEFAULT_FSK"));
     TreeConfigDecorator* fsk = open_windows<TreeConfigDecorator>().back();
+    // Two windows on the one general object: closing the windows of an
+    // object closes both at once.
     activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
-    ASSERT_EQ(open_windows<TreeConfigDecorator>().size(), 2u);
+    activate(top_item(tree, "VANTREL_GENERAL_PARAMETERS"));
+    ASSERT_EQ(open_windows<TreeConfigDecorator>().size(), 3u);
     wxTextCtrl* space = control_after<wxTextCtrl>(fsk, "FSK SPACE FREQENCY");
     ASSERT_NE(space, nullptr);
     space->ChangeValue("2222");
@@ -550,8 +554,22 @@ TEST_F(uncommitted_box, a_load_names_the_changes_it_would_drop_and_closes_the_wi
     EXPECT_NE(dialogs.messages[0].text.find("\"FSK Configuration\" (FSK DEFAULT_FSK)"), std::string::npos)
         << dialogs.messages[0].text;
     EXPECT_NE(dialogs.messages[0].text.find("would be lost"), std::string::npos) << dialogs.messages[0].text;
-    EXPECT_EQ(open_windows<TreeConfigDecorator>().size(), 2u);
+    EXPECT_EQ(open_windows<TreeConfigDecorator>().size(), 3u);
     EXPECT_TRUE(fsk->HoldsUncommittedChanges());
+
+    // Loading anyway a file that is refused drops nothing and says nothing
+    // of dropping.
+    const std::string refused = (fs::path(dir) / "not_a_project.xml").string();
+    std::ofstream(refused) << "this is no project\n";
+    dialogs.messages.clear();
+    dialogs.question_answer = wxID_YES;
+    dialogs.paths = {refused};
+    send_command(frame, ID_LOAD_CONFIG);
+    run_idle();
+    EXPECT_EQ(open_windows<TreeConfigDecorator>().size(), 3u);
+    EXPECT_TRUE(fsk->HoldsUncommittedChanges());
+    EXPECT_EQ(frame->GetLog()->GetValue().utf8_string().find("Loading drops"), std::string::npos)
+        << frame->GetLog()->GetValue().utf8_string();
 
     dialogs.messages.clear();
     dialogs.question_answer = wxID_YES;
