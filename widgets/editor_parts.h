@@ -24,6 +24,24 @@ class xml_config;
 
 namespace editor_parts {
 
+// Runs `calculate`, and once more when it replaced an input that `inputs`
+// reads (a NaN read counts as replaced). A calculation clears `valid` when it
+// replaces an input, which judges what was typed, not what the window now
+// shows and the next OK commits; the second run judges the values shown, so
+// that an Apply straight after, on the same values, gives the same verdict.
+template <class Calculate, class Inputs>
+void calculate_as_shown(Calculate&& calculate, Inputs&& inputs)
+{
+    const std::vector<double> given = inputs();
+    calculate();
+    const std::vector<double> now = inputs();
+    for (std::size_t i = 0; i < given.size(); ++i)
+        if (!(given[i] == now[i])) {
+            calculate();
+            return;
+        }
+}
+
 // Window backgrounds.
 const wxColour& grey_192();
 const wxColour& grey_204();

@@ -79,14 +79,8 @@ void pulseToolUI::ComputeAndShow()
     preset->ramp = ramp_list->GetSelection();
     preset->power = power_list->GetSelection();
     pulse_regs regs;
-    // The calculation clears `valid` when it replaces the level, which judges
-    // what was typed, not what the window now shows: after a replacement the
-    // level shown is calculated once more, so that the verdict is its own.
-    // NaN in and a number out compare unequal, as they should.
-    const double given = preset->level;
-    preset->calc_regs(regs);
-    if (!(given == preset->level))
-        preset->calc_regs(regs);
+    editor_parts::calculate_as_shown([&] { preset->calc_regs(regs); },
+                                     [&] { return std::vector<double>{preset->level}; });
     thresh_readout->SetHexValue(regs.PM_AMP_THRESH);
     control_readout->SetHexValue(regs.PMCON);
 

@@ -153,17 +153,13 @@ bool ringToolUI_ctrl::Calculate(ring_regs& regs)
     double read[number_input_count];
     for (std::size_t i = 0; i < inputs.size(); ++i)
         read[i] = preset->*inputs[i].field;
-    preset->calc_ring_values(regs);
-    // The calculation clears `valid` when it replaces an input, which judges
-    // what was typed, not what the window now shows and the next OK commits:
-    // after a replacement the values are calculated once more, so that an
-    // Apply straight after, on the same values, gives the same verdict.
-    // NaN in and a number out compare unequal, as they should.
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (!(read[i] == preset->*inputs[i].field)) {
-            preset->calc_ring_values(regs);
-            break;
-        }
+    editor_parts::calculate_as_shown([&] { preset->calc_ring_values(regs); },
+                                     [&] {
+                                         std::vector<double> values;
+                                         for (const auto& input : inputs)
+                                             values.push_back(preset->*input.field);
+                                         return values;
+                                     });
     replaced = entry_report();
     bool held = false;
     for (std::size_t i = 0; i < inputs.size(); ++i) {

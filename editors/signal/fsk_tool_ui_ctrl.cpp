@@ -12,9 +12,6 @@
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
-#include <iterator>
-
 using editor_parts::label_text;
 
 wxBEGIN_EVENT_TABLE(fskToolUI_ctrl, fskToolUI_iface)
@@ -83,16 +80,11 @@ fskToolUI_ctrl::readings fskToolUI_ctrl::preset_readings() const
 
 bool fskToolUI_ctrl::calculate(const readings& in)
 {
-    // The calculation clears `valid` when it replaces an input, which judges
-    // what was typed, not what the window now shows and the next OK commits:
-    // after a replacement the values are calculated once more, so that an
-    // Apply straight after, on the same values, gives the same verdict.
-    const double given[] = {m_preset->space_freq, m_preset->mark_freq, m_preset->amp, double(m_preset->depth)};
-    m_preset->calc_ram_values();
-    const double now[] = {m_preset->space_freq, m_preset->mark_freq, m_preset->amp, double(m_preset->depth)};
-    // NaN in and a number out compare unequal, as they should.
-    if (!std::equal(std::begin(given), std::end(given), std::begin(now)))
-        m_preset->calc_ram_values();
+    editor_parts::calculate_as_shown([this] { m_preset->calc_ram_values(); },
+                                     [this] {
+                                         return std::vector<double>{m_preset->space_freq, m_preset->mark_freq,
+                                                                    m_preset->amp, double(m_preset->depth)};
+                                     });
     entry_report report;
     report.compare_typed_cut(label_text(depth_label), in.depth, m_preset->depth + 1.0, 0);
     report.compare_typed(label_text(space_label), in.space, m_preset->space_freq);

@@ -94,14 +94,11 @@ void vantrelPulseUI_ctrl::UpdateControls()
 bool vantrelPulseUI_ctrl::calculate(const readings& in)
 {
     const pulse_settings& w = m_preset->working_copy;
-    // The calculation clears `valid` when it replaces an input, which judges
-    // what was typed, not what the window now shows and the next OK commits:
-    // after a replacement the values are calculated once more, so that an
-    // Apply straight after, on the same values, gives the same verdict.
-    const int32_t given[] = {w.amp_mv, w.active_time, w.inactive_time};
-    m_preset->calc_ram_values();
-    if (given[0] != w.amp_mv || given[1] != w.active_time || given[2] != w.inactive_time)
-        m_preset->calc_ram_values();
+    editor_parts::calculate_as_shown([this] { m_preset->calc_ram_values(); },
+                                     [&w] {
+                                         return std::vector<double>{double(w.amp_mv), double(w.active_time),
+                                                                    double(w.inactive_time)};
+                                     });
     entry_report report;
     report.compare_typed_cut(editor_parts::label_text(amp_label), in.amp, w.amp_mv, 0);
     report.compare_typed_cut(editor_parts::label_text(active_label), in.active, w.active_time, 0);
