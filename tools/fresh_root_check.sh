@@ -7,7 +7,8 @@
 #     committed HEAD (uncommitted files are not part of the check).
 #  2. That root is copied; in one, `bash tools/run.sh` runs with DISPLAY on an
 #     Xvfb of this machine until the tool's "Product Selector" shows; in the
-#     other, `bash tools/test.sh` runs to its end. Both at once.
+#     other, `bash tools/test.sh` then runs to its end (the run command
+#     first, in the README's order).
 #  3. In the run root: no test tool was installed and no test configured, and
 #     configuring the tests there fails for each missing test tool in turn.
 # Any failure fails the check, and so does a machine where it cannot run
@@ -196,10 +197,9 @@ display=":$(head -n 1 "$logs/display")"
 mkdir -p "$run_root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$run_root/tmp/.X11-unix"
 
-# Each command in a process group of its own (setsid), ended by its id.
-setsid timeout "$test_limit" chroot "$test_root" "${root_env[@]}" bash -c 'cd /root/vantrel-config && bash tools/test.sh' >"$logs/test.log" 2>&1 </dev/null &
-test_pid=$!
-job_pids+=("$test_pid")
+# Each command in a process group of its own (setsid), ended by its id. The
+# run command goes first, as the README orders them; the test command starts
+# on its own root once the run command's window showed.
 setsid chroot "$run_root" "${root_env[@]}" DISPLAY="$display" bash -c 'cd /root/vantrel-config && bash tools/run.sh' >"$logs/run.log" 2>&1 </dev/null &
 run_pid=$!
 job_pids+=("$run_pid")
@@ -222,6 +222,10 @@ if [ -z "$shown" ]; then
 fi
 run_seconds=$((SECONDS - run_started))
 stamp "run.sh showed the Product Selector after $run_seconds s"
+setsid timeout "$test_limit" chroot "$test_root" "${root_env[@]}" bash -c 'cd /root/vantrel-config && bash tools/test.sh' >"$logs/test.log" 2>&1 </dev/null &
+test_pid=$!
+job_pids+=("$test_pid")
+test_started=$SECONDS
 if [ -n "${VANTREL_FRESH_SHOT:-}" ] && command -v import >/dev/null; then
   sleep 2
   DISPLAY="$display" import -window root "$VANTREL_FRESH_SHOT" && echo "fresh-root check: screenshot $VANTREL_FRESH_SHOT"
@@ -270,7 +274,7 @@ if ! wait "$test_pid"; then
   show_log "$logs/test.log" 100
   fail "test.sh failed (or took over $test_limit s)"
 fi
-test_seconds=$((SECONDS - run_started))
+test_seconds=$((SECONDS - test_started))
 stamp "test.sh passed after $test_seconds s"
 grep -E "tests passed|^fuzz " "$logs/test.log" | sed 's/^/  fresh root test.sh: /'
 echo "fresh-root check passed: run.sh showed the Product Selector after $run_seconds s, test.sh passed after $test_seconds s, $((SECONDS - started)) s in all"
