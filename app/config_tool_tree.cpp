@@ -56,11 +56,6 @@ void message_after(wxEvtHandler* handler, const wxString& text, const wxString& 
     handler->CallAfter([text, title] { wxMessageBox(text, title, wxOK | wxCENTRE | wxICON_WARNING); });
 }
 
-bool name_char(wxUniChar ch)
-{
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
-}
-
 // Characters that show nothing, or nothing the eye can tell apart, between quotes.
 bool shows_nothing(wxUniChar ch)
 {
@@ -90,7 +85,7 @@ wxString naming_rule_reason(const wxString& label)
     bool all_hidden = true;
     for (wxUniChar ch : label) {
         all_hidden = all_hidden && shows_nothing(ch);
-        if (!name_char(ch) && std::find(others.begin(), others.end(), ch) == others.end())
+        if (!is_c_name_char(ch.GetValue()) && std::find(others.begin(), others.end(), ch) == others.end())
             others.push_back(ch);
     }
     const bool digit_first = label[0] >= '0' && label[0] <= '9';

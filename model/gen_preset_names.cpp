@@ -32,12 +32,9 @@ bool is_c_identifier(const std::string& name)
 {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
         return false;
-    for (char ch : name) {
-        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-                        (ch >= '0' && ch <= '9') || ch == '_';
-        if (!ok)
+    for (char ch : name)
+        if (!is_c_name_char(static_cast<unsigned char>(ch)))
             return false;
-    }
     return !is_c_keyword(name);
 }
 

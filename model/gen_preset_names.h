@@ -10,6 +10,11 @@
 // Letters, digits and "_", not starting with a digit, not empty, and no C
 // keyword.
 bool is_c_identifier(const std::string& name);
+// An ASCII letter or digit, or "_": what a C name is made of.
+inline bool is_c_name_char(char32_t ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+}
 bool is_c_keyword(const std::string& name);
 
 // Preset names become enumerators of one header, so a project uses each
